@@ -1,0 +1,52 @@
+#include "image1.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage1::TImage1(QWidget* rodic) : QWidget(rodic)
+{
+    setFixedSize(TCanvas::Sirka, TCanvas::Vyska);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.PriZmene([this] { update(); });
+}
+
+void TImage1::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_.Obraz());
+}
+
+// Qt keeps the mouse for the pressed widget whatever the button; outside
+// the surface only a left-button press keeps it.
+bool TImage1::Dorucit(const QMouseEvent& udalost) const
+{
+    return stlacene_ == Qt::NoButton || stlacene_ == Qt::LeftButton || rect().contains(udalost.position().toPoint());
+}
+
+void TImage1::mousePressEvent(QMouseEvent* udalost)
+{
+    if (stlacene_ == Qt::NoButton)
+        stlacene_ = udalost->button();
+    const QPoint bod = udalost->position().toPoint();
+    emit MouseDown(bod.x(), bod.y());
+}
+
+void TImage1::mouseMoveEvent(QMouseEvent* udalost)
+{
+    if (!Dorucit(*udalost))
+        return;
+    const QPoint bod = udalost->position().toPoint();
+    emit MouseMove(bod.x(), bod.y());
+}
+
+void TImage1::mouseReleaseEvent(QMouseEvent* udalost)
+{
+    const bool dorucit = Dorucit(*udalost);
+    if (udalost->buttons() == Qt::NoButton)
+        stlacene_ = Qt::NoButton;
+    if (!dorucit)
+        return;
+    const QPoint bod = udalost->position().toPoint();
+    emit MouseUp(bod.x(), bod.y());
+}

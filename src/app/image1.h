@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platno.h"
+
+#include <QWidget>
+
+// Shows the drawing surface and reports the mouse in surface pixels.
+// After a press of the left button the moves and the release keep coming
+// even outside the surface; after a press of another button only what
+// happens over the surface is reported.
+class TImage1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage1(QWidget* rodic = nullptr);
+
+    TCanvas& Canvas() { return canvas_; }
+
+signals:
+    void MouseDown(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* udalost) override;
+    void mousePressEvent(QMouseEvent* udalost) override;
+    void mouseMoveEvent(QMouseEvent* udalost) override;
+    void mouseReleaseEvent(QMouseEvent* udalost) override;
+
+private:
+    bool Dorucit(const QMouseEvent& udalost) const;
+
+    TCanvas canvas_;
+    Qt::MouseButton stlacene_ = Qt::NoButton;  // the button that started the press
+};

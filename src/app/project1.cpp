@@ -1,0 +1,11 @@
+#include "unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikacia(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return aplikacia.exec();
+}

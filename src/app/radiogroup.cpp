@@ -1,0 +1,22 @@
+#include "radiogroup.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TRadioGroup::TRadioGroup(const QStringList& polozky, QWidget* rodic) : QGroupBox(rodic)
+{
+    auto* stlpec = new QVBoxLayout(this);
+    stlpec->setContentsMargins(6, 2, 2, 2);
+    stlpec->setSpacing(0);
+    for (int i = 0; i < polozky.size(); ++i) {
+        auto* polozka = new QRadioButton(polozky[i], this);
+        skupina_.addButton(polozka, i);
+        stlpec->addWidget(polozka, 1);
+    }
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (QAbstractButton* polozka = skupina_.button(index))
+        polozka->setChecked(true);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+
+// A frame of radio buttons in one column, spread evenly over its height;
+// ItemIndex() is the selected item, -1 when none is.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(const QStringList& polozky, QWidget* rodic = nullptr);
+
+    int ItemIndex() const { return skupina_.checkedId(); }
+    void SetItemIndex(int index);
+    const QButtonGroup& Skupina() const { return skupina_; }
+    QAbstractButton* Polozka(int index) const { return skupina_.button(index); }
+
+private:
+    QButtonGroup skupina_;
+};

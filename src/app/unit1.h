@@ -1,0 +1,79 @@
+#pragma once
+
+#include "hra.h"
+#include "ovladace_qt.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TCanvas;
+class THvstup;
+class THzapoj;
+class TImage1;
+class TRadioGroup;
+
+// Tells the user that the content is faulty; true to go on (OK), false to
+// end the program (Cancel, or the box closed).
+using TOznamChyby = std::function<bool(QWidget* okno, const QString& sprava)>;
+
+// The standard modal error box with OK and Cancel.
+bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
+
+// The program's one window: a thin router from its buttons and the mouse on
+// the drawing surface to the active game.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(TOznamChyby oznamChyby = StandardnyOznamChyby,
+                    std::function<void()> ukonci = [] { std::exit(1); });
+    ~TForm1() override;
+
+    // Controls, bottom to top.
+    TImage1* Image1;
+    QLabel* Label2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+    TRadioGroup* RadioGroup1;
+
+    // The drawing surface's canvas and the game state.
+    TCanvas* C = nullptr;
+    std::unique_ptr<THvstup> Hra1;
+    std::unique_ptr<THzapoj> Hra2;
+    THra* AktivnaH = nullptr;
+    bool Spravna = false;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Image1MouseDown(int X, int Y);
+    void Image1MouseMove(int X, int Y);
+    void Image1MouseUp(int X, int Y);
+
+private:
+    void VytvorOvladace();
+    void VymazPlochu();
+    // Runs `krok`; a fault in the content ends it and is shown to the user.
+    void Skus(const std::function<void()>& krok);
+
+    TOznamChyby oznamChyby_;
+    std::function<void()> ukonci_;
+    std::array<std::unique_ptr<TEditQt>, 6> edity_;
+    std::unique_ptr<TPopisQt> otazka_;
+    std::unique_ptr<TRadioQt> radio_;
+};

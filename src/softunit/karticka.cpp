@@ -1,0 +1,58 @@
+#include "karticka.h"
+
+#include "platno.h"
+
+TKarticka::TKarticka(std::string M, std::int32_t XX, std::int32_t YY, TCanvas& C, std::int32_t I)
+    : G(&C), Meno(std::move(M)), X(XX), Y(YY), Typ(I), PovX(XX), PovY(YY)
+{
+}
+
+TKarticka::~TKarticka() = default;
+
+void TKarticka::Premiestni(std::int32_t XX, std::int32_t YY)
+{
+    X = XX;
+    Y = YY;
+}
+
+void TKarticka::Reset()
+{
+    X = PovX;
+    Y = PovY;
+}
+
+bool TKarticka::KliknuteVRozsahu(std::int32_t XX, std::int32_t YY) const
+{
+    const std::int64_t x = X;
+    const std::int64_t y = Y;
+    return x <= XX && XX <= x + Sirka && y <= YY && YY <= y + VyskaKarty;
+}
+
+void TKarticka::NakresliSFarbou(QColor farba) const
+{
+    G->NastavFarbuStetca(farba);
+    G->VyplnObdlznik(X, Y, X + Sirka + 10, Y + VyskaKarty);
+    G->NapisText(X + 5, Y + 5, Meno);
+}
+
+void TKartickaNazov::NakresliKart() const
+{
+    NakresliSFarbou(QColor(0x00, 0xFF, 0xFF));
+}
+
+TTahanaKarta TKartickaNazov::DajTahatelnyObjekt()
+{
+    return {this, nullptr};
+}
+
+void TKartickaDruh::NakresliKart() const
+{
+    NakresliSFarbou(QColor(0xFF, 0xFF, 0x00));
+}
+
+TTahanaKarta TKartickaDruh::DajTahatelnyObjekt()
+{
+    auto kopia = std::make_unique<TKartickaDruh>(Meno, X, Y, *G, Typ);
+    TKarticka* karta = kopia.get();
+    return {karta, std::move(kopia)};
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TCanvas;
+class TKarticka;
+
+// The card width used by hit tests and layout; cards are drawn Sirka + 10
+// wide and Sirka div 3 high.
+inline constexpr int Sirka = 128;
+inline constexpr int VyskaKarty = Sirka / 3;
+
+// What a press on a card gives the pupil to drag: the card itself, or a new
+// card that whoever asked now owns (`Vlastnena` holds it, `Karta` points at it).
+struct TTahanaKarta {
+    TKarticka* Karta = nullptr;
+    std::unique_ptr<TKarticka> Vlastnena;
+};
+
+// A coloured text tile the pupil works with. Positions are public: the games'
+// layout code places cards directly.
+class TKarticka {
+public:
+    TKarticka(std::string M, std::int32_t XX, std::int32_t YY, TCanvas& C, std::int32_t I);
+    virtual ~TKarticka();
+    TKarticka(const TKarticka&) = delete;
+    TKarticka& operator=(const TKarticka&) = delete;
+
+    void Premiestni(std::int32_t XX, std::int32_t YY);
+    void Reset();
+    // Inclusive on all four edges, and only Sirka wide: the rightmost pixels
+    // of the drawn tile do not count, the row just below it does.
+    bool KliknuteVRozsahu(std::int32_t XX, std::int32_t YY) const;
+
+    virtual void NakresliKart() const = 0;
+    virtual TTahanaKarta DajTahatelnyObjekt() = 0;
+    virtual std::string_view Cosi() const = 0;
+
+    TCanvas* G;
+    std::string Meno;
+    std::int32_t X;
+    std::int32_t Y;
+    std::int32_t Typ;  // kind or connector number; 0 for a name card in game 1
+    std::int32_t PovX;
+    std::int32_t PovY;
+
+protected:
+    void NakresliSFarbou(QColor farba) const;
+};
+
+// A device name, cyan; dragged itself.
+class TKartickaNazov final : public TKarticka {
+public:
+    using TKarticka::TKarticka;
+    void NakresliKart() const override;
+    TTahanaKarta DajTahatelnyObjekt() override;
+    std::string_view Cosi() const override { return "nazov"; }
+};
+
+// A kind (or a connector), yellow; a palette card hands out a copy, so one
+// kind can be given to many pictures.
+class TKartickaDruh final : public TKarticka {
+public:
+    using TKarticka::TKarticka;
+    void NakresliKart() const override;
+    TTahanaKarta DajTahatelnyObjekt() override;
+    std::string_view Cosi() const override { return "druh"; }
+};

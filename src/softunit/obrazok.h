@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+// Loads a PNG picture from `meno`, relative to the working directory, ready
+// to be drawn. Throws EChyba: "Unable to open file "meno"" when it is
+// missing, the decoder's reason when it is not a readable PNG.
+// `odkial` names the record that asked for the picture ("hra.txt", line 4),
+// so the teacher sees why the picture was wanted.
+QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor = {}, int odkialRiadok = 0);
+
+// Pictures larger than this are refused before anything is decoded.
+inline constexpr int MaxRozmerObrazka = 4096;

@@ -1,0 +1,48 @@
+#include "picture.h"
+
+#include "karticka.h"
+#include "obrazok.h"
+
+TPicture::TPicture(std::int32_t C, std::string N, std::int32_t Z, const std::string& odkialSubor, int odkialRiadok)
+    : TPicture(NacitajObrazok(std::to_string(C) + ".png", odkialSubor, odkialRiadok), std::move(N), Z)
+{
+}
+
+TPicture::TPicture(QImage obrazok, std::string N, std::int32_t Z) : Bmp(std::move(obrazok)), Nazov(std::move(N)), Druh(Z)
+{
+}
+
+void TPicture::NastavXY(std::int32_t XX, std::int32_t YY)
+{
+    X = XX;
+    Y = YY;
+}
+
+bool TPicture::Vloz(TKarticka& K)
+{
+    const std::int64_t x = X;
+    const std::int64_t y = Y;
+    if (!(x < K.X && K.X < x + Strana && y < K.Y && K.Y < y + Strana))
+        return false;
+
+    bool vlozena = false;
+    TKarticka*& slot = K.Cosi() == "nazov" ? KartickaNazov : KartickaDruh;
+    if (!slot) {
+        slot = &K;
+        vlozena = true;
+    }
+    UlozKarty();
+    return vlozena;
+}
+
+void TPicture::UlozKarty()
+{
+    if (KartickaNazov) {
+        KartickaNazov->X = X;
+        KartickaNazov->Y = Y + Strana;
+    }
+    if (KartickaDruh) {
+        KartickaDruh->X = X;
+        KartickaDruh->Y = Y + Strana + 50;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+class TKarticka;
+
+// A device picture of game 1 and its two slots, one for a name card and one
+// for a kind card. The slots point at cards the game owns.
+class TPicture {
+public:
+    static constexpr int Strana = 128;  // every picture counts as 128 x 128
+
+    // Loads "<C>.png"; `odkialSubor`/`odkialRiadok` name the record that
+    // asked for it, for the error message.
+    TPicture(std::int32_t C, std::string N, std::int32_t Z, const std::string& odkialSubor = {},
+             int odkialRiadok = 0);
+    TPicture(QImage obrazok, std::string N, std::int32_t Z);
+
+    void NastavXY(std::int32_t XX, std::int32_t YY);
+    // Takes the card when its corner lies strictly inside the picture and
+    // its slot is free; snaps the placed cards either way.
+    bool Vloz(TKarticka& Karta);
+    void UlozKarty();
+
+    QImage Bmp;
+    std::string Nazov;
+    std::int32_t Druh;
+    TKarticka* KartickaNazov = nullptr;
+    TKarticka* KartickaDruh = nullptr;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
