@@ -49,6 +49,8 @@ QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor, i
         throw EChyba(citac.errorString().toStdString(), subor, odkialRiadok,
                      Dovod(meno, "is not a readable PNG picture", odkialSubor));
 
-    // Converted once here, drawing it later blends without a conversion.
-    return obrazok.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Converted once here to what the surface blends fastest, so no draw has
+    // to convert it again; opaque pictures stay opaque and are copied.
+    return obrazok.convertToFormat(obrazok.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
 }

@@ -47,13 +47,36 @@ void TCanvas::VyplnObdlznik(int vlavo, int hore, int vpravo, int dole)
 
 void TCanvas::NapisText(int x, int y, const std::string& text)
 {
-    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter& p = Maliar();
-    const QFontMetrics miery(p.font());
-    p.fillRect(x, y, miery.horizontalAdvance(t), miery.height(), stetec_);
-    p.setPen(Qt::black);
-    p.drawText(x, y + miery.ascent(), t);
+    const QImage& bunka = TextovaBunka(text);
+    if (!bunka.isNull())
+        Maliar().drawImage(x, y, bunka);
     Zmenene();
+}
+
+const QImage& TCanvas::TextovaBunka(const std::string& text)
+{
+    // The cell's colour is part of it: the key is the colour, then the text.
+    const QRgb farba = stetec_.rgb();
+    std::string kluc(reinterpret_cast<const char*>(&farba), sizeof farba);
+    kluc += text;
+    if (auto it = bunky_.find(kluc); it != bunky_.end())
+        return it->second;
+    if (bunky_.size() >= MaxBuniek)
+        bunky_.clear();
+
+    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics miery(pismo_);
+    QImage bunka;
+    const int sirka = miery.horizontalAdvance(t);
+    if (sirka > 0) {
+        bunka = QImage(sirka, miery.height(), QImage::Format_RGB32);
+        bunka.fill(stetec_);
+        QPainter p(&bunka);
+        p.setFont(pismo_);
+        p.setPen(Qt::black);
+        p.drawText(0, miery.ascent(), t);
+    }
+    return bunky_.emplace(std::move(kluc), std::move(bunka)).first->second;
 }
 
 void TCanvas::NakresliObrazok(int x, int y, const QImage& obrazok)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class QPainter;
 
@@ -46,10 +47,17 @@ public:
 private:
     QPainter& Maliar();
     void Zmenene();
+    const QImage& TextovaBunka(const std::string& text);
 
     QImage obraz_;
     QFont pismo_;
     QColor stetec_{Qt::white};
     mutable std::unique_ptr<QPainter> maliar_;
     std::function<void()> priZmene_;
+
+    // Shaping text is the dearest part of a redraw, and the cards show the
+    // same few texts frame after frame: each text is drawn once into an
+    // image of its character cells and copied from there.
+    std::unordered_map<std::string, QImage> bunky_;
+    static constexpr std::size_t MaxBuniek = 256;
 };

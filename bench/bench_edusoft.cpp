@@ -1,0 +1,244 @@
+// How long the things a pupil waits for take, each beside its floor: the
+// least work that could produce the same result.
+
+#include "datove_subory.h"
+#include "hvstup.h"
+#include "hzapoj.h"
+#include "nahodne.h"
+#include "obrazok.h"
+#include "platno.h"
+#include "textovy_subor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The benchmarks run in the example content folder.
+struct TVPriecinku {
+    explicit TVPriecinku(const QString& cesta) : povodny(QDir::currentPath()) { QDir::setCurrent(cesta); }
+    ~TVPriecinku() { QDir::setCurrent(povodny); }
+    QString povodny;
+};
+
+// Game 1 in the middle of play: every name card on its picture and a kind
+// card being dragged.
+std::unique_ptr<THvstup> RozohranaHra1(TCanvas& c)
+{
+    TVPriecinku data(EDUSOFT_DATA_DIR);
+    Randomize(1);
+    auto hra = std::make_unique<THvstup>(c);
+    hra->SpustiHru();
+    for (int i = 0; i < 5; ++i) {
+        const auto& karta = *hra->PoleNazvov[static_cast<std::size_t>(i)];
+        hra->KlinutieMysi(karta.X + 5, karta.Y + 5);
+        hra->TahanieMysi(hra->Obrazky[static_cast<std::size_t>(i)].X + 10, 130);
+        hra->PustiMys(0, 0);
+    }
+    const auto& druh = *hra->PoleDruhov.front();
+    hra->KlinutieMysi(druh.X + 5, druh.Y + 5);
+    hra->TahanieMysi(300, 300);
+    return hra;
+}
+
+void BM_Redraw_Game1(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    for (auto _ : stav) {
+        hra->Nakresli();
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+    }
+}
+BENCHMARK(BM_Redraw_Game1);
+
+void BM_Redraw_Floor(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    for (auto _ : stav) {
+        c.NastavFarbuStetca(Qt::white);
+        c.VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
+        for (int i = 0; i < 5; ++i) {
+            const TPicture& obrazok = hra->Obrazky[static_cast<std::size_t>(i)];
+            c.NakresliObrazok(obrazok.X, obrazok.Y, obrazok.Bmp);
+        }
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+    }
+}
+BENCHMARK(BM_Redraw_Floor);
+
+void BM_DragStep_Game1(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    int krok = 0;
+    for (auto _ : stav) {
+        hra->TahanieMysi(200 + krok % 300, 300 + krok % 100);
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+        ++krok;
+    }
+}
+BENCHMARK(BM_DragStep_Game1);
+
+void BM_Start_Game1(benchmark::State& stav)
+{
+    TVPriecinku data(EDUSOFT_DATA_DIR);
+    TCanvas c;
+    Randomize(1);
+    for (auto _ : stav) {
+        THvstup hra(c);
+        hra.SpustiHru();
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+    }
+}
+BENCHMARK(BM_Start_Game1)->Unit(benchmark::kMicrosecond);
+
+// Decoding the pictures game 1 loads, and nothing else.
+void BM_Start_Game1_Floor(benchmark::State& stav)
+{
+    TVPriecinku data(EDUSOFT_DATA_DIR);
+    std::vector<QString> mena{"ok.png", "zle.png"};
+    CitajObrazky([&](const TZaznamObrazka& z) { mena.push_back(QString::number(z.Cislo) + ".png"); });
+    for (auto _ : stav)
+        for (const QString& meno : mena) {
+            QImage obrazok = QImageReader(meno, "png").read();
+            benchmark::DoNotOptimize(obrazok.constBits());
+        }
+}
+BENCHMARK(BM_Start_Game1_Floor)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_Game2(benchmark::State& stav)
+{
+    TVPriecinku data(EDUSOFT_DATA_DIR);
+    TCanvas c;
+    Randomize(1);
+    for (auto _ : stav) {
+        THzapoj hra(c);
+        hra.SpustiHru();
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+    }
+}
+BENCHMARK(BM_Start_Game2)->Unit(benchmark::kMicrosecond);
+
+void BM_Start_Game2_Floor(benchmark::State& stav)
+{
+    TVPriecinku data(EDUSOFT_DATA_DIR);
+    for (auto _ : stav)
+        for (const char* meno : {"pc.png", "ok.png", "zle.png"}) {
+            QImage obrazok = QImageReader(meno, "png").read();
+            benchmark::DoNotOptimize(obrazok.constBits());
+        }
+}
+BENCHMARK(BM_Start_Game2_Floor)->Unit(benchmark::kMicrosecond);
+
+// A "hra3.txt" of `skupin` groups of six devices each, in a folder of its own.
+class TVelkyZoznam {
+public:
+    static const std::string& Cesta(int nasobok)
+    {
+        static std::map<int, TVelkyZoznam> subory;
+        auto it = subory.try_emplace(nasobok, nasobok).first;
+        return it->second.cesta_;
+    }
+    explicit TVelkyZoznam(int nasobok) : cesta_(dir_.filePath("hra3.txt").toStdString())
+    {
+        std::ofstream von(cesta_, std::ios::binary);
+        const int skupin = 5000 * nasobok;
+        for (int g = 0; g < skupin; ++g) {
+            von << (g % 6 + 1) << "\n";
+            for (int d = 0; d < 6; ++d)
+                von << "Zariadenie č. " << g << '-' << d << "\n";
+            if (g + 1 < skupin)
+                von << ";\n";
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::string cesta_;
+};
+
+void BM_Reader_Hra3(benchmark::State& stav)
+{
+    const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
+    for (auto _ : stav) {
+        TTextovySubor subor(cesta);
+        auto zariadenia = CitajZariadenia(subor);
+        benchmark::DoNotOptimize(zariadenia.data());
+    }
+}
+BENCHMARK(BM_Reader_Hra3)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same bytes read in one call.
+void BM_Reader_Hra3_Floor(benchmark::State& stav)
+{
+    const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
+    std::string obsah;
+    for (auto _ : stav) {
+        const int fd = ::open(cesta.c_str(), O_RDONLY);
+        obsah.resize(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)));
+        benchmark::DoNotOptimize(::pread(fd, obsah.data(), obsah.size(), 0));
+        ::close(fd);
+        benchmark::DoNotOptimize(obsah.data());
+    }
+}
+BENCHMARK(BM_Reader_Hra3_Floor)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// Remembers every result so the ratios can be printed at the end.
+class TZapisovac : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& behy) override
+    {
+        for (const Run& beh : behy)
+            if (beh.run_type == Run::RT_Iteration && !beh.error_occurred)
+                casy[beh.benchmark_name()] = beh.GetAdjustedRealTime() *
+                                             benchmark::GetTimeUnitMultiplier(beh.time_unit);
+        ConsoleReporter::ReportRuns(behy);
+    }
+    std::map<std::string, double> casy;  // seconds
+};
+
+void Pomer(const TZapisovac& z, const char* co, const std::string& cas, const std::string& podlaha, double hranica)
+{
+    const auto a = z.casy.find(cas);
+    const auto b = z.casy.find(podlaha);
+    if (a == z.casy.end() || b == z.casy.end() || b->second <= 0)
+        return;
+    const double pomer = a->second / b->second;
+    std::printf("%-44s %7.2fx  (limit %.1fx) %s\n", co, pomer, hranica, pomer <= hranica ? "ok" : "OVER");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplikacia(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    TZapisovac zapisovac;
+    benchmark::RunSpecifiedBenchmarks(&zapisovac);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    Pomer(zapisovac, "game 1 redraw / its floor", "BM_Redraw_Game1", "BM_Redraw_Floor", 1.5);
+    Pomer(zapisovac, "game 1 drag step / redraw floor", "BM_DragStep_Game1", "BM_Redraw_Floor", 1.5);
+    Pomer(zapisovac, "game 1 start / decoding its pictures", "BM_Start_Game1", "BM_Start_Game1_Floor", 1.5);
+    Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
+    Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 5);
+    Pomer(zapisovac, "hra3.txt reader / one read, 10x", "BM_Reader_Hra3/10", "BM_Reader_Hra3_Floor/10", 5);
+    Pomer(zapisovac, "hra3.txt reader, 10x size / 1x size", "BM_Reader_Hra3/10", "BM_Reader_Hra3/1", 11);
+    return 0;
+}
