@@ -37,7 +37,10 @@ QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor, i
     // A picture claiming huge dimensions would make the decoder allocate
     // gigabytes before a single row is read.
     const QSize rozmer = citac.size();
-    if (!rozmer.isValid() || rozmer.width() > MaxRozmerObrazka || rozmer.height() > MaxRozmerObrazka)
+    if (!rozmer.isValid())
+        throw EChyba(citac.errorString().toStdString(), subor, odkialRiadok,
+                     Dovod(meno, "is not a readable PNG picture", odkialSubor));
+    if (rozmer.width() > MaxRozmerObrazka || rozmer.height() > MaxRozmerObrazka)
         throw EChyba("Image too large", subor, odkialRiadok,
                      Dovod(meno, "is " + std::to_string(rozmer.width()) + " x " +
                                std::to_string(rozmer.height()) + " pixels (at most " +
