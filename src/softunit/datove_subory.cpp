@@ -3,6 +3,7 @@
 #include "chyba.h"
 #include "textovy_subor.h"
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -52,6 +53,12 @@ bool JePlatneUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Most of a Slovak text is ASCII: skip it eight bytes at a time.
+        std::uint64_t osem;
+        if (i + 8 <= text.size() && (std::memcpy(&osem, text.data() + i, 8), (osem & 0x8080808080808080ull) == 0)) {
+            i += 8;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(text[i]);
         std::size_t dlzka;
         std::uint32_t kod;
@@ -141,6 +148,7 @@ std::vector<TZaznamMena> CitajKonektory()
 std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
 {
     std::vector<TZaznamZariadenia> zariadenia;
+    zariadenia.reserve(subor.OdhadRiadkov());
     std::int32_t konektor = subor.CitajCisloRiadok();
     while (!subor.Eof()) {
         const int riadok = subor.Riadok();

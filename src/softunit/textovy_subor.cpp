@@ -3,6 +3,7 @@
 #include "chyba.h"
 #include "cisla.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +13,28 @@
 namespace {
 
 constexpr char CtrlZ = '\x1A';
+
+// The first CR, LF or Ctrl-Z at or after `od`, or the end. Names take most of
+// a data file's bytes, so this looks at eight bytes at a time.
+std::size_t KoniecRiadku(const std::string& data, std::size_t od)
+{
+    constexpr std::uint64_t jednotky = 0x0101010101010101ull;
+    constexpr std::uint64_t vrchy = 0x8080808080808080ull;
+    const auto maNulu = [](std::uint64_t w) { return (w - jednotky) & ~w & vrchy; };
+    std::size_t i = od;
+    for (; i + 8 <= data.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data.data() + i, sizeof w);
+        if (maNulu(w ^ (jednotky * '\r')) | maNulu(w ^ (jednotky * '\n')) | maNulu(w ^ (jednotky * 0x1A)))
+            break;
+    }
+    for (; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n' || c == CtrlZ)
+            return i;
+    }
+    return i;
+}
 
 class TPopisovac {
 public:
@@ -105,10 +128,19 @@ bool TTextovySubor::LenMedzeryDoKonca() const
     return NaKonci(i);
 }
 
+// Moves over one byte, counting the line break it may end.
+void TTextovySubor::Prejdi()
+{
+    const char c = data_[pozicia_];
+    if (c == '\r' || (c == '\n' && (pozicia_ == 0 || data_[pozicia_ - 1] != '\r')))
+        ++riadok_;
+    ++pozicia_;
+}
+
 std::int32_t TTextovySubor::CitajCislo()
 {
     while (!NaKonci(pozicia_) && static_cast<unsigned char>(data_[pozicia_]) <= 32)
-        ++pozicia_;
+        Prejdi();
     if (NaKonci(pozicia_))
         return 0;
 
@@ -119,33 +151,25 @@ std::int32_t TTextovySubor::CitajCislo()
     const std::string_view token(data_.data() + zaciatok, pozicia_ - zaciatok);
     if (auto cislo = PrevedCislo(token))
         return *cislo;
-    throw EChyba("Invalid input", meno_, RiadokNa(zaciatok), "\"" + std::string(token) + "\" is not a number");
+    throw EChyba("Invalid input", meno_, riadok_, "\"" + std::string(token) + "\" is not a number");
 }
 
 std::string TTextovySubor::CitajZvysokRiadku()
 {
     const std::size_t zaciatok = pozicia_;
-    while (pozicia_ < data_.size()) {
-        const char c = data_[pozicia_];
-        if (c == '\r' || c == '\n' || c == CtrlZ)
-            break;
-        ++pozicia_;
-    }
+    pozicia_ = KoniecRiadku(data_, pozicia_);
     return data_.substr(zaciatok, pozicia_ - zaciatok);
 }
 
 void TTextovySubor::PreskocZvysokRiadku()
 {
-    while (!NaKonci(pozicia_)) {
-        const char c = data_[pozicia_++];
-        if (c == '\n')
-            return;
-        if (c == '\r') {
-            if (pozicia_ < data_.size() && data_[pozicia_] == '\n')
-                ++pozicia_;
-            return;
-        }
-    }
+    pozicia_ = KoniecRiadku(data_, pozicia_);
+    if (pozicia_ >= data_.size() || data_[pozicia_] == CtrlZ)
+        return;
+    const bool cr = data_[pozicia_] == '\r';
+    Prejdi();
+    if (cr && pozicia_ < data_.size() && data_[pozicia_] == '\n')
+        ++pozicia_;
 }
 
 std::int32_t TTextovySubor::CitajCisloRiadok()
@@ -160,6 +184,12 @@ std::string TTextovySubor::CitajRiadok()
     std::string riadok = CitajZvysokRiadku();
     PreskocZvysokRiadku();
     return riadok;
+}
+
+std::size_t TTextovySubor::OdhadRiadkov() const
+{
+    return static_cast<std::size_t>(std::count(data_.begin(), data_.end(), '\n') +
+                                    std::count(data_.begin(), data_.end(), '\r')) + 1;
 }
 
 int TTextovySubor::RiadokNa(std::size_t pozicia) const

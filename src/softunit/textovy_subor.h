@@ -41,9 +41,12 @@ public:
 
     const std::string& Meno() const { return meno_; }
 
-    // The 1-based line number of the read position (or of any earlier or
-    // later byte offset); cheap when asked in increasing order.
-    int Riadok() const { return RiadokNa(pozicia_); }
+    // How many lines the file has at most, to size what is read from it.
+    std::size_t OdhadRiadkov() const;
+
+    // The 1-based line number of the read position, and of any byte offset
+    // (the latter cheap when asked in increasing order).
+    int Riadok() const { return riadok_; }
     int RiadokNa(std::size_t pozicia) const;
 
     // Larger files are refused: a teacher's data file is a few kilobytes.
@@ -53,11 +56,13 @@ private:
     TTextovySubor(std::string meno, std::string obsah, int);
 
     void PreskocZvysokRiadku();
+    void Prejdi();
     bool NaKonci(std::size_t i) const;
 
     std::string meno_;
     std::string data_;
     std::size_t pozicia_ = 0;
+    int riadok_ = 1;  // the line of pozicia_
 
     // Line counting resumes from the last answer.
     mutable std::size_t pocitaneDo_ = 0;
