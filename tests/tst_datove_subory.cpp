@@ -1,0 +1,795 @@
+#include "chyba.h"
+#include "datove_subory.h"
+#include "obrazok.h"
+#include "textovy_subor.h"
+
+#include "obsah.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Bajty(const QByteArray& b)
+{
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+QByteArray Text(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Records as "number|kind|name|line" lines, so a failed comparison shows
+// the whole record.
+QByteArray Zapis(const TZaznamObrazka& z)
+{
+    return QByteArray::number(z.Cislo) + '|' + QByteArray::number(z.Druh) + '|' + Text(z.Nazov) + '|' +
+           QByteArray::number(z.Riadok);
+}
+
+QByteArray Zapis(const TZaznamMena& z)
+{
+    return QByteArray::number(z.Cislo) + '|' + Text(z.Nazov) + '|' + QByteArray::number(z.Riadok);
+}
+
+QByteArray Zapis(const TZaznamZariadenia& z)
+{
+    return QByteArray::number(z.Konektor) + '|' + Text(z.Nazov) + '|' + QByteArray::number(z.Riadok);
+}
+
+template <typename T>
+QByteArrayList Zapisy(const std::vector<T>& zaznamy)
+{
+    QByteArrayList vysledok;
+    for (const auto& z : zaznamy)
+        vysledok << Zapis(z);
+    return vysledok;
+}
+
+QByteArrayList Obrazky(const QByteArray& obsah)
+{
+    TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty(obsah));
+    QByteArrayList vysledok;
+    CitajObrazky(s, [&](const TZaznamObrazka& z) { vysledok << Zapis(z); });
+    return vysledok;
+}
+
+QByteArrayList Druhy(const QByteArray& obsah)
+{
+    TTextovySubor s = TTextovySubor::ZBajtov(SuborDruhov, Bajty(obsah));
+    return Zapisy(CitajDruhy(s));
+}
+
+QByteArrayList Konektory(const QByteArray& obsah)
+{
+    TTextovySubor s = TTextovySubor::ZBajtov(SuborKonektorov, Bajty(obsah));
+    return Zapisy(CitajKonektory(s));
+}
+
+QByteArrayList Zariadenia(const QByteArray& obsah)
+{
+    TTextovySubor s = TTextovySubor::ZBajtov(SuborZariadeni, Bajty(obsah));
+    return Zapisy(CitajZariadenia(s));
+}
+
+// The same text with every LF replaced by another line end.
+QByteArray SKoncomRiadku(QByteArray obsah, const QByteArray& koniec)
+{
+    return obsah.replace("\n", koniec);
+}
+
+// Runs a loader that must fail; returns its error.
+EChyba Chyba(const std::function<void()>& citaj)
+{
+    try {
+        citaj();
+    } catch (const EChyba& e) {
+        return e;
+    }
+    return EChyba("no error");
+}
+
+// Four ordinary picture records, to be put after the record under test.
+const QByteArray StyriObrazky = "1 1 Myš\n2 1 Klávesnica\n4 2 Monitor\n5 2 Reproduktory\n";
+
+QByteArrayList StyriObrazkyOd(int riadok)
+{
+    return {"1|1| Myš|" + QByteArray::number(riadok), "2|1| Klávesnica|" + QByteArray::number(riadok + 1),
+            "4|2| Monitor|" + QByteArray::number(riadok + 2), "5|2| Reproduktory|" + QByteArray::number(riadok + 3)};
+}
+
+const QByteArray PatObrazkov = "1 1 Myš\n2 1 Klávesnica\n3 2 Tlačiareň\n4 2 Monitor\n5 2 Reproduktory";
+const QByteArrayList PatObrazkovZaznamy{"1|1| Myš|1", "2|1| Klávesnica|2", "3|2| Tlačiareň|3", "4|2| Monitor|4",
+                                        "5|2| Reproduktory|5"};
+
+const QByteArray SestKonektorov = "1 USB\n2 HDMI\n3 VGA\n4 Sieťový port\n5 Zvukový výstup\n6 Mikrofón";
+
+// Six different devices in three groups.
+const QByteArray Skupiny = "1\nMyš\nKlávesnica\n;\n2\nMonitor\nProjektor\n;\n3\nReproduktory\nSlúchadlá\n";
+const QByteArrayList SkupinyZaznamy{"1|Myš|2",     "1|Klávesnica|3",   "2|Monitor|6",
+                                    "2|Projektor|7", "3|Reproduktory|10", "3|Slúchadlá|11"};
+
+// A chunk of a PNG file: length, type, data and the CRC-32 of type and data.
+QByteArray KusPng(const QByteArray& typ, const QByteArray& data)
+{
+    auto naStyriBajty = [](quint32 n) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+        return b;
+    };
+    const QByteArray telo = typ + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : telo) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return naStyriBajty(static_cast<quint32>(data.size())) + telo + naStyriBajty(~crc);
+}
+
+// A PNG whose header is whole but whose pixel data is not: its size can be
+// read, its pixels cannot. Without `sDatami` the header is followed directly
+// by the end chunk, and even the size cannot be read.
+QByteArray HlavickaPng(quint32 sirka, quint32 vyska, bool sDatami = true)
+{
+    QByteArray ihdr;
+    for (quint32 n : {sirka, vyska})
+        for (int i = 0; i < 4; ++i)
+            ihdr += static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + KusPng("IHDR", ihdr);
+    if (sDatami)
+        png += KusPng("IDAT", "not a zlib stream");
+    return png + KusPng("IEND", {});
+}
+
+// A picture that does not compress to almost nothing, so cutting it short
+// cuts into its pixel data.
+QByteArray PestryPng()
+{
+    QImage obraz(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            obraz.setPixel(x, y, qRgba((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, ((x ^ y) * 4) & 0xFF, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    obraz.save(&buffer, "PNG");
+    return png;
+}
+
+}  // namespace
+
+class TstDatoveSubory : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- hra.txt -------------------------------------------------------------
+
+    void pictureRecords_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArrayList>("zaznamy");
+
+        QTest::newRow("oneBlankBeforeName") << "3 2 Tlačiareň\n" + StyriObrazky
+                                            << QByteArrayList{"3|2| Tlačiareň|1"} + StyriObrazkyOd(2);
+        QTest::newRow("threeBlanksBeforeName") << "3 2   Tlačiareň\n" + StyriObrazky
+                                               << QByteArrayList{"3|2|   Tlačiareň|1"} + StyriObrazkyOd(2);
+        QTest::newRow("tabsBetween") << "3\t2\tTlačiareň\n" + StyriObrazky
+                                     << QByteArrayList{"3|2|\tTlačiareň|1"} + StyriObrazkyOd(2);
+        QTest::newRow("trailingBlanksKept") << "3 2 Tlačiareň  \n" + StyriObrazky
+                                            << QByteArrayList{"3|2| Tlačiareň  |1"} + StyriObrazkyOd(2);
+        QTest::newRow("nothingAfterNumbers") << "3 2\n" + StyriObrazky
+                                             << QByteArrayList{"3|2||1"} + StyriObrazkyOd(2);
+        QTest::newRow("oneBlankAfterNumbers") << "3 2 \n" + StyriObrazky
+                                              << QByteArrayList{"3|2| |1"} + StyriObrazkyOd(2);
+        QTest::newRow("emptyLinesBetweenRecords")
+            << "\n\n3 2 Tlačiareň\n\n\r\n" + StyriObrazky << QByteArrayList{"3|2| Tlačiareň|3"} + StyriObrazkyOd(6);
+        QTest::newRow("blankLinesBetweenRecords")
+            << "  \n\t\n3 2 Tlačiareň\n \n" + StyriObrazky << QByteArrayList{"3|2| Tlačiareň|3"} + StyriObrazkyOd(5);
+        QTest::newRow("otherBases") << "$C 0x2 Tlačiareň\n" + StyriObrazky
+                                    << QByteArrayList{"12|2| Tlačiareň|1"} + StyriObrazkyOd(2);
+        QTest::newRow("signs") << "-3 +2 Tlačiareň\n" + StyriObrazky
+                               << QByteArrayList{"-3|2| Tlačiareň|1"} + StyriObrazkyOd(2);
+        QTest::newRow("kindOnNextLine") << "3\n2 Tlačiareň\n" + StyriObrazky
+                                        << QByteArrayList{"3|2| Tlačiareň|1"} + StyriObrazkyOd(3);
+        QTest::newRow("manyRecords") << StyriObrazky + "6 1 Skener\n" + StyriObrazky
+                                     << StyriObrazkyOd(1) + QByteArrayList{"6|1| Skener|5"} + StyriObrazkyOd(6);
+        QTest::newRow("ctrlZEndsReading") << StyriObrazky + "6 1 Skener\x1A\n7 1 Mikrofón\n"
+                                          << StyriObrazkyOd(1) + QByteArrayList{"6|1| Skener|5"};
+        QTest::newRow("nameOf1000Bytes") << "3 2 " + QByteArray(999, 'a') + "\n" + StyriObrazky
+                                         << QByteArrayList{"3|2| " + QByteArray(999, 'a') + "|1"} + StyriObrazkyOd(2);
+    }
+
+    void pictureRecords()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QByteArrayList, zaznamy);
+        QCOMPARE(Obrazky(obsah), zaznamy);
+    }
+
+    // " Tlačiareň": the blank is part of the name, ten characters in twelve bytes.
+    void nameKeepsSeparatingBlankAsCharacter()
+    {
+        TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty("3 2 Tlačiareň\n" + StyriObrazky));
+        std::vector<TZaznamObrazka> zaznamy;
+        CitajObrazky(s, [&](const TZaznamObrazka& z) { zaznamy.push_back(z); });
+        QCOMPARE(zaznamy.size(), std::size_t{5});
+        QCOMPARE(zaznamy[0].Cislo, 3);
+        QCOMPARE(zaznamy[0].Druh, 2);
+        QCOMPARE(zaznamy[0].Nazov.size(), std::size_t{12});
+        QCOMPARE(QString::fromStdString(zaznamy[0].Nazov).size(), 10);
+        QCOMPARE(QString::fromStdString(zaznamy[0].Nazov), QString::fromUtf16(u" Tlačiareň"));
+    }
+
+    // However the file ends and whatever its line ends, the records are the same.
+    void pictureFileEndings_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+
+        const QList<std::pair<const char*, QByteArray>> konce{
+            {"lf", "\n"}, {"cr", "\r"}, {"crLf", "\r\n"}};
+        const QList<std::pair<const char*, QByteArray>> zavery{
+            {"noFinalBreak", ""},
+            {"oneFinalBreak", "\n"},
+            {"threeFinalBreaks", "\n\n\n"},
+            {"blanksAfterLastRecord", "\n \t\n  \n"},
+            {"ctrlZAtEnd", "\n\x1A"},
+            {"ctrlZThenMoreRecords", "\x1A" "6 1 Skener\n"},
+        };
+        for (const auto& [koniec, znaky] : konce)
+            for (const auto& [zaver, text] : zavery)
+                QTest::addRow("%s_%s", koniec, zaver) << SKoncomRiadku(PatObrazkov + text, znaky);
+    }
+
+    void pictureFileEndings()
+    {
+        QFETCH(QByteArray, obsah);
+        QCOMPARE(Obrazky(obsah), PatObrazkovZaznamy);
+    }
+
+    void pictureFileErrors_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<int>("riadok");
+        QTest::addColumn<QByteArrayList>("casti");
+
+        QTest::newRow("numberGluedToWord") << QByteArray("1 1 Myš\n2 1 Klávesnica\n3Tlačiareň\n4 2 Monitor\n5 2 Reproduktory\n")
+                                           << 3 << QByteArrayList{"\"3Tlačiareň\" is not a number"};
+        QTest::newRow("kindGluedToWord") << "3 2Tlačiareň\n" + StyriObrazky << 1
+                                         << QByteArrayList{"\"2Tlačiareň\" is not a number"};
+        QTest::newRow("byteOrderMark") << "\xEF\xBB\xBF" + PatObrazkov << 1 << QByteArrayList{"is not a number"};
+        QTest::newRow("badNumberAfterEmptyLines") << "1 1 Myš\n\n\r\nq1 1 Klávesnica\n" + StyriObrazky << 4
+                                                  << QByteArrayList{"\"q1\" is not a number"};
+        QTest::newRow("fourRecords") << StyriObrazky << 0 << QByteArrayList{"at least 5", "holds 4"};
+        QTest::newRow("fourRecordsAndTrailingBreaks")
+            << StyriObrazky + "\n\n\r\n" << 0 << QByteArrayList{"at least 5", "holds 4"};
+        QTest::newRow("fourRecordsBeforeCtrlZ") << StyriObrazky + "\x1A" "6 1 Skener\n" << 0
+                                                << QByteArrayList{"at least 5", "holds 4"};
+        QTest::newRow("emptyFile") << QByteArray() << 0 << QByteArrayList{"at least 5", "holds 0"};
+        QTest::newRow("onlyLineBreaks") << QByteArray("\n\r\n\r") << 0 << QByteArrayList{"at least 5", "holds 0"};
+        QTest::newRow("invalidUtf8Name") << StyriObrazky.left(StyriObrazky.size() - 1) + "\n\n6 1 Tla\xC3\x28\n" << 6
+                                         << QByteArrayList{"UTF-8"};
+        QTest::newRow("windows1250Name") << "3 2 Tla\xE8iare\xF2\n" + StyriObrazky << 1 << QByteArrayList{"UTF-8"};
+        QTest::newRow("nameOf1001Bytes") << StyriObrazky + "3 2 " + QByteArray(1000, 'a') + "\n" << 5
+                                         << QByteArrayList{"1001 bytes"};
+    }
+
+    void pictureFileErrors()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(int, riadok);
+        QFETCH(QByteArrayList, casti);
+
+        const EChyba e = Chyba([&] { Obrazky(obsah); });
+        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
+        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra.txt"));
+        QCOMPARE(e.Riadok(), riadok);
+        const QByteArray text(e.what());
+        const QByteArray miesto = riadok > 0 ? "hra.txt, line " + QByteArray::number(riadok) + ": " : "hra.txt: ";
+        QVERIFY2(text.startsWith("Invalid input\n" + miesto), text.constData());
+        for (const QByteArray& cast : casti)
+            QVERIFY2(text.contains(cast), text.constData());
+    }
+
+    // The whole message a teacher sees for a number glued to the name.
+    void gluedNumberMessage()
+    {
+        const EChyba e = Chyba([] { Obrazky("1 1 Myš\n2 1 Klávesnica\n3Tlačiareň\n4 2 Monitor\n5 2 Reproduktory\n"); });
+        QCOMPARE(Text(e.what()), QByteArray("Invalid input\nhra.txt, line 3: \"3Tlačiareň\" is not a number"));
+    }
+
+    // The game loads each record's picture while reading; it sees every
+    // record in file order, also when the file turns out to hold too few.
+    void callbackSeesRecordsBeforeCountCheck()
+    {
+        TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty(StyriObrazky));
+        QByteArrayList videne;
+        QVERIFY_THROWS_EXCEPTION(EChyba, CitajObrazky(s, [&](const TZaznamObrazka& z) { videne << Zapis(z); }));
+        QCOMPARE(videne, StyriObrazkyOd(1));
+    }
+
+    // A picture that fails to load stops the reading at its record.
+    void callbackErrorStopsReading()
+    {
+        TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty(PatObrazkov));
+        int pocet = 0;
+        try {
+            CitajObrazky(s, [&](const TZaznamObrazka& z) {
+                ++pocet;
+                if (z.Cislo == 2)
+                    throw EChyba("Unable to open file \"2.png\"", "hra.txt", z.Riadok);
+            });
+            QFAIL("the picture's error was swallowed");
+        } catch (const EChyba& e) {
+            QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Unable to open file \"2.png\""));
+            QCOMPARE(e.Riadok(), 2);
+        }
+        QCOMPARE(pocet, 2);
+    }
+
+    // ---- hra1.txt --------------------------------------------------------------
+
+    void kindRecords_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArrayList>("zaznamy");
+
+        const QByteArrayList druhy{"1| Vstupné zariadenie|1", "2| Výstupné zariadenie|2"};
+        const QByteArray subor = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
+        QTest::newRow("noFinalBreak") << subor << druhy;
+        QTest::newRow("finalBreaks") << subor + "\n\n" << druhy;
+        QTest::newRow("crLf") << SKoncomRiadku(subor + "\n", "\r\n") << druhy;
+        QTest::newRow("cr") << SKoncomRiadku(subor + "\n", "\r") << druhy;
+        QTest::newRow("ctrlZ") << subor + "\n\x1A" "3 Iné\n" << druhy;
+        QTest::newRow("emptyLinesBetween") << QByteArray("\n1 Vstupné zariadenie\n\n\n2 Výstupné zariadenie\n")
+                                           << QByteArrayList{"1| Vstupné zariadenie|2", "2| Výstupné zariadenie|5"};
+        QTest::newRow("threeBlanksAndEmptyName") << QByteArray("1   Vstupné\n2\n3 \n")
+                                                 << QByteArrayList{"1|   Vstupné|1", "2||2", "3| |3"};
+        QTest::newRow("fileOrderKept") << QByteArray("3 C\n1 A\n2 B\n")
+                                       << QByteArrayList{"3| C|1", "1| A|2", "2| B|3"};
+    }
+
+    void kindRecords()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QByteArrayList, zaznamy);
+        QCOMPARE(Druhy(obsah), zaznamy);
+    }
+
+    void kindFileErrors_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<int>("riadok");
+        QTest::addColumn<QByteArray>("cast");
+
+        QTest::newRow("numberGluedToWord") << QByteArray("1 Vstupné\n2Výstupné\n") << 2
+                                           << QByteArray("\"2Výstupné\" is not a number");
+        QTest::newRow("byteOrderMark") << QByteArray("\xEF\xBB\xBF" "1 Vstupné\n") << 1
+                                       << QByteArray("is not a number");
+        QTest::newRow("invalidUtf8") << QByteArray("1 Vstupné\n\n2 V\xFDstupn\xE9\n") << 3 << QByteArray("UTF-8");
+    }
+
+    void kindFileErrors()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(int, riadok);
+        QFETCH(QByteArray, cast);
+        const EChyba e = Chyba([&] { Druhy(obsah); });
+        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
+        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra1.txt"));
+        QCOMPARE(e.Riadok(), riadok);
+        QVERIFY2(QByteArray(e.what()).contains(cast), e.what());
+    }
+
+    // ---- hra2.txt --------------------------------------------------------------
+
+    void connectorRecords_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArrayList>("zaznamy");
+
+        const QByteArrayList sest{"1| USB|1",          "2| HDMI|2",           "3| VGA|3",
+                                  "4| Sieťový port|4", "5| Zvukový výstup|5", "6| Mikrofón|6"};
+        QTest::newRow("noFinalBreak") << SestKonektorov << sest;
+        QTest::newRow("finalBreak") << SestKonektorov + "\n" << sest;
+        QTest::newRow("severalFinalBreaks") << SestKonektorov + "\n\n\n" << sest;
+        QTest::newRow("crLf") << SKoncomRiadku(SestKonektorov + "\n", "\r\n") << sest;
+        QTest::newRow("cr") << SKoncomRiadku(SestKonektorov + "\n", "\r") << sest;
+        QTest::newRow("seventhAfterCtrlZ") << SestKonektorov + "\n\x1A" "7 PS/2\n" << sest;
+        QTest::newRow("numbersKeptAsWritten") << QByteArray("0 A\n0 B\n9 C\n-1 D\n$10 E\n0 F\n")
+                                              << QByteArrayList{"0| A|1", "0| B|2", "9| C|3",
+                                                                "-1| D|4", "16| E|5", "0| F|6"};
+        QTest::newRow("emptyLinesBetween") << QByteArray("1 A\n\n2 B\n3 C\n\n\n4 D\n5 E\n6 F\n")
+                                           << QByteArrayList{"1| A|1", "2| B|3", "3| C|4", "4| D|7", "5| E|8", "6| F|9"};
+    }
+
+    void connectorRecords()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QByteArrayList, zaznamy);
+        QCOMPARE(Konektory(obsah), zaznamy);
+    }
+
+    void connectorFileErrors_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<int>("riadok");
+        QTest::addColumn<QByteArrayList>("casti");
+
+        QTest::newRow("fiveRecords") << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n") << 0
+                                     << QByteArrayList{"exactly 6", "holds 5"};
+        QTest::newRow("fiveRecordsAndCtrlZ") << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n\x1A" "6 F\n") << 0
+                                             << QByteArrayList{"exactly 6", "holds 5"};
+        QTest::newRow("emptyFile") << QByteArray() << 0 << QByteArrayList{"exactly 6", "holds 0"};
+        QTest::newRow("sevenRecords") << SestKonektorov + "\n7 PS/2\n" << 7 << QByteArrayList{"exactly 6"};
+        QTest::newRow("seventhAfterEmptyLines") << SestKonektorov + "\r\n\r\n\r\n  7 PS/2\r\n" << 9
+                                                << QByteArrayList{"exactly 6"};
+        QTest::newRow("numberMissing") << QByteArray("1 A\n2 B\nC\n4 D\n5 E\n6 F\n") << 3
+                                       << QByteArrayList{"\"C\" is not a number"};
+        QTest::newRow("invalidUtf8") << QByteArray("1 A\n2 B\n3 C\n4 \xC0\xAF\n5 E\n6 F\n") << 4
+                                     << QByteArrayList{"UTF-8"};
+    }
+
+    void connectorFileErrors()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(int, riadok);
+        QFETCH(QByteArrayList, casti);
+        const EChyba e = Chyba([&] { Konektory(obsah); });
+        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
+        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra2.txt"));
+        QCOMPARE(e.Riadok(), riadok);
+        for (const QByteArray& cast : casti)
+            QVERIFY2(QByteArray(e.what()).contains(cast), e.what());
+    }
+
+    // ---- hra3.txt --------------------------------------------------------------
+
+    void deviceRecords_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArrayList>("zaznamy");
+
+        QTest::newRow("finalBreak") << Skupiny << SkupinyZaznamy;
+        QTest::newRow("noFinalBreak") << Skupiny.chopped(1) << SkupinyZaznamy;
+        QTest::newRow("crLf") << SKoncomRiadku(Skupiny, "\r\n") << SkupinyZaznamy;
+        QTest::newRow("cr") << SKoncomRiadku(Skupiny, "\r") << SkupinyZaznamy;
+        QTest::newRow("twoFinalBreaksAddEmptyName") << Skupiny + "\n" << SkupinyZaznamy + QByteArrayList{"3||12"};
+        QTest::newRow("twoFinalCrLfAddEmptyName")
+            << SKoncomRiadku(Skupiny + "\n", "\r\n") << SkupinyZaznamy + QByteArrayList{"3||12"};
+        QTest::newRow("ctrlZEndsReading") << Skupiny + "\x1A" "Skener\n;\n4\nTlačiareň\n" << SkupinyZaznamy;
+        QTest::newRow("ctrlZMidLine") << Skupiny + "Sken\x1A" "er\n"
+                                      << SkupinyZaznamy + QByteArrayList{"3|Sken|12"};
+        QTest::newRow("separatorAtEnd") << Skupiny + ";\n" << SkupinyZaznamy;
+        QTest::newRow("blankSemicolonIsAName")
+            << Skupiny + " ;\n" << SkupinyZaznamy + QByteArrayList{"3| ;|12"};
+        QTest::newRow("semicolonBlankIsAName")
+            << Skupiny + "; \n" << SkupinyZaznamy + QByteArrayList{"3|; |12"};
+        QTest::newRow("separatorWithCrLfStillSeparates")
+            << Skupiny + ";\r\n4\r\nSkener\r\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|14"};
+        QTest::newRow("emptyLinesBeforeGroupNumber")
+            << Skupiny + ";\n\n\r\n  \n4\nSkener\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|17"};
+        QTest::newRow("restOfGroupLineSkipped")
+            << Skupiny + ";\n4 PS/2 porty\nSkener\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|14"};
+        QTest::newRow("hexGroupNumber") << Skupiny + ";\n$A\nSkener\n" << SkupinyZaznamy + QByteArrayList{"10|Skener|14"};
+        QTest::newRow("emptyLineInsideGroup")
+            << Skupiny + "\nSkener\n" << SkupinyZaznamy + QByteArrayList{"3||12", "3|Skener|13"};
+        QTest::newRow("namesKeepBlanks") << Skupiny + "  Web kamera \t\n"
+                                         << SkupinyZaznamy + QByteArrayList{"3|  Web kamera \t|12"};
+        QTest::newRow("emptyLinesBeforeFirstNumber")
+            << "\n\r\n \n" + Skupiny
+            << QByteArrayList{"1|Myš|5", "1|Klávesnica|6", "2|Monitor|9", "2|Projektor|10", "3|Reproduktory|13",
+                              "3|Slúchadlá|14"};
+        QTest::newRow("restOfFirstLineSkipped")
+            << QByteArray("1 USB\nMyš\nKlávesnica\nMonitor\nProjektor\nReproduktory\nSlúchadlá")
+            << QByteArrayList{"1|Myš|2", "1|Klávesnica|3", "1|Monitor|4", "1|Projektor|5", "1|Reproduktory|6",
+                              "1|Slúchadlá|7"};
+        QTest::newRow("sameNameInTwoGroups")
+            << Skupiny + ";\n1\nSlúchadlá\n" << SkupinyZaznamy + QByteArrayList{"1|Slúchadlá|14"};
+    }
+
+    void deviceRecords()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QByteArrayList, zaznamy);
+        QCOMPARE(Zariadenia(obsah), zaznamy);
+    }
+
+    void deviceFileErrors_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<int>("riadok");
+        QTest::addColumn<QByteArrayList>("casti");
+
+        QTest::newRow("fiveDifferentNames")
+            << QByteArray("1\nMyš\nKlávesnica\nMyš\n;\n2\nMonitor\nProjektor\nKlávesnica\n;\n3\nReproduktory\nMonitor\n") << 0
+            << QByteArrayList{"at least 6", "holds 5"};
+        QTest::newRow("sixEntriesFiveNames")
+            << QByteArray("1\nA\nB\nC\n;\n2\nD\nE\n;\n3\nA\n") << 0 << QByteArrayList{"at least 6", "holds 5"};
+        QTest::newRow("sixthNameAfterCtrlZ")
+            << QByteArray("1\nA\nB\nC\nD\nE\n\x1A" "F\n") << 0 << QByteArrayList{"at least 6", "holds 5"};
+        QTest::newRow("emptyFile") << QByteArray() << 0 << QByteArrayList{"at least 6", "holds 0"};
+        QTest::newRow("badGroupNumber") << Skupiny + ";\nSkener\n" << 13
+                                        << QByteArrayList{"\"Skener\" is not a number"};
+        QTest::newRow("badGroupNumberAfterEmptyLines") << Skupiny + ";\n\n\n4x\nSkener\n" << 15
+                                                       << QByteArrayList{"\"4x\" is not a number"};
+        QTest::newRow("firstNumberGlued") << QByteArray("1USB\nMyš\n") << 1
+                                          << QByteArrayList{"\"1USB\" is not a number"};
+        QTest::newRow("byteOrderMark") << "\xEF\xBB\xBF" + Skupiny << 1 << QByteArrayList{"is not a number"};
+        QTest::newRow("invalidUtf8Name") << Skupiny + "Sk\xE9ner\n" << 12 << QByteArrayList{"UTF-8"};
+        QTest::newRow("surrogateInName") << Skupiny + "\n\xED\xA0\x80\n" << 13 << QByteArrayList{"UTF-8"};
+        QTest::newRow("nameOf1001Bytes") << Skupiny + QByteArray(1001, 'a') + "\n" << 12
+                                         << QByteArrayList{"1001 bytes"};
+    }
+
+    void deviceFileErrors()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(int, riadok);
+        QFETCH(QByteArrayList, casti);
+        const EChyba e = Chyba([&] { Zariadenia(obsah); });
+        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
+        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra3.txt"));
+        QCOMPARE(e.Riadok(), riadok);
+        for (const QByteArray& cast : casti)
+            QVERIFY2(QByteArray(e.what()).contains(cast), e.what());
+    }
+
+    void deviceNameOf1000BytesIsAccepted()
+    {
+        const QByteArrayList zaznamy = Zariadenia(Skupiny + QByteArray(1000, 'a') + "\n");
+        QCOMPARE(zaznamy.size(), 7);
+        QCOMPARE(zaznamy.last(), "3|" + QByteArray(1000, 'a') + "|12");
+    }
+
+    // ---- UTF-8 ---------------------------------------------------------------
+
+    void utf8Validation_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("platne");
+
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("ascii") << QByteArray("Monitor 2") << true;
+        QTest::newRow("slovak") << QByteArray("Tlačiareň, myš, ľ, ô") << true;
+        QTest::newRow("lastBeforeSurrogates") << QByteArray("\xED\x9F\xBF") << true;
+        QTest::newRow("firstAfterSurrogates") << QByteArray("\xEE\x80\x80") << true;
+        QTest::newRow("fourBytes") << QByteArray("\xF0\x9F\x96\xA8") << true;
+        QTest::newRow("lastCodePoint") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+        QTest::newRow("nul") << QByteArray("a\0b", 3) << true;
+        QTest::newRow("loneContinuation") << QByteArray("\x80") << false;
+        QTest::newRow("truncatedAtEnd") << QByteArray("Tla\xC4") << false;
+        QTest::newRow("truncatedBeforeAscii") << QByteArray("\xC4" "a") << false;
+        QTest::newRow("overlongTwoBytes") << QByteArray("\xC0\xAF") << false;
+        QTest::newRow("overlongThreeBytes") << QByteArray("\xE0\x80\xAF") << false;
+        QTest::newRow("overlongFourBytes") << QByteArray("\xF0\x8F\xBF\xBF") << false;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("pastLastCodePoint") << QByteArray("\xF4\x90\x80\x80") << false;
+        QTest::newRow("fiveByteForm") << QByteArray("\xF8\x88\x80\x80\x80") << false;
+        QTest::newRow("byteFF") << QByteArray("\xFF") << false;
+        QTest::newRow("latin1") << QByteArray("Tla\xE8iare\xF2") << false;
+    }
+
+    void utf8Validation()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, platne);
+        QCOMPARE(JePlatneUtf8(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))), platne);
+    }
+
+    // ---- the files themselves ----------------------------------------------
+
+    // Each loader reads its own file from the working directory.
+    void loadersReadTheirFiles()
+    {
+        TDocasnyObsah obsah;
+        obsah.Zapis("hra.txt", Bajty(PatObrazkov));
+        obsah.Zapis("hra1.txt", "1 Vstupné\r\n2 Výstupné\r\n");
+        obsah.Zapis("hra2.txt", Bajty(SestKonektorov));
+        obsah.Zapis("hra3.txt", Bajty(Skupiny));
+
+        QByteArrayList obrazky;
+        CitajObrazky([&](const TZaznamObrazka& z) { obrazky << Zapis(z); });
+        QCOMPARE(obrazky, PatObrazkovZaznamy);
+        QCOMPARE(Zapisy(CitajDruhy()), (QByteArrayList{"1| Vstupné|1", "2| Výstupné|2"}));
+        QCOMPARE(Zapisy(CitajKonektory()).size(), 6);
+        QCOMPARE(Zapisy(CitajKonektory()).first(), QByteArray("1| USB|1"));
+        QCOMPARE(Zapisy(CitajZariadenia()), SkupinyZaznamy);
+    }
+
+    void missingDataFiles()
+    {
+        TDocasnyObsah obsah;
+        const QList<std::pair<const char*, std::function<void()>>> citace{
+            {"hra.txt", [] { CitajObrazky([](const TZaznamObrazka&) {}); }},
+            {"hra1.txt", [] { CitajDruhy(); }},
+            {"hra2.txt", [] { CitajKonektory(); }},
+            {"hra3.txt", [] { CitajZariadenia(); }},
+        };
+        for (const auto& [meno, citaj] : citace) {
+            const EChyba e = Chyba(citaj);
+            QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("File not found"));
+            QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray(meno));
+        }
+    }
+
+    // The example content shipped with the program loads whole, with every
+    // picture its records name.
+    void exampleContentLoads()
+    {
+        const QString povodny = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QStringLiteral(EDUSOFT_DATA_DIR)));
+        struct TNavrat {
+            QString kam;
+            ~TNavrat() { QDir::setCurrent(kam); }
+        } navrat{povodny};
+
+        try {
+            std::vector<TZaznamObrazka> obrazky;
+            std::vector<QSize> rozmery;
+            CitajObrazky([&](const TZaznamObrazka& z) {
+                obrazky.push_back(z);
+                rozmery.push_back(NacitajObrazok(std::to_string(z.Cislo) + ".png", SuborObrazkov, z.Riadok).size());
+            });
+            for (std::size_t i = 0; i < obrazky.size(); ++i)
+                QVERIFY2(rozmery[i] == QSize(128, 128),
+                         qPrintable(QString("%1.png is not 128 x 128").arg(obrazky[i].Cislo)));
+            const auto druhy = CitajDruhy();
+            std::set<std::int32_t> cislaDruhov;
+            for (const auto& d : druhy)
+                cislaDruhov.insert(d.Cislo);
+            for (const auto& o : obrazky)
+                QVERIFY2(cislaDruhov.count(o.Druh) == 1,
+                         qPrintable(QString("hra.txt line %1: kind %2 is not in hra1.txt").arg(o.Riadok).arg(o.Druh)));
+
+            QCOMPARE(CitajKonektory().size(), std::size_t{PocetKonektorov});
+            for (const auto& z : CitajZariadenia())
+                QVERIFY2(z.Konektor >= 1 && z.Konektor <= PocetKonektorov,
+                         qPrintable(QString("hra3.txt line %1: connector %2").arg(z.Riadok).arg(z.Konektor)));
+
+            QVERIFY(!NacitajObrazok("logo.png").isNull());
+            const QImage pc = NacitajObrazok("pc.png");
+            QVERIFY(pc.width() <= 800 && pc.height() <= 500);
+            QVERIFY(!NacitajObrazok("ok.png").isNull());
+            QVERIFY(!NacitajObrazok("zle.png").isNull());
+        } catch (const EChyba& e) {
+            QFAIL(e.what());
+        }
+    }
+
+    // ---- pictures ------------------------------------------------------------
+
+    void pictureLoads()
+    {
+        TDocasnyObsah obsah;
+        obsah.Obrazok("3.png", 128, 128, QColor(0x20, 0x40, 0x80, 0x80));
+        const QImage obraz = NacitajObrazok("3.png", "hra.txt", 3);
+        QCOMPARE(obraz.size(), QSize(128, 128));
+        QCOMPARE(obraz.format(), QImage::Format_ARGB32_Premultiplied);
+        const QRgb p = qUnpremultiply(obraz.pixel(64, 64));
+        QCOMPARE(qAlpha(p), 0x80);
+        QVERIFY(qAbs(qRed(p) - 0x20) <= 1 && qAbs(qGreen(p) - 0x40) <= 1 && qAbs(qBlue(p) - 0x80) <= 1);
+    }
+
+    // A picture at the size limit is still a picture.
+    void pictureAtSizeLimitLoads()
+    {
+        TDocasnyObsah obsah;
+        obsah.Obrazok("velky.png", MaxRozmerObrazka, 1, Qt::red);
+        QCOMPARE(NacitajObrazok("velky.png").size(), QSize(MaxRozmerObrazka, 1));
+    }
+
+    void pictureErrors_data()
+    {
+        QTest::addColumn<QByteArray>("druh");
+        QTest::addColumn<bool>("sDovodom");  // named by a record of hra.txt
+        QTest::addColumn<QByteArray>("sprava");  // empty: the decoder's own reason
+
+        const QByteArray neotvorim = "Unable to open file \"x.png\"";
+        for (bool sDovodom : {false, true}) {
+            const char* k = sDovodom ? "namedByRecord" : "alone";
+            QTest::addRow("missing_%s", k) << QByteArray("missing") << sDovodom << neotvorim;
+            QTest::addRow("folder_%s", k) << QByteArray("folder") << sDovodom << neotvorim;
+            QTest::addRow("textFile_%s", k) << QByteArray("text") << sDovodom << QByteArray();
+            QTest::addRow("emptyFile_%s", k) << QByteArray("empty") << sDovodom << QByteArray();
+            QTest::addRow("bmpNamedPng_%s", k) << QByteArray("bmp") << sDovodom << QByteArray();
+            QTest::addRow("first100Bytes_%s", k) << QByteArray("truncated") << sDovodom << QByteArray();
+            QTest::addRow("first20Bytes_%s", k) << QByteArray("truncatedHeader") << sDovodom << QByteArray();
+            QTest::addRow("brokenPixelData_%s", k) << QByteArray("brokenData") << sDovodom << QByteArray();
+            QTest::addRow("noPixelData_%s", k) << QByteArray("noData") << sDovodom << QByteArray();
+            QTest::addRow("hugeHeader_%s", k) << QByteArray("huge") << sDovodom << QByteArray("Image too large");
+            QTest::addRow("oneTooWide_%s", k) << QByteArray("tooWide") << sDovodom << QByteArray("Image too large");
+            QTest::addRow("oneTooHigh_%s", k) << QByteArray("tooHigh") << sDovodom << QByteArray("Image too large");
+        }
+    }
+
+    void pictureErrors()
+    {
+        QFETCH(QByteArray, druh);
+        QFETCH(bool, sDovodom);
+        QFETCH(QByteArray, sprava);
+
+        TDocasnyObsah obsah;
+        if (druh == "folder") {
+            QVERIFY(QDir().mkdir("x.png"));
+        } else if (druh == "text") {
+            obsah.Zapis("x.png", "1 1 Myš\n");
+        } else if (druh == "empty") {
+            obsah.Zapis("x.png", "");
+        } else if (druh == "bmp") {
+            QImage obraz(8, 8, QImage::Format_RGB32);
+            obraz.fill(Qt::blue);
+            QVERIFY(obraz.save(obsah.Cesta("x.png"), "BMP"));
+        } else if (druh == "truncated") {
+            const QByteArray png = PestryPng();
+            QVERIFY(png.size() > 1000);
+            obsah.Zapis("x.png", Bajty(png.left(100)));
+        } else if (druh == "truncatedHeader") {
+            obsah.Zapis("x.png", Bajty(PestryPng().left(20)));
+        } else if (druh == "brokenData") {
+            obsah.Zapis("x.png", Bajty(HlavickaPng(16, 16)));
+        } else if (druh == "noData") {
+            obsah.Zapis("x.png", Bajty(HlavickaPng(16, 16, false)));
+        } else if (druh == "huge") {
+            // Decoding this would need 40 GB; it must be refused from the header.
+            obsah.Zapis("x.png", Bajty(HlavickaPng(100000, 100000)));
+        } else if (druh == "tooWide") {
+            obsah.Zapis("x.png", Bajty(HlavickaPng(MaxRozmerObrazka + 1, 1)));
+        } else if (druh == "tooHigh") {
+            obsah.Zapis("x.png", Bajty(HlavickaPng(1, MaxRozmerObrazka + 1)));
+        }
+
+        const EChyba e = Chyba([&] {
+            if (sDovodom)
+                NacitajObrazok("x.png", "hra.txt", 4);
+            else
+                NacitajObrazok("x.png");
+        });
+        const QByteArray text(e.what());
+        QVERIFY2(e.Sprava() != "no error", "the picture loaded");
+        if (sprava.isEmpty()) {
+            QVERIFY2(!e.Sprava().empty(), text.constData());
+            QVERIFY2(Text(e.Sprava()) != "Image too large", text.constData());
+            QVERIFY2(!Text(e.Sprava()).startsWith("Unable to open file"), text.constData());
+        } else {
+            QCOMPARE(Text(e.Sprava()), sprava);
+        }
+        QVERIFY2(text.startsWith(Text(e.Sprava()) + "\n"), text.constData());
+        // Refused for the size the header declares, not for failing to read it.
+        const QByteArray rozmer = druh == "huge"      ? "100000 x 100000"
+                                  : druh == "tooWide" ? QByteArray::number(MaxRozmerObrazka + 1) + " x 1"
+                                  : druh == "tooHigh" ? "1 x " + QByteArray::number(MaxRozmerObrazka + 1)
+                                                      : QByteArray();
+        if (!rozmer.isEmpty())
+            QVERIFY2(text.contains(" " + rozmer + " pixels"), text.constData());
+
+        if (sDovodom) {
+            QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra.txt"));
+            QCOMPARE(e.Riadok(), 4);
+            QVERIFY2(text.contains("\nhra.txt, line 4: "), text.constData());
+            QVERIFY2(text.contains("\"x.png\""), text.constData());
+        } else {
+            QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("x.png"));
+            QVERIFY2(text.contains("\nx.png: "), text.constData());
+        }
+    }
+
+    // The file name in the message is the one the program asked for.
+    void missingPictureMessage()
+    {
+        TDocasnyObsah obsah;
+        const EChyba e = Chyba([] { NacitajObrazok("logo.png"); });
+        QVERIFY2(Text(e.what()).startsWith("Unable to open file \"logo.png\"\n"), e.what());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDatoveSubory)
+#include "tst_datove_subory.moc"
