@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks that it is a desktop
+# program a menu can start: the program, the content folder, the menu entry
+# (whose Path is the installed content folder), the icon and the metainfo.
+#
+#   check-install.sh <build dir> <source dir> <project version>
+set -uo pipefail
+
+build=$1
+source=$2
+version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/install/common.sh
+. "$here/common.sh"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/usr
+
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+  cat "$tmp/install.log" >&2
+  fail "cmake --install failed"
+  finish
+fi
+
+entry=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+content=$prefix/share/edusoft/data
+
+# The program.
+[ -x "$prefix/bin/edusoft" ] || fail "bin/edusoft is missing or not executable"
+
+# The content folder: exactly the example content, byte for byte.
+for f in hra.txt hra1.txt hra2.txt hra3.txt logo.png pc.png ok.png zle.png README.md; do
+  [ -f "$content/$f" ] || fail "content file $f is missing from share/edusoft/data"
+done
+want=$(expected_content "$source")
+have=$( (cd "$content" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort) )
+[ "$want" = "$have" ] ||
+  fail "share/edusoft/data differs from the example content:$(diff <(echo "$want") <(echo "$have") | sed 's/^/ /')"
+for f in $want; do
+  [ -f "$content/$f" ] && ! cmp -s "$source/data/$f" "$content/$f" && fail "content file $f differs from data/$f"
+done
+
+# The icon, in the hicolor theme under the name the entry asks for, each
+# picture as big as the folder it is in says.
+for s in $icon_sizes; do
+  icon=$prefix/share/icons/hicolor/${s}x$s/apps/$app_id.png
+  if [ ! -f "$icon" ]; then
+    fail "icon ${s}x$s is missing"
+  elif ! file -b "$icon" | grep -q "^PNG image data, $s x $s,"; then
+    fail "icon ${s}x$s is not a $s x $s PNG: $(file -b "$icon")"
+  fi
+done
+
+# The menu entry.
+if [ ! -f "$entry" ]; then
+  fail "share/applications/$app_id.desktop is missing"
+else
+  validate_entry "$entry"
+  [ "$(desktop_key "$entry" Type)" = Application ] || fail "entry Type is not Application"
+  [ "$(desktop_key "$entry" Name)" = "Edukačný softvér" ] ||
+    fail "entry Name is '$(desktop_key "$entry" Name)', not the Slovak program name"
+  [ -n "$(desktop_key "$entry" Comment)" ] || fail "entry has no Comment"
+  [ "$(desktop_key "$entry" Exec)" = edusoft ] || fail "entry Exec is '$(desktop_key "$entry" Exec)', not edusoft"
+  [ "$(desktop_key "$entry" Icon)" = "$app_id" ] || fail "entry Icon is not $app_id"
+  [ "$(desktop_key "$entry" Path)" = "$content" ] ||
+    fail "entry Path is '$(desktop_key "$entry" Path)', not the installed content folder $content"
+  categories=";$(desktop_key "$entry" Categories)"
+  for c in Education Game KidsGame; do
+    [[ $categories == *";$c;"* ]] || fail "entry Categories lack $c: $categories"
+  done
+fi
+
+# The metainfo names the same application and the project's version.
+if [ ! -f "$metainfo" ]; then
+  fail "share/metainfo/$app_id.metainfo.xml is missing"
+else
+  validate_metainfo "$metainfo"
+  grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $app_id.desktop"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+fi
+
+# Start the program the way the menu does: in Path, Exec looked up on PATH.
+# It has no way to quit by itself, so still running after a few seconds is
+# the pass; a program that cannot load its libraries dies at once.
+if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ]; then
+  (cd "$(desktop_key "$entry" Path)" &&
+     PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+     timeout -k 2 5 sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1
+  rc=$?
+  [ "$rc" -eq 124 ] || { cat "$tmp/run.log" >&2; fail "the installed program ended with $rc before it was stopped"; }
+fi
+
+# A staged install (as a package build does it): the files go under DESTDIR,
+# the entry's Path names the final place.
+if DESTDIR=$tmp/stage cmake --install "$build" --prefix /opt/edusoft >"$tmp/stage.log" 2>&1; then
+  staged=$tmp/stage/opt/edusoft/share/applications/$app_id.desktop
+  if [ -f "$staged" ]; then
+    [ "$(desktop_key "$staged" Path)" = /opt/edusoft/share/edusoft/data ] ||
+      fail "staged entry Path is '$(desktop_key "$staged" Path)', not /opt/edusoft/share/edusoft/data"
+  else
+    fail "staged install has no menu entry under DESTDIR"
+  fi
+else
+  cat "$tmp/stage.log" >&2
+  fail "DESTDIR install failed"
+fi
+
+finish
