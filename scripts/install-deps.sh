@@ -3,12 +3,16 @@
 #   install-deps.sh run    to build and start the program
 #   install-deps.sh test   also what the tests, the fuzzer and the benchmarks use
 #   install-deps.sh package   also what building the Debian package uses
+#   install-deps.sh bench  also what the benchmarks use
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
           fonts-liberation fonts-dejavu-core)
 if [ "${1:-run}" = package ]; then
   packages+=(dpkg-dev file)
+fi
+if [ "${1:-run}" = bench ]; then
+  packages+=(libbenchmark-dev time xvfb xdotool)
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev libbenchmark-dev
