@@ -1,0 +1,930 @@
+#include "hvstup.h"
+
+#include "chyba.h"
+#include "hra_pomocnik.h"
+#include "nahodne.h"
+#include "platno.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <numeric>
+
+using namespace pomocnik;
+
+namespace {
+
+constexpr QRgb Purpurova = 0xFFFF00FF;  // scribbled over the surface to see redraws
+
+int XObrazka(int i) { return 50 + 138 * i; }
+constexpr int YObrazka = 120;
+int XNazvu(int i) { return 10 + 158 * i; }
+constexpr int YNazvu = 50;
+int XPalety(int k) { return 150 + 158 * k; }
+constexpr int YPalety = 400;
+constexpr int YPolozenehoNazvu = 248;
+constexpr int YPolozenehoDruhu = 298;
+
+std::unique_ptr<THvstup> Spusti(TCanvas& c, std::uint32_t seed)
+{
+    auto hra = std::make_unique<THvstup>(c);
+    Randomize(seed);
+    hra->SpustiHru();
+    return hra;
+}
+
+void Pocmaraj(TCanvas& c)
+{
+    c.NastavFarbuStetca(QColor::fromRgb(Purpurova));
+    c.VyplnObdlznik(0, 0, 800, 500);
+}
+
+int IndexMena(const THvstup& hra, const std::string& meno, int preskoc = -1)
+{
+    for (int j = 0; j < 5; ++j)
+        if (j != preskoc && hra.PoleNazvov[static_cast<std::size_t>(j)]->Meno == meno)
+            return j;
+    return -1;
+}
+
+int IndexDruhu(const THvstup& hra, int typ)
+{
+    for (std::size_t k = 0; k < hra.PoleDruhov.size(); ++k)
+        if (hra.PoleDruhov[k]->Typ == typ)
+            return static_cast<int>(k);
+    return -1;
+}
+
+// Drags name card j from wherever it lies in the row onto picture i.
+void PolozNazov(THvstup& hra, int j, int i)
+{
+    const TKarticka& k = *hra.PoleNazvov[static_cast<std::size_t>(j)];
+    Potiahni(hra, k.X + 1, k.Y + 1, XObrazka(i) + 1, YObrazka + 1);
+}
+
+void PolozDruh(THvstup& hra, int k, int i)
+{
+    const TKarticka& karta = *hra.PoleDruhov[static_cast<std::size_t>(k)];
+    Potiahni(hra, karta.X + 1, karta.Y + 1, XObrazka(i) + 1, YObrazka + 1);
+}
+
+bool ObsahujeVsetko(const std::string& text, const QStringList& casti)
+{
+    for (const QString& cast : casti)
+        if (text.find(cast.toStdString()) == std::string::npos)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TstHra1 : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsRecordsAndPaletteInFileOrder()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        THvstup hra(c);
+        QCOMPARE(hra.Obrazky.size(), std::size_t{7});
+        QCOMPARE(hra.Obrazky[2].Nazov, std::string(" Tlačiareň"));
+        QCOMPARE(hra.Obrazky[2].Druh, 2);
+        QCOMPARE(hra.Obrazky[2].Bmp.pixel(0, 0), FarbaObrazka(3));
+        QCOMPARE(hra.PoleDruhov.size(), std::size_t{3});
+        QCOMPARE(hra.PoleDruhov[1]->Meno, std::string(" Výstupné"));
+        QCOMPARE(hra.PoleDruhov[1]->Typ, 2);
+        QCOMPARE(hra.PoleDruhov[1]->Cosi(), std::string_view("druh"));
+        QVERIFY(!hra.KliknutaKarta);
+        QVERIFY(hra.KopieDruhov().empty());
+    }
+
+    void layoutAfterStart()
+    {
+        TDocasnyObsah obsah;
+        const auto zariadenia = SedemZariadeni();
+        ObsahHry1(obsah, zariadenia);
+        TCanvas c;
+        auto hra = Spusti(c, 11);
+
+        std::map<std::string, int> cisloPodlaMena;
+        for (const auto& z : zariadenia)
+            cisloPodlaMena[z.Nazov] = z.Cislo;
+
+        QCOMPARE(hra->PoleNazvov.size(), std::size_t{5});
+        for (int i = 0; i < 5; ++i) {
+            const TPicture& p = hra->Obrazky[static_cast<std::size_t>(i)];
+            QCOMPARE(p.X, XObrazka(i));
+            QCOMPARE(p.Y, YObrazka);
+            QCOMPARE(c.Pixel(p.X + 64, p.Y + 64), FarbaObrazka(cisloPodlaMena.at(p.Nazov)));
+            QCOMPARE(c.Pixel(p.X + 127, p.Y + 127), FarbaObrazka(cisloPodlaMena.at(p.Nazov)));
+
+            const TKarticka& k = *hra->PoleNazvov[static_cast<std::size_t>(i)];
+            QCOMPARE(k.Cosi(), std::string_view("nazov"));
+            QCOMPARE(k.Typ, 0);
+            QCOMPARE(k.X, XNazvu(i));
+            QCOMPARE(k.Y, YNazvu);
+            QCOMPARE(k.PovX, XNazvu(i));
+            QCOMPARE(k.PovY, YNazvu);
+            QCOMPARE(c.Pixel(k.X, k.Y), Azurova);
+            QCOMPARE(c.Pixel(k.X + 137, k.Y + 41), Azurova);
+        }
+        for (int k = 0; k < 3; ++k) {
+            const TKarticka& karta = *hra->PoleDruhov[static_cast<std::size_t>(k)];
+            QCOMPARE(karta.X, XPalety(k));
+            QCOMPARE(karta.Y, YPalety);
+            QCOMPARE(karta.PovX, XPalety(k));
+            QCOMPARE(karta.PovY, YPalety);
+            QCOMPARE(c.Pixel(karta.X, karta.Y), Zlta);
+            QCOMPARE(c.Pixel(karta.X + 137, karta.Y + 41), Zlta);
+        }
+        // Pictures not in play are not drawn, the rest is white.
+        QCOMPARE(c.Pixel(0, 0), Biela);
+        QCOMPARE(c.Pixel(799, 499), Biela);
+        QCOMPARE(c.Pixel(XObrazka(4) + 128, YObrazka + 64), Biela);
+        QCOMPARE(c.Pixel(25, 184), Biela);
+    }
+
+    // Swap with the first: 100 times over all pictures, then five name cards
+    // from the first five pictures, then 50 times over those cards.
+    void shuffleFollowsTheSwapWithFirstScheme_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::newRow("seed 0") << 0u;
+        QTest::newRow("seed 1") << 1u;
+        QTest::newRow("seed 5489") << 5489u;
+        QTest::newRow("seed 123456789") << 123456789u;
+        QTest::newRow("seed 4294967295") << 4294967295u;
+    }
+
+    void shuffleFollowsTheSwapWithFirstScheme()
+    {
+        QFETCH(std::uint32_t, seed);
+        TDocasnyObsah obsah;
+        const auto zariadenia = SedemZariadeni();
+        ObsahHry1(obsah, zariadenia);
+        TCanvas c;
+        auto hra = Spusti(c, seed);
+
+        std::mt19937 g(seed);
+        std::vector<int> poradie(zariadenia.size());
+        std::iota(poradie.begin(), poradie.end(), 0);
+        for (int k = 0; k < 100; ++k)
+            std::swap(poradie[static_cast<std::size_t>(Nahodne(g, 7))], poradie[0]);
+        std::vector<std::string> mena;
+        for (std::size_t i = 0; i < 5; ++i)
+            mena.push_back(zariadenia[static_cast<std::size_t>(poradie[i])].Nazov);
+        for (int k = 0; k < 50; ++k)
+            std::swap(mena[static_cast<std::size_t>(Nahodne(g, 5))], mena[0]);
+
+        for (std::size_t i = 0; i < zariadenia.size(); ++i) {
+            const TZariadenie& z = zariadenia[static_cast<std::size_t>(poradie[i])];
+            QCOMPARE(hra->Obrazky[i].Nazov, z.Nazov);
+            QCOMPARE(hra->Obrazky[i].Druh, z.Druh);
+            if (i < 5)
+                QCOMPARE(c.Pixel(XObrazka(static_cast<int>(i)) + 64, YObrazka + 64), FarbaObrazka(z.Cislo));
+        }
+        for (std::size_t i = 0; i < 5; ++i)
+            QCOMPARE(hra->PoleNazvov[i]->Meno, mena[i]);
+    }
+
+    void pressPicksUpLastHitNameCard()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        // Card 3 laid over card 1: both are hit, the later one wins.
+        hra->PoleNazvov[3]->X = 200;
+        hra->KlinutieMysi(250, 60);
+        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[3].get());
+        hra->PustiMys(250, 60);
+
+        // Card 0 laid over card 1: card 1 is later in the list.
+        hra->PoleNazvov[0]->X = 200;
+        hra->KlinutieMysi(250, 60);
+        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[1].get());
+    }
+
+    void pressPicksUpCopyOfLastHitPaletteCard()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->PoleDruhov[2]->X = 200;  // over palette card 0 (150) and 1 (308)
+        hra->KlinutieMysi(250, 410);
+        QVERIFY(hra->KliknutaKarta);
+        QCOMPARE(hra->KliknutaKarta->Typ, hra->PoleDruhov[2]->Typ);
+        QCOMPARE(hra->KliknutaKarta->Meno, hra->PoleDruhov[2]->Meno);
+    }
+
+    void pressOnNothingPicksUpNothing_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("empty surface") << 795 << 5;
+        QTest::newRow("gap between name cards") << 150 << 60;
+        QTest::newRow("drawn rim of a name card") << 147 << 60;
+        QTest::newRow("on a picture") << 100 << 180;
+        QTest::newRow("right of the palette") << 700 << 410;
+        QTest::newRow("far outside") << -2000000000 << 2000000000;
+    }
+
+    void pressOnNothingPicksUpNothing()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->KlinutieMysi(x, y);
+        QVERIFY(!hra->KliknutaKarta);
+        QVERIFY(hra->KopieDruhov().empty());
+    }
+
+    // A card in the row or palette is hit on its very edge.
+    void edgeOfRowAndPaletteCardPicksItUp()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->KlinutieMysi(XNazvu(2), 60);
+        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[2].get());
+        hra->PustiMys(XNazvu(2), 60);
+        hra->KlinutieMysi(XNazvu(2) + 128, YNazvu + 42);
+        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[2].get());
+        hra->PustiMys(0, 0);
+        hra->KlinutieMysi(XPalety(1), 410);
+        QVERIFY(hra->KliknutaKarta);
+        QCOMPARE(hra->KliknutaKarta->Typ, hra->PoleDruhov[1]->Typ);
+    }
+
+    // Above y = 120 only the row is searched, from 120 down only the palette,
+    // wherever the cards happen to lie.
+    void pressBandDecidesWhichListIsSearched_data()
+    {
+        QTest::addColumn<bool>("nazov");
+        QTest::addColumn<int>("yKarty");
+        QTest::addColumn<int>("yStlacenia");
+        QTest::addColumn<bool>("zdvihnuta");
+        QTest::newRow("name card, press at 119") << true << 100 << 119 << true;
+        QTest::newRow("name card, press at 120") << true << 100 << 120 << false;
+        QTest::newRow("name card below the band") << true << 130 << 140 << false;
+        QTest::newRow("palette card, press at 119") << false << 100 << 119 << false;
+        QTest::newRow("palette card, press at 120") << false << 100 << 120 << true;
+        QTest::newRow("palette card in the band") << false << 0 << 10 << false;
+    }
+
+    void pressBandDecidesWhichListIsSearched()
+    {
+        QFETCH(bool, nazov);
+        QFETCH(int, yKarty);
+        QFETCH(int, yStlacenia);
+        QFETCH(bool, zdvihnuta);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        // x 300 lies between row cards 1 (168..296) and 2 (326..).
+        TKarticka& karta = nazov ? *hra->PoleNazvov[0] : *hra->PoleDruhov[0];
+        karta.X = 300;
+        karta.Y = yKarty;
+        hra->KlinutieMysi(310, yStlacenia);
+        QCOMPARE(hra->KliknutaKarta != nullptr, zdvihnuta);
+        if (zdvihnuta && nazov)
+            QCOMPARE(hra->KliknutaKarta, &karta);
+        if (zdvihnuta && !nazov)
+            QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+    }
+
+    void pressWhileDraggingChangesNothing()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->KlinutieMysi(XNazvu(0) + 1, 51);
+        TKarticka* prva = hra->KliknutaKarta;
+        QCOMPARE(prva, hra->PoleNazvov[0].get());
+        hra->KlinutieMysi(XNazvu(2) + 1, 51);
+        QCOMPARE(hra->KliknutaKarta, prva);
+        hra->KlinutieMysi(XPalety(0) + 1, 401);
+        QCOMPARE(hra->KliknutaKarta, prva);
+        QVERIFY(hra->KopieDruhov().empty());
+
+        // And a second press on the palette while a copy is dragged makes no
+        // second copy.
+        hra->PustiMys(0, 0);
+        hra->KlinutieMysi(XPalety(0) + 1, 401);
+        TKarticka* kopia = hra->KliknutaKarta;
+        hra->KlinutieMysi(XPalety(1) + 1, 401);
+        QCOMPARE(hra->KliknutaKarta, kopia);
+        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+    }
+
+    void pressAndIdleMovesDoNotRedraw()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        Pocmaraj(c);
+        hra->TahanieMysi(300, 300);
+        QCOMPARE(c.Pixel(XNazvu(0) + 1, 51), Purpurova);
+        hra->KlinutieMysi(XNazvu(0) + 1, 51);
+        QCOMPARE(c.Pixel(XNazvu(0) + 1, 51), Purpurova);
+        QCOMPARE(c.Pixel(0, 0), Purpurova);
+    }
+
+    void dragMovesCornerToPointerAndRedraws()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        TKarticka* karta = hra->PoleNazvov[0].get();
+        const QRgb farbaObrazka0 = c.Pixel(XObrazka(0) + 64, 184);
+
+        hra->KlinutieMysi(XNazvu(0) + 40, 70);  // 30 px right of the corner
+        Pocmaraj(c);
+        hra->TahanieMysi(400, 5);
+        QCOMPARE(karta->X, 400);  // the offset of the press is not kept
+        QCOMPARE(karta->Y, 5);
+        QCOMPARE(karta->PovX, XNazvu(0));
+        QCOMPARE(karta->PovY, YNazvu);
+        // The whole scene is drawn anew, the card at its new place only.
+        QCOMPARE(c.Pixel(401, 6), Azurova);
+        QCOMPARE(c.Pixel(XNazvu(0) + 1, 51), Biela);
+        QCOMPARE(c.Pixel(0, 499), Biela);
+        QCOMPARE(c.Pixel(XObrazka(0) + 64, 184), farbaObrazka0);
+        QCOMPARE(c.Pixel(XNazvu(1) + 1, 51), Azurova);
+        QCOMPARE(c.Pixel(XPalety(0) + 1, 401), Zlta);
+
+        // The dragged card is drawn over everything, the palette included.
+        hra->TahanieMysi(XPalety(0), YPalety);
+        QCOMPARE(c.Pixel(XPalety(0) + 1, 401), Azurova);
+        QCOMPARE(c.Pixel(401, 6), Biela);
+    }
+
+    void draggedKindCopyIsDrawnOverPictures()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->KlinutieMysi(XPalety(1) + 1, 401);
+        hra->TahanieMysi(XObrazka(3) + 10, 150);
+        QCOMPARE(c.Pixel(XObrazka(3) + 11, 151), Zlta);
+        // The palette card itself stays drawn where it is.
+        QCOMPARE(c.Pixel(XPalety(1) + 1, 401), Zlta);
+        QCOMPARE(hra->PoleDruhov[1]->X, XPalety(1));
+    }
+
+    // The drop is decided by the corner where the last move left the card;
+    // where the button is released does not matter.
+    void dropUsesCornerOfLastMove_data()
+    {
+        QTest::addColumn<int>("kamX");
+        QTest::addColumn<int>("kamY");
+        QTest::addColumn<int>("pustX");
+        QTest::addColumn<int>("pustY");
+        QTest::addColumn<int>("obrazok");  // -1: sent home
+        QTest::newRow("inside picture 2, released outside") << 327 << 121 << 700 << 480 << 2;
+        QTest::newRow("outside, released inside picture 0") << 700 << 480 << 60 << 130 << -1;
+        QTest::newRow("bottom-right inside picture 4") << 729 << 247 << 729 << 247 << 4;
+        QTest::newRow("on left edge of picture 1") << 188 << 130 << 188 << 130 << -1;
+        QTest::newRow("on top edge of picture 1") << 200 << 120 << 200 << 120 << -1;
+        QTest::newRow("gap between pictures 0 and 1") << 180 << 130 << 180 << 130 << -1;
+        QTest::newRow("past the surface") << -5000 << 130 << -5000 << 130 << -1;
+    }
+
+    void dropUsesCornerOfLastMove()
+    {
+        QFETCH(int, kamX);
+        QFETCH(int, kamY);
+        QFETCH(int, pustX);
+        QFETCH(int, pustY);
+        QFETCH(int, obrazok);
+        for (bool nazov : {true, false}) {
+            TDocasnyObsah obsah;
+            ObsahHry1(obsah, SedemZariadeni());
+            TCanvas c;
+            auto hra = Spusti(c, 3);
+            if (nazov)
+                hra->KlinutieMysi(XNazvu(1) + 1, 51);
+            else
+                hra->KlinutieMysi(XPalety(1) + 1, 401);
+            TKarticka* tahana = hra->KliknutaKarta;
+            QVERIFY(tahana);
+            hra->TahanieMysi(kamX, kamY);
+            hra->PustiMys(pustX, pustY);
+            QVERIFY(!hra->KliknutaKarta);
+
+            for (int i = 0; i < 5; ++i) {
+                const TPicture& p = hra->Obrazky[static_cast<std::size_t>(i)];
+                TKarticka* slot = nazov ? p.KartickaNazov : p.KartickaDruh;
+                QCOMPARE(slot, i == obrazok ? tahana : nullptr);
+            }
+            if (nazov) {
+                const TKarticka& k = *hra->PoleNazvov[1];
+                QCOMPARE(k.X, obrazok < 0 ? XNazvu(1) : XObrazka(obrazok));
+                QCOMPARE(k.Y, obrazok < 0 ? YNazvu : YPolozenehoNazvu);
+                QCOMPARE(c.Pixel(k.X + 1, k.Y + 1), Azurova);
+            } else {
+                QCOMPARE(hra->KopieDruhov().size(), std::size_t{obrazok < 0 ? 0u : 1u});
+                if (obrazok >= 0) {
+                    QCOMPARE(tahana->X, XObrazka(obrazok));
+                    QCOMPARE(tahana->Y, YPolozenehoDruhu);
+                    QCOMPARE(c.Pixel(XObrazka(obrazok) + 1, YPolozenehoDruhu + 1), Zlta);
+                }
+            }
+            // The palette never moves.
+            QCOMPARE(hra->PoleDruhov[1]->X, XPalety(1));
+            QCOMPARE(hra->PoleDruhov[1]->Y, YPalety);
+        }
+    }
+
+    void pressAndReleaseOnNameCardSendsItHome()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        Pocmaraj(c);
+        Klikni(*hra, XNazvu(3) + 5, 55);
+        QVERIFY(!hra->KliknutaKarta);
+        QCOMPARE(hra->PoleNazvov[3]->X, XNazvu(3));
+        QCOMPARE(hra->PoleNazvov[3]->Y, YNazvu);
+        for (const TPicture& p : hra->Obrazky)
+            QVERIFY(!p.KartickaNazov);
+        // Redrawn after the release.
+        QCOMPARE(c.Pixel(XNazvu(3) + 1, 51), Azurova);
+        QCOMPARE(c.Pixel(0, 0), Biela);
+    }
+
+    void pressAndReleaseOnPaletteLeavesNoCopy()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->KlinutieMysi(XPalety(2) + 1, 401);
+        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+        hra->PustiMys(XPalety(2) + 1, 401);
+        QVERIFY(!hra->KliknutaKarta);
+        QVERIFY(hra->KopieDruhov().empty());
+        for (const TPicture& p : hra->Obrazky)
+            QVERIFY(!p.KartickaDruh);
+        QCOMPARE(hra->PoleDruhov.size(), std::size_t{3});
+        QCOMPARE(c.Pixel(XPalety(2) + 1, 401), Zlta);
+    }
+
+    void paletteHandsOutACopyThatCanBePlacedRepeatedly()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        TKarticka* paleta = hra->PoleDruhov[1].get();
+
+        hra->KlinutieMysi(XPalety(1) + 1, 401);
+        TKarticka* prva = hra->KliknutaKarta;
+        QVERIFY(prva);
+        QVERIFY(prva != paleta);
+        QCOMPARE(prva->Meno, paleta->Meno);
+        QCOMPARE(prva->Typ, paleta->Typ);
+        QCOMPARE(prva->Cosi(), std::string_view("druh"));
+        QCOMPARE(prva->PovX, XPalety(1));
+        QCOMPARE(prva->PovY, YPalety);
+        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+        QCOMPARE(hra->KopieDruhov()[0].get(), prva);
+        hra->TahanieMysi(XObrazka(3) + 1, 121);
+        hra->PustiMys(XObrazka(3) + 1, 121);
+        QCOMPARE(hra->Obrazky[3].KartickaDruh, prva);
+        QCOMPARE(prva->X, XObrazka(3));
+        QCOMPARE(prva->Y, YPolozenehoDruhu);
+
+        PolozDruh(*hra, 1, 4);
+        TKarticka* druha = hra->Obrazky[4].KartickaDruh;
+        QVERIFY(druha);
+        QVERIFY(druha != prva && druha != paleta);
+        QCOMPARE(hra->KopieDruhov().size(), std::size_t{2});
+        QCOMPARE(paleta->X, XPalety(1));
+        QCOMPARE(paleta->Y, YPalety);
+        QCOMPARE(hra->PoleDruhov.size(), std::size_t{3});
+        QCOMPARE(c.Pixel(XObrazka(3) + 1, YPolozenehoDruhu + 1), Zlta);
+        QCOMPARE(c.Pixel(XObrazka(4) + 1, YPolozenehoDruhu + 1), Zlta);
+        QCOMPARE(c.Pixel(XPalety(1) + 1, 401), Zlta);
+    }
+
+    void takenNameSlotSendsTheNewCardHome()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        PolozNazov(*hra, 0, 1);
+        PolozNazov(*hra, 2, 1);
+        QCOMPARE(hra->Obrazky[1].KartickaNazov, hra->PoleNazvov[0].get());
+        QCOMPARE(hra->PoleNazvov[0]->X, XObrazka(1));
+        QCOMPARE(hra->PoleNazvov[0]->Y, YPolozenehoNazvu);
+        QCOMPARE(hra->PoleNazvov[2]->X, XNazvu(2));
+        QCOMPARE(hra->PoleNazvov[2]->Y, YNazvu);
+        QVERIFY(!hra->KliknutaKarta);
+        QCOMPARE(c.Pixel(XNazvu(2) + 1, 51), Azurova);
+        QCOMPARE(c.Pixel(XObrazka(1) + 1, YPolozenehoNazvu + 1), Azurova);
+    }
+
+    void takenKindSlotReleasesTheNewCopy()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        PolozDruh(*hra, 0, 1);
+        TKarticka* prva = hra->Obrazky[1].KartickaDruh;
+        QVERIFY(prva);
+        PolozDruh(*hra, 2, 1);
+        QCOMPARE(hra->Obrazky[1].KartickaDruh, prva);
+        QCOMPARE(prva->Typ, hra->PoleDruhov[0]->Typ);
+        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+        QCOMPARE(hra->KopieDruhov()[0].get(), prva);
+        QCOMPARE(prva->Y, YPolozenehoDruhu);
+    }
+
+    // Placed cards are taken off by a click strictly inside them.
+    void clickTakesPlacedCardOff_data()
+    {
+        QTest::addColumn<bool>("nazov");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<bool>("zvesena");
+        for (bool nazov : {true, false}) {
+            const char* co = nazov ? "name" : "kind";
+            QTest::addRow("%s: middle", co) << nazov << 60 << 20 << true;
+            QTest::addRow("%s: on left edge", co) << nazov << 0 << 20 << false;
+            QTest::addRow("%s: just inside left", co) << nazov << 1 << 20 << true;
+            QTest::addRow("%s: just inside right", co) << nazov << 127 << 20 << true;
+            QTest::addRow("%s: on right edge", co) << nazov << 128 << 20 << false;
+            QTest::addRow("%s: on top edge", co) << nazov << 60 << 0 << false;
+            QTest::addRow("%s: just inside top", co) << nazov << 60 << 1 << true;
+            QTest::addRow("%s: just inside bottom", co) << nazov << 60 << 41 << true;
+            QTest::addRow("%s: on bottom edge", co) << nazov << 60 << 42 << false;
+        }
+    }
+
+    void clickTakesPlacedCardOff()
+    {
+        QFETCH(bool, nazov);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(bool, zvesena);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        PolozNazov(*hra, 0, 2);
+        PolozDruh(*hra, 1, 2);
+        TPicture& p = hra->Obrazky[2];
+        TKarticka* menova = p.KartickaNazov;
+        TKarticka* druhova = p.KartickaDruh;
+        QVERIFY(menova && druhova);
+
+        const int y = (nazov ? YPolozenehoNazvu : YPolozenehoDruhu) + dy;
+        Klikni(*hra, XObrazka(2) + dx, y);
+        QVERIFY(!hra->KliknutaKarta);
+        if (nazov) {
+            QCOMPARE(p.KartickaNazov, zvesena ? nullptr : menova);
+            QCOMPARE(menova->X, zvesena ? XNazvu(0) : XObrazka(2));
+            QCOMPARE(menova->Y, zvesena ? YNazvu : YPolozenehoNazvu);
+            QCOMPARE(p.KartickaDruh, druhova);
+            QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+        } else {
+            QCOMPARE(p.KartickaDruh, zvesena ? nullptr : druhova);
+            QCOMPARE(hra->KopieDruhov().size(), std::size_t{zvesena ? 0u : 1u});
+            QCOMPARE(p.KartickaNazov, menova);
+        }
+        // Redrawn: what was taken off is no longer under the picture.
+        const QRgb ocakavana = zvesena ? Biela : (nazov ? Azurova : Zlta);
+        QCOMPARE(c.Pixel(XObrazka(2) + 1, (nazov ? YPolozenehoNazvu : YPolozenehoDruhu) + 1), ocakavana);
+    }
+
+    void takeOffReportsWhetherACardWasTakenOff()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        PolozNazov(*hra, 4, 0);
+        QVERIFY(!hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0), 260));
+        QVERIFY(hra->Obrazky[0].KartickaNazov);
+        QVERIFY(hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0) + 1, 260));
+        QVERIFY(!hra->Obrazky[0].KartickaNazov);
+        QCOMPARE(hra->PoleNazvov[4]->X, XNazvu(4));
+        QVERIFY(!hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0) + 1, 260));
+    }
+
+    // The press may be anywhere that picks nothing up; the release decides.
+    void releaseAloneTakesPlacedCardOff()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        PolozNazov(*hra, 1, 3);
+        hra->KlinutieMysi(790, 490);
+        hra->PustiMys(XObrazka(3) + 10, YPolozenehoNazvu + 10);
+        QVERIFY(!hra->Obrazky[3].KartickaNazov);
+        QCOMPARE(hra->PoleNazvov[1]->X, XNazvu(1));
+        QCOMPARE(hra->PoleNazvov[1]->Y, YNazvu);
+    }
+
+    void placedCardsCannotBePickedUpByPressing()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        PolozNazov(*hra, 0, 0);
+        PolozDruh(*hra, 0, 0);
+        hra->KlinutieMysi(XObrazka(0) + 10, YPolozenehoNazvu + 10);
+        QVERIFY(!hra->KliknutaKarta);
+        hra->KlinutieMysi(XObrazka(0) + 10, YPolozenehoDruhu + 10);
+        QVERIFY(!hra->KliknutaKarta);
+        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+        QCOMPARE(hra->PoleNazvov[0]->Y, YPolozenehoNazvu);
+    }
+
+    void cardFollowsPointerFarOutsideAndGoesHome()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        hra->KlinutieMysi(XNazvu(2) + 1, 51);
+        hra->TahanieMysi(-2000000000, 2000000000);
+        QCOMPARE(hra->PoleNazvov[2]->X, -2000000000);
+        QCOMPARE(hra->PoleNazvov[2]->Y, 2000000000);
+        hra->TahanieMysi(2000000000, -2000000000);
+        QCOMPARE(hra->PoleNazvov[2]->X, 2000000000);
+        hra->PustiMys(2000000000, -2000000000);
+        QCOMPARE(hra->PoleNazvov[2]->X, XNazvu(2));
+        QCOMPARE(hra->PoleNazvov[2]->Y, YNazvu);
+
+        hra->KlinutieMysi(XPalety(0) + 1, 401);
+        hra->TahanieMysi(-100000, -100000);
+        hra->PustiMys(XObrazka(0) + 1, 121);
+        QVERIFY(hra->KopieDruhov().empty());
+        QVERIFY(!hra->Obrazky[0].KartickaDruh);
+        QCOMPARE(c.Pixel(XNazvu(2) + 1, 51), Azurova);
+    }
+
+    // Which cards go right or wrong, as bit masks over the five pictures.
+    // A wrong name needs a partner, so name masks have no single bit set.
+    void confirmMarksEveryPlacedCard_data()
+    {
+        QTest::addColumn<int>("zleMena");
+        QTest::addColumn<int>("zleDruhy");
+        QTest::newRow("all right") << 0 << 0;
+        QTest::newRow("all wrong") << 0b11111 << 0b11111;
+        QTest::newRow("mixed") << 0b01011 << 0b10100;
+        QTest::newRow("names right, kinds wrong") << 0 << 0b11111;
+    }
+
+    void confirmMarksEveryPlacedCard()
+    {
+        QFETCH(int, zleMena);
+        QFETCH(int, zleDruhy);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+
+        std::vector<int> zle;
+        for (int i = 0; i < 5; ++i)
+            if (zleMena & (1 << i))
+                zle.push_back(i);
+        for (int i = 0; i < 5; ++i) {
+            int odkial = i;  // whose name goes onto picture i
+            const auto it = std::find(zle.begin(), zle.end(), i);
+            if (it != zle.end())
+                odkial = zle[static_cast<std::size_t>(it - zle.begin() + 1) % zle.size()];
+            const int j = IndexMena(*hra, hra->Obrazky[static_cast<std::size_t>(odkial)].Nazov);
+            QVERIFY(j >= 0);
+            PolozNazov(*hra, j, i);
+            const int spravny = IndexDruhu(*hra, hra->Obrazky[static_cast<std::size_t>(i)].Druh);
+            QVERIFY(spravny >= 0);
+            PolozDruh(*hra, (zleDruhy & (1 << i)) ? (spravny + 1) % 3 : spravny, i);
+        }
+        for (const TPicture& p : hra->Obrazky)
+            if (&p - hra->Obrazky.data() < 5)
+                QVERIFY(p.KartickaNazov && p.KartickaDruh);
+
+        hra->KoniecHry();
+        for (int i = 0; i < 5; ++i) {
+            const int x = XObrazka(i) + 50;
+            const QRgb meno = (zleMena & (1 << i)) ? FarbaZle : FarbaOk;
+            const QRgb druh = (zleDruhy & (1 << i)) ? FarbaZle : FarbaOk;
+            QVERIFY2(StredZnacky(c, x, YPolozenehoNazvu) == meno, qPrintable(QString("name mark %1").arg(i)));
+            QVERIFY2(StredZnacky(c, x, YPolozenehoDruhu) == druh, qPrintable(QString("kind mark %1").arg(i)));
+            // The mark's corner is exactly at (card x + 50, card y).
+            QCOMPARE(c.Pixel(x, YPolozenehoNazvu), meno);
+            QCOMPARE(c.Pixel(x + 19, YPolozenehoNazvu + 19), meno);
+            QCOMPARE(c.Pixel(x - 1, YPolozenehoNazvu), Azurova);
+            QCOMPARE(c.Pixel(x + 20, YPolozenehoNazvu), Azurova);
+            QCOMPARE(c.Pixel(x, YPolozenehoDruhu), druh);
+            QCOMPARE(c.Pixel(x - 1, YPolozenehoDruhu), Zlta);
+        }
+    }
+
+    void confirmDrawsNothingUnlessEverythingIsPlaced_data()
+    {
+        QTest::addColumn<int>("bezNazvu");  // picture left without a name card, or -1
+        QTest::addColumn<int>("bezDruhu");  // picture left without a kind card, or -1
+        QTest::newRow("picture 4 lacks its kind") << -1 << 4;
+        QTest::newRow("picture 0 lacks its kind") << -1 << 0;
+        QTest::newRow("picture 2 lacks its name") << 2 << -1;
+        QTest::newRow("picture 1 lacks both") << 1 << 1;
+    }
+
+    void confirmDrawsNothingUnlessEverythingIsPlaced()
+    {
+        QFETCH(int, bezNazvu);
+        QFETCH(int, bezDruhu);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        for (int i = 0; i < 5; ++i) {
+            if (i != bezNazvu)
+                PolozNazov(*hra, i, i);
+            if (i != bezDruhu)
+                PolozDruh(*hra, 0, i);
+        }
+        const QImage pred = c.Obraz();
+        hra->KoniecHry();
+        QCOMPARE(c.Obraz(), pred);
+    }
+
+    void confirmBeforeAnythingIsPlacedDrawsNothing()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        const QImage pred = c.Obraz();
+        hra->KoniecHry();
+        QCOMPARE(c.Obraz(), pred);
+    }
+
+    // Names are compared as text: two pictures of the same device accept
+    // either of its two cards.
+    void sameNameIsRightOnEitherPicture_data()
+    {
+        QTest::addColumn<bool>("skrizene");
+        QTest::newRow("in order") << false;
+        QTest::newRow("crossed") << true;
+    }
+
+    void sameNameIsRightOnEitherPicture()
+    {
+        QFETCH(bool, skrizene);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, {{1, 1, " Klávesnica"}, {2, 1, " Myš"}, {3, 2, " Monitor"}, {4, 3, " Myš"},
+                          {5, 2, " Tlačiareň"}});
+        TCanvas c;
+        auto hra = Spusti(c, 8);
+        std::vector<int> obrazkyMysi;
+        for (int i = 0; i < 5; ++i)
+            if (hra->Obrazky[static_cast<std::size_t>(i)].Nazov == " Myš")
+                obrazkyMysi.push_back(i);
+        QCOMPARE(obrazkyMysi.size(), std::size_t{2});
+        const int prva = IndexMena(*hra, " Myš");
+        const int druha = IndexMena(*hra, " Myš", prva);
+        QVERIFY(prva >= 0 && druha >= 0);
+
+        std::vector<int> karty(5, -1);  // name card for each picture
+        karty[static_cast<std::size_t>(obrazkyMysi[0])] = skrizene ? druha : prva;
+        karty[static_cast<std::size_t>(obrazkyMysi[1])] = skrizene ? prva : druha;
+        for (int i = 0; i < 5; ++i) {
+            const TPicture& p = hra->Obrazky[static_cast<std::size_t>(i)];
+            if (karty[static_cast<std::size_t>(i)] < 0)
+                karty[static_cast<std::size_t>(i)] = IndexMena(*hra, p.Nazov);
+            PolozNazov(*hra, karty[static_cast<std::size_t>(i)], i);
+            PolozDruh(*hra, IndexDruhu(*hra, p.Druh), i);
+        }
+        QCOMPARE(hra->Obrazky[static_cast<std::size_t>(obrazkyMysi[0])].KartickaNazov,
+                 hra->PoleNazvov[static_cast<std::size_t>(skrizene ? druha : prva)].get());
+        hra->KoniecHry();
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(StredZnacky(c, XObrazka(i) + 50, YPolozenehoNazvu), FarbaOk);
+            QCOMPARE(StredZnacky(c, XObrazka(i) + 50, YPolozenehoDruhu), FarbaOk);
+        }
+    }
+
+    void marksStayUntilTheNextRelease()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        for (int i = 0; i < 5; ++i) {
+            PolozNazov(*hra, IndexMena(*hra, hra->Obrazky[static_cast<std::size_t>(i)].Nazov), i);
+            PolozDruh(*hra, 2, i);
+        }
+        hra->KoniecHry();
+        QCOMPARE(c.Pixel(XObrazka(0) + 50, YPolozenehoNazvu), FarbaOk);
+        hra->TahanieMysi(10, 10);  // no card dragged: nothing is redrawn
+        QCOMPARE(c.Pixel(XObrazka(0) + 50, YPolozenehoNazvu), FarbaOk);
+        Klikni(*hra, 795, 495);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(c.Pixel(XObrazka(i) + 50, YPolozenehoNazvu), Azurova);
+            QCOMPARE(c.Pixel(XObrazka(i) + 50, YPolozenehoDruhu), Zlta);
+        }
+        // Confirming again draws them again.
+        hra->KoniecHry();
+        QCOMPARE(c.Pixel(XObrazka(4) + 50, YPolozenehoDruhu), hra->Obrazky[4].Druh == 3 ? FarbaOk : FarbaZle);
+    }
+
+    // Nothing may crash before the game has been started.
+    void operationsBeforeStartAreHarmless()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        THvstup hra(c);
+        hra.KlinutieMysi(15, 55);
+        hra.TahanieMysi(60, 130);
+        hra.PustiMys(60, 130);
+        hra.KlinutieMysi(5, 405);
+        hra.TahanieMysi(60, 130);
+        hra.PustiMys(60, 130);
+        hra.KoniecHry();
+        hra.Nakresli();
+        QVERIFY(!hra.KliknutaKarta);
+        QVERIFY(hra.KopieDruhov().empty());
+    }
+
+    void startingAgainDropsPlacedCards()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        PolozNazov(*hra, 0, 0);
+        PolozDruh(*hra, 0, 0);
+        hra->KlinutieMysi(XPalety(1) + 1, 401);
+        hra->SpustiHru();
+        QVERIFY(!hra->KliknutaKarta);
+        QVERIFY(hra->KopieDruhov().empty());
+        for (const TPicture& p : hra->Obrazky)
+            QVERIFY(!p.KartickaNazov && !p.KartickaDruh);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(hra->PoleNazvov[static_cast<std::size_t>(i)]->Y, YNazvu);
+    }
+
+    void faultyContentIsReported_data()
+    {
+        QTest::addColumn<QString>("zmaz");
+        QTest::addColumn<QString>("hraTxt");  // replaces hra.txt when not empty
+        QTest::addColumn<QStringList>("sprava");
+        QTest::newRow("four records") << QString() << QString("1 1 A\n2 2 B\n3 1 C\n4 2 D")
+                                      << QStringList{"hra.txt", "at least 5"};
+        QTest::newRow("picture of the seventh record missing") << "7.png" << QString() << QStringList{"7.png"};
+        QTest::newRow("picture of the first record missing") << "1.png" << QString() << QStringList{"1.png"};
+        QTest::newRow("hra.txt missing") << "hra.txt" << QString() << QStringList{"File not found", "hra.txt"};
+        QTest::newRow("hra1.txt missing") << "hra1.txt" << QString() << QStringList{"File not found", "hra1.txt"};
+        QTest::newRow("ok.png missing") << "ok.png" << QString() << QStringList{"ok.png"};
+        QTest::newRow("zle.png missing") << "zle.png" << QString() << QStringList{"zle.png"};
+        QTest::newRow("name glued to the number") << QString() << QString("1 1 A\n2 2B\n3 1 C\n4 2 D\n5 1 E")
+                                                  << QStringList{"Invalid input", "hra.txt"};
+    }
+
+    void faultyContentIsReported()
+    {
+        QFETCH(QString, zmaz);
+        QFETCH(QString, hraTxt);
+        QFETCH(QStringList, sprava);
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        if (!zmaz.isEmpty())
+            obsah.Zmaz(zmaz);
+        if (!hraTxt.isEmpty())
+            obsah.Zapis("hra.txt", hraTxt.toStdString());
+        TCanvas c;
+        try {
+            THvstup hra(c);
+            QFAIL("the game was built");
+        } catch (const EChyba& e) {
+            QVERIFY2(ObsahujeVsetko(e.what(), sprava), e.what());
+        }
+    }
+};
+
+QTEST_MAIN(TstHra1)
+#include "tst_hra1.moc"
