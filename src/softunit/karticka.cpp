@@ -2,6 +2,9 @@
 
 #include "platno.h"
 
+#include <algorithm>
+#include <climits>
+
 TKarticka::TKarticka(std::string M, std::int32_t XX, std::int32_t YY, TCanvas& C, std::int32_t I)
     : G(&C), Meno(std::move(M)), X(XX), Y(YY), Typ(I), PovX(XX), PovY(YY)
 {
@@ -28,11 +31,22 @@ bool TKarticka::KliknuteVRozsahu(std::int32_t XX, std::int32_t YY) const
     return x <= XX && XX <= x + Sirka && y <= YY && YY <= y + VyskaKarty;
 }
 
+namespace {
+
+// A card dragged far past the surface must not overflow its edges.
+std::int32_t Posunute(std::int32_t a, std::int32_t o)
+{
+    const std::int64_t s = std::int64_t{a} + o;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
 void TKarticka::NakresliSFarbou(QColor farba) const
 {
     G->NastavFarbuStetca(farba);
-    G->VyplnObdlznik(X, Y, X + Sirka + 10, Y + VyskaKarty);
-    G->NapisText(X + 5, Y + 5, Meno);
+    G->VyplnObdlznik(X, Y, Posunute(X, Sirka + 10), Posunute(Y, VyskaKarty));
+    G->NapisText(Posunute(X, 5), Posunute(Y, 5), Meno);
 }
 
 void TKartickaNazov::NakresliKart() const
