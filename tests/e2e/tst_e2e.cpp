@@ -1,0 +1,770 @@
+// The program as a pupil meets it: the real binary in an X server of its
+// own, clicked and dragged with real pointer and keyboard events, checked on
+// screenshots. Without a window manager the window's client area sits at
+// screen (94, 31) and the drawing surface at (110, 108).
+
+#include "obsah.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
+namespace {
+
+constexpr QPoint OknoNaObrazovke(94, 31);
+constexpr QPoint PlochaNaObrazovke(110, 108);
+const QRect MiestoOkna(94, 31, 990, 605);
+
+constexpr QRgb Biela = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb Obloha = qRgb(0xA6, 0xCA, 0xF0);
+constexpr QRgb FarbaLoga = qRgb(0xFF, 0x00, 0xFF);
+constexpr QRgb FarbaObrazkov = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb FarbaPc = qRgb(0x40, 0x40, 0x40);
+constexpr QRgb Azurova = qRgb(0x00, 0xFF, 0xFF);
+constexpr QRgb Zlta = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb Zelena = qRgb(0x00, 0xFF, 0x00);  // ok.png
+constexpr QRgb Cervena = qRgb(0xFF, 0x00, 0x00);  // zle.png
+
+// Controls, in window pixels.
+const QRect Potvrd(824, 352, 160, 56);
+const QRect Hra1(824, 104, 160, 48);
+const QRect Hra2(824, 160, 160, 49);
+const QRect Nadpis(88, 16, 680, 55);
+const QRect RadioSkupina(480, 442, 40, 123);
+const QRect Edity[6] = {QRect(480, 168, 80, 23), QRect(656, 168, 80, 23), QRect(480, 272, 80, 23),
+                        QRect(656, 272, 80, 23), QRect(480, 376, 80, 23), QRect(656, 376, 80, 23)};
+
+QPoint ZPlochy(QPoint p)
+{
+    return PlochaNaObrazovke + p;
+}
+QPoint ZOkna(QPoint p)
+{
+    return OknoNaObrazovke + p;
+}
+QRect ZOkna(QRect r)
+{
+    return r.translated(OknoNaObrazovke);
+}
+
+// Game 1 layout on the surface.
+QPoint NaKartuVRade(int i)
+{
+    return {20 + 158 * i, 60};
+}
+QPoint NaDruh(int k)
+{
+    return {170 + 158 * k, 420};
+}
+QPoint NaObrazok(int i, int posun)
+{
+    return {60 + 138 * i, 130 + posun};
+}
+QRect Obrazok(int i)
+{
+    return {50 + 138 * i, 120, 128, 128};
+}
+
+// Game 2: the six shown cards.
+QPoint KartaHry2(int i)
+{
+    return {i % 2 ? 620 : 450, 40 + 100 * (i / 2)};
+}
+
+QString Hex(QRgb farba)
+{
+    return QString::number(farba & 0xFFFFFFu, 16).rightJustified(6, '0');
+}
+
+QRgb Bod(const QImage& snimka, QPoint naObrazovke)
+{
+    return snimka.pixel(naObrazovke) | 0xFF000000u;
+}
+
+bool JeTmavy(QRgb p)
+{
+    return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+}
+
+#define FARBA_NA(snimka, bod, ocakavana)                                                                      \
+    do {                                                                                                    \
+        const QPoint b_ = (bod);                                                                            \
+        const QRgb o_ = (ocakavana) | 0xFF000000u;                                                          \
+        const QRgb s_ = Bod((snimka), b_);                                                                  \
+        if (s_ != o_)                                                                                       \
+            QFAIL(qPrintable(                                                                               \
+                QString("screen %1,%2 is %3, expected %4").arg(b_.x()).arg(b_.y()).arg(Hex(s_), Hex(o_)))); \
+    } while (false)
+
+// Every pixel of a screen rectangle in one colour.
+#define CELE_V_FARBE(snimka, obdlznik, ocakavana)                                                             \
+    do {                                                                                                    \
+        const QRect r_ = (obdlznik);                                                                        \
+        for (int y_ = r_.top(); y_ <= r_.bottom(); ++y_)                                                    \
+            for (int x_ = r_.left(); x_ <= r_.right(); ++x_)                                                \
+                FARBA_NA(snimka, QPoint(x_, y_), ocakavana);                                                \
+    } while (false)
+
+int Pocet(const QImage& snimka, QRect obdlznik, const std::function<bool(QRgb)>& podmienka)
+{
+    int pocet = 0;
+    for (int y = obdlznik.top(); y <= obdlznik.bottom(); ++y)
+        for (int x = obdlznik.left(); x <= obdlznik.right(); ++x)
+            if (podmienka(snimka.pixel(x, y) | 0xFF000000u))
+                ++pocet;
+    return pocet;
+}
+
+// A helper process must not outlive the test, however the test ends.
+void ZomriSRodicom(QProcess& proces)
+{
+#ifdef Q_OS_LINUX
+    proces.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#else
+    Q_UNUSED(proces);
+#endif
+}
+
+void Ukonci(QProcess& proces)
+{
+    if (proces.state() == QProcess::NotRunning)
+        return;
+    proces.kill();
+    proces.waitForFinished(10000);
+}
+
+// Content for both games: every device of game 1 has the same name and kind
+// 1, so whatever the shuffle every name card is right on every picture and
+// the first kind card is right; every device of game 2 plugs into
+// connector 3.
+void ZapisObsah(const TDocasnyObsah& o)
+{
+    o.Obrazok("logo.png", 100, 60, QColor(FarbaLoga));
+    for (int i = 1; i <= 5; ++i)
+        o.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(FarbaObrazkov));
+    o.Zapis("hra.txt", "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš\n");
+    o.Zapis("hra1.txt", "1 Vstupné zariadenie\n2 Výstupné zariadenie\n");
+    o.Obrazok("ok.png", 20, 20, QColor(Zelena));
+    o.Obrazok("zle.png", 20, 20, QColor(Cervena));
+    o.Obrazok("pc.png", 300, 200, QColor(FarbaPc));
+    o.Zapis("hra2.txt", "1 USB\n2 HDMI\n3 VGA\n4 Sieť (RJ-45)\n5 Zvukový výstup\n6 Mikrofónový vstup\n");
+    o.Zapis("hra3.txt", "3\nMyš\nKlávesnica\nMonitor\nTlačiareň\nSkener\nWebová kamera\n");
+}
+
+// Surface colour of a freshly started game 1 where it is known: white, or a
+// picture; nothing where the cards of the row or the palette lie.
+std::optional<QRgb> PlochaHry1(QPoint p)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (Obrazok(i).contains(p))
+            return FarbaObrazkov;
+        if (QRect(10 + 158 * i, 50, 138, 42).contains(p))
+            return std::nullopt;
+    }
+    for (int k = 0; k < 2; ++k)
+        if (QRect(150 + 158 * k, 400, 138, 42).contains(p))
+            return std::nullopt;
+    return Biela;
+}
+
+struct TOknoX {
+    QString id;
+    QRect miesto;
+};
+
+}  // namespace
+
+class TstE2e : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        xvfb_ = QStandardPaths::findExecutable("Xvfb");
+        xdotool_ = QStandardPaths::findExecutable("xdotool");
+        import_ = QStandardPaths::findExecutable("import");
+        if (xvfb_.isEmpty() || xdotool_.isEmpty() || import_.isEmpty())
+            QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
+        QVERIFY(QFile::exists(EDUSOFT_PROGRAM));
+        QVERIFY(QDir().mkpath(EDUSOFT_SNIMKY));
+        SpustiXServer();
+    }
+
+    void cleanupTestCase()
+    {
+        ZastavXServer();
+    }
+
+    void cleanup() { ZastavProgram(); }
+
+    // a. What the pupil sees at start.
+    void startShowsSkyBlueWindowWhiteSurfaceAndLogo()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        SpustiProgram(obsah);
+        const TOknoX okno = CakajNaHlavneOkno();
+        QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
+        QCOMPARE(okno.miesto, MiestoOkna);
+
+        const QImage s = CakajNaObraz("a-start", [](const QImage& s) {
+            return Bod(s, ZPlochy({0, 0})) == FarbaLoga && Bod(s, ZPlochy({400, 250})) == Biela;
+        });
+        // The logo at the surface's corner, white around it.
+        FARBA_NA(s, ZPlochy({0, 0}), FarbaLoga);
+        FARBA_NA(s, ZPlochy({99, 59}), FarbaLoga);
+        FARBA_NA(s, ZPlochy({100, 0}), Biela);
+        FARBA_NA(s, ZPlochy({0, 60}), Biela);
+        FARBA_NA(s, ZPlochy({799, 0}), Biela);
+        FARBA_NA(s, ZPlochy({0, 499}), Biela);
+        FARBA_NA(s, ZPlochy({799, 499}), Biela);
+        // Sky blue around the surface and in the window's corners.
+        FARBA_NA(s, ZPlochy({-1, 250}), Obloha);
+        FARBA_NA(s, ZPlochy({800, 250}), Obloha);
+        FARBA_NA(s, ZPlochy({400, -1}), Obloha);
+        FARBA_NA(s, ZPlochy({400, 500}), Obloha);
+        FARBA_NA(s, ZOkna(QPoint(1, 1)), Obloha);
+        FARBA_NA(s, ZOkna(QPoint(988, 1)), Obloha);
+        FARBA_NA(s, ZOkna(QPoint(1, 603)), Obloha);
+        FARBA_NA(s, ZOkna(QPoint(988, 603)), Obloha);
+        // No "Potvrď" yet: its place shows the background.
+        CELE_V_FARBE(s, ZOkna(Potvrd), Obloha);
+        // The game 2 controls are hidden: the surface shows through.
+        for (const QRect& edit : Edity)
+            CELE_V_FARBE(s, ZOkna(edit), Biela);
+        CELE_V_FARBE(s, ZOkna(RadioSkupina), Biela);
+        CELE_V_FARBE(s, ZOkna(QRect(456, 416, 36, 15)), Biela);
+        // The blue heading and the two game buttons with their texts.
+        const int modrych = Pocet(s, ZOkna(Nadpis), [](QRgb p) { return p == qRgb(0, 0, 0xFF); });
+        QVERIFY2(modrych > 1000, qPrintable(QString::number(modrych)));
+        for (const QRect& tlacidlo : {Hra1, Hra2}) {
+            QVERIFY(Bod(s, ZOkna(tlacidlo.center())) != Obloha);
+            QVERIFY(Pocet(s, ZOkna(tlacidlo), JeTmavy) > 50);
+        }
+    }
+
+    // A button's text drawn over its frame reads as cut off.
+    void buttonTextsKeepClearOfTheirFrames()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        SpustiProgram(obsah);
+        QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
+        const QImage s = CakajNaObraz("a-tlacidla", [](const QImage& s) {
+            return Pocet(s, ZOkna(Hra2), JeTmavy) > 50 && Pocet(s, ZOkna(Hra1), JeTmavy) > 50;
+        });
+        for (const QRect& tlacidlo : {Hra1, Hra2}) {
+            const QRect r = ZOkna(tlacidlo);
+            int vlavo = r.right();
+            int vpravo = r.left();
+            // Rows clear of the top and bottom edges, where the frame is.
+            for (int y = r.top() + 4; y <= r.bottom() - 4; ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (JeTmavy(Bod(s, {x, y}))) {
+                        vlavo = std::min(vlavo, x);
+                        vpravo = std::max(vpravo, x);
+                    }
+            QVERIFY2(vlavo >= r.left() + 3 && vpravo <= r.right() - 3,
+                     qPrintable(QString("the text of the button at window %1,%2 spans screen x %3 to %4, the button %5 to %6")
+                                    .arg(tlacidlo.x())
+                                    .arg(tlacidlo.y())
+                                    .arg(vlavo)
+                                    .arg(vpravo)
+                                    .arg(r.left())
+                                    .arg(r.right())));
+        }
+    }
+
+    // b. The error box comes before the window; OK opens the window, Escape
+    // (Cancel) ends the program.
+    void missingLogoShowsTheErrorBoxFirst_data()
+    {
+        QTest::addColumn<QString>("klaves");
+        QTest::addColumn<bool>("pokracuje");
+        QTest::newRow("Return chooses OK") << "Return" << true;
+        QTest::newRow("Escape cancels") << "Escape" << false;
+    }
+
+    void missingLogoShowsTheErrorBoxFirst()
+    {
+        QFETCH(QString, klaves);
+        QFETCH(bool, pokracuje);
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        obsah.Zmaz("logo.png");
+        SpustiProgram(obsah);
+
+        const QList<TOknoX> okna = CakajNaOkna([](const QList<TOknoX>& o) { return !o.isEmpty(); });
+        QCOMPARE(okna.size(), 1);
+        const TOknoX box = okna.front();
+        QVERIFY2(box.miesto.size() != MiestoOkna.size(), "the main window came before the error box");
+        QVERIFY(box.miesto.width() > 100 && box.miesto.height() > 50);
+        const QString meno = pokracuje ? "b-chyba-ok" : "b-chyba-zrusit";
+        const QImage sBox = CakajNaObraz(meno, [&](const QImage& s) {
+            return Pocet(s, box.miesto, JeTmavy) > 50;
+        });
+        // Nothing of the main window is on the screen yet.
+        QVERIFY(Bod(sBox, ZOkna(QPoint(1, 1))) != Obloha);
+        QVERIFY(Bod(sBox, ZPlochy({400, 10})) != Biela);
+
+        Xdo({"windowfocus", box.id});
+        Xdo({"key", klaves});
+
+        if (!pokracuje) {
+            QVERIFY2(program_->waitForFinished(30000), "the program did not end");
+            QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
+            QVERIFY(program_->exitCode() != 0);
+            QVERIFY(VidetelneOkna().isEmpty());
+            return;
+        }
+
+        const TOknoX okno = CakajNaHlavneOkno();
+        QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
+        QCOMPARE(okno.miesto, MiestoOkna);
+        const QImage s = CakajNaObraz("b-po-ok", [](const QImage& s) {
+            return Bod(s, ZOkna(QPoint(1, 1))) == Obloha && Bod(s, ZPlochy({0, 0})) == Biela;
+        });
+        CELE_V_FARBE(s, QRect(ZPlochy({0, 0}), QSize(800, 500)), Biela);
+        QVERIFY(Pocet(s, ZOkna(Hra1), JeTmavy) > 50);
+        QVERIFY(Pocet(s, ZOkna(Hra2), JeTmavy) > 50);
+        CELE_V_FARBE(s, ZOkna(Potvrd), Obloha);
+        QCOMPARE(program_->state(), QProcess::Running);
+    }
+
+    // c. Game 1 played with the mouse, two rounds: all kinds right, then all wrong.
+    void gameOneMarksCardsDraggedWithTheMouse()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        SpustiProgram(obsah);
+        QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
+        CakajNaObraz("c-start", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
+
+        struct TKolo {
+            int druh;
+            QRgb znackaDruhu;
+        };
+        int cislo = 0;
+        for (const TKolo kolo : {TKolo{0, Zelena}, TKolo{1, Cervena}}) {
+            ++cislo;
+            Klik(ZOkna(Hra1.center()));
+            const QImage zaciatok = CakajNaObraz(QString("c-kolo%1-zaciatok").arg(cislo), [](const QImage& s) {
+                return Bod(s, ZPlochy({11, 51})) == Azurova && Bod(s, ZPlochy({105, 253})) == Biela;
+            });
+            for (int i = 0; i < 5; ++i) {
+                FARBA_NA(zaciatok, ZPlochy({11 + 158 * i, 51}), Azurova);
+                FARBA_NA(zaciatok, ZPlochy({51 + 138 * i, 121}), FarbaObrazkov);
+                FARBA_NA(zaciatok, ZPlochy({51 + 138 * i, 249}), Biela);
+            }
+            FARBA_NA(zaciatok, ZPlochy({151, 401}), Zlta);
+            FARBA_NA(zaciatok, ZPlochy({309, 401}), Zlta);
+            QVERIFY(Bod(zaciatok, ZOkna(Potvrd.center())) != Obloha);
+
+            for (int i = 0; i < 5; ++i) {
+                Tahaj(ZPlochy(NaKartuVRade(i)), ZPlochy(NaObrazok(i, 0)));
+                const QImage s = CakajNaObraz(QString("c-kolo%1-nazov%2").arg(cislo).arg(i), [i](const QImage& s) {
+                    return Bod(s, ZPlochy({51 + 138 * i, 249})) == Azurova;
+                });
+                FARBA_NA(s, ZPlochy({51 + 138 * i, 249}), Azurova);
+                FARBA_NA(s, ZPlochy({11 + 158 * i, 51}), Biela);  // gone from the row
+
+                Tahaj(ZPlochy(NaDruh(kolo.druh)), ZPlochy(NaObrazok(i, 10)));
+                const QImage t = CakajNaObraz(QString("c-kolo%1-druh%2").arg(cislo).arg(i), [i](const QImage& s) {
+                    return Bod(s, ZPlochy({51 + 138 * i, 299})) == Zlta;
+                });
+                FARBA_NA(t, ZPlochy({51 + 138 * i, 299}), Zlta);
+                FARBA_NA(t, ZPlochy({151 + 158 * kolo.druh, 401}), Zlta);  // the palette card stays
+            }
+
+            Klik(ZOkna(Potvrd.center()));
+            const QImage s = CakajNaObraz(QString("c-kolo%1-potvrd").arg(cislo), [](const QImage& s) {
+                for (int i = 0; i < 5; ++i)
+                    if (Bod(s, ZPlochy({105 + 138 * i, 253})) != Zelena ||
+                        Bod(s, ZPlochy({105 + 138 * i, 303})) == Zlta)
+                        return false;
+                return true;
+            });
+            for (int i = 0; i < 5; ++i) {
+                // Each mark is the 20 x 20 picture at (card x + 50, card y).
+                CELE_V_FARBE(s, QRect(ZPlochy({100 + 138 * i, 248}), QSize(20, 20)), Zelena);
+                CELE_V_FARBE(s, QRect(ZPlochy({100 + 138 * i, 298}), QSize(20, 20)), kolo.znackaDruhu);
+                FARBA_NA(s, ZPlochy({120 + 138 * i, 268}), Azurova);
+                FARBA_NA(s, ZPlochy({120 + 138 * i, 318}), Zlta);
+            }
+        }
+    }
+
+    // A card dragged with the left button and let go outside the window is
+    // dropped there and goes home. With the right button the release outside
+    // is not seen: the card keeps following the pointer, also with no button
+    // held, until a click drops it.
+    void onlyTheLeftButtonKeepsThePointerOffTheSurface()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        SpustiProgram(obsah);
+        QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
+        Klik(ZOkna(Hra1.center()));
+        CakajNaObraz("e-hra1", [](const QImage& s) { return Bod(s, ZPlochy({11, 51})) == Azurova; });
+
+        const QPoint mimoOkna(1200, 800);
+        const auto x = [](int v) { return QString::number(v); };
+        const QPoint karta0 = ZPlochy(NaKartuVRade(0));
+        const QPoint nad = ZPlochy({400, 30});
+        Xdo({"mousemove", x(karta0.x()), x(karta0.y()), "mousedown", "1", "sleep", "0.05", "mousemove", x(nad.x()),
+             x(nad.y()), "sleep", "0.05", "mousemove", x(mimoOkna.x()), x(mimoOkna.y()), "sleep", "0.05", "mouseup",
+             "1", "sleep", "0.05"});
+        const QPoint nadObrazkom2 = ZPlochy({336, 140});
+        Xdo({"mousemove", x(nadObrazkom2.x()), x(nadObrazkom2.y())});
+
+        const QPoint karta1 = ZPlochy(NaKartuVRade(1));
+        const QPoint nadObrazkom4 = ZPlochy({612, 130});
+        Xdo({"mousemove", x(karta1.x()), x(karta1.y()), "mousedown", "3", "sleep", "0.05", "mousemove", x(nad.x()),
+             x(nad.y()), "sleep", "0.05", "mousemove", x(mimoOkna.x()), x(mimoOkna.y()), "sleep", "0.05", "mouseup",
+             "3", "sleep", "0.05", "mousemove", x(nadObrazkom4.x()), x(nadObrazkom4.y())});
+        const QImage s = CakajNaObraz("e-prave-tlacidlo", [](const QImage& s) {
+            return Bod(s, ZPlochy({615, 135})) == Azurova;
+        });
+        FARBA_NA(s, ZPlochy({615, 135}), Azurova);        // the card follows the bare pointer
+        FARBA_NA(s, ZPlochy({169, 51}), Biela);           // out of its place in the row
+        FARBA_NA(s, ZPlochy({11, 51}), Azurova);          // the left-button card went home
+        FARBA_NA(s, ZPlochy({340, 145}), FarbaObrazkov);  // and did not follow the pointer
+        FARBA_NA(s, ZPlochy({401, 31}), Biela);
+
+        Klik(nadObrazkom4);
+        const QImage t = CakajNaObraz("e-pustena", [](const QImage& s) {
+            return Bod(s, ZPlochy({603, 249})) == Azurova;
+        });
+        FARBA_NA(t, ZPlochy({603, 249}), Azurova);
+        FARBA_NA(t, ZPlochy({615, 135}), FarbaObrazkov);
+        FARBA_NA(t, ZPlochy({169, 51}), Biela);
+    }
+
+    // d. Game 2 answered through the edit boxes and the radio group, then
+    // game 1 again.
+    void gameTwoMarksTypedAnswersAndTheQuestion()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        SpustiProgram(obsah);
+        QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
+        CakajNaObraz("d-start", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
+
+        Klik(ZOkna(Hra2.center()));
+        const QImage hra = CakajNaObraz("d-hra2", [](const QImage& s) {
+            return Bod(s, ZPlochy({1, 1})) == FarbaPc && Bod(s, ZPlochy({451, 41})) == Azurova &&
+                   Bod(s, ZOkna(Edity[5].topLeft() + QPoint(10, 0))) != Biela;
+        });
+        for (int i = 0; i < 6; ++i) {
+            FARBA_NA(hra, ZPlochy(KartaHry2(i) + QPoint(1, 1)), Azurova);
+            // The edit box is there: its frame is drawn.
+            QVERIFY(Pocet(hra, ZOkna(Edity[i]), [](QRgb p) { return p != Biela; }) > 100);
+        }
+        QVERIFY(Pocet(hra, ZOkna(QRect(456, 416, 300, 24)), [](QRgb p) { return p == Cervena; }) > 50);
+        QVERIFY(Pocet(hra, ZOkna(RadioSkupina), JeTmavy) > 30);
+
+        // Every device plugs into connector 3; the last answer is wrong.
+        for (int i = 0; i < 6; ++i) {
+            Klik(ZOkna(Edity[i].center()));
+            Xdo({"type", "--delay", "40", i == 5 ? "2" : "3"});
+        }
+
+        // One of the six numbers is the asked connector's. Each round also
+        // flips the last device's answer, so its mark tells when the new
+        // marks are on the screen.
+        int spravnych = 0;
+        for (int polozka = 0; polozka < 6; ++polozka) {
+            const bool poslednaSpravna = polozka % 2 == 1;
+            if (polozka > 0) {
+                Klik(ZOkna(Edity[5].center()));
+                Xdo({"key", "ctrl+a", "BackSpace"});
+                Xdo({"type", "--delay", "40", poslednaSpravna ? "3" : "2"});
+            }
+            Klik(ZOkna(QPoint(494, 444 + 119 * (2 * polozka + 1) / 12)));
+            Klik(ZOkna(Potvrd.center()));
+            const QRgb poslednaZnacka = poslednaSpravna ? Zelena : Cervena;
+            const QImage s = CakajNaObraz(QString("d-otazka%1").arg(polozka + 1), [&](const QImage& s) {
+                const QRgb otazka = Bod(s, ZPlochy({655, 405}));
+                return Bod(s, ZPlochy(KartaHry2(5) + QPoint(105, 5))) == poslednaZnacka &&
+                       (otazka == Zelena || otazka == Cervena);
+            });
+            for (int i = 0; i < 6; ++i)
+                CELE_V_FARBE(s, QRect(ZPlochy(KartaHry2(i) + QPoint(100, 0)), QSize(20, 20)),
+                             i < 5 ? Zelena : poslednaZnacka);
+            const QRgb otazka = Bod(s, ZPlochy({650, 400}));
+            QVERIFY2(otazka == Zelena || otazka == Cervena, qPrintable(Hex(otazka)));
+            CELE_V_FARBE(s, QRect(ZPlochy({650, 400}), QSize(20, 20)), otazka);
+            if (otazka == Zelena)
+                ++spravnych;
+        }
+        QCOMPARE(spravnych, 1);
+
+        // Back to game 1: the game 2 controls are hidden and the mouse drags again.
+        Klik(ZOkna(Hra1.center()));
+        const QImage s = CakajNaObraz("d-spat-hra1", [](const QImage& s) {
+            return Bod(s, ZPlochy({11, 51})) == Azurova && Bod(s, ZPlochy({1, 1})) == Biela;
+        });
+        std::vector<QRect> skryte(std::begin(Edity), std::end(Edity));
+        skryte.push_back(RadioSkupina);
+        skryte.push_back(QRect(456, 416, 300, 24));  // the question
+        for (const QRect& ovladac : skryte)
+            for (int y = ovladac.top(); y <= ovladac.bottom(); ++y)
+                for (int x = ovladac.left(); x <= ovladac.right(); ++x) {
+                    const QPoint naPloche = ZOkna(QPoint(x, y)) - PlochaNaObrazovke;
+                    if (const auto farba = PlochaHry1(naPloche))
+                        FARBA_NA(s, ZOkna(QPoint(x, y)), *farba);
+                }
+
+        Tahaj(ZPlochy(NaKartuVRade(3)), ZPlochy(NaObrazok(3, 0)));
+        const QImage t = CakajNaObraz("d-spat-hra1-tahanie", [](const QImage& s) {
+            return Bod(s, ZPlochy({51 + 138 * 3, 249})) == Azurova;
+        });
+        FARBA_NA(t, ZPlochy({51 + 138 * 3, 249}), Azurova);
+        FARBA_NA(t, ZPlochy({11 + 158 * 3, 51}), Biela);
+    }
+
+private:
+    QProcessEnvironment Prostredie() const
+    {
+        QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+        prostredie.insert("DISPLAY", displej_);
+        return prostredie;
+    }
+
+    // Runs a tool to its end; its standard output, or nothing when it failed.
+    std::optional<QByteArray> Nastroj(const QString& program, const QStringList& argumenty, int ms = 30000) const
+    {
+        QProcess proces;
+        ZomriSRodicom(proces);
+        proces.setProcessEnvironment(Prostredie());
+        proces.start(program, argumenty);
+        if (!proces.waitForFinished(ms)) {
+            Ukonci(proces);
+            return std::nullopt;
+        }
+        if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0)
+            return std::nullopt;
+        return proces.readAllStandardOutput();
+    }
+
+    void Xdo(const QStringList& argumenty) const
+    {
+        QVERIFY2(Nastroj(xdotool_, argumenty), qPrintable("xdotool " + argumenty.join(' ')));
+    }
+
+    void Klik(QPoint naObrazovke) const
+    {
+        Xdo({"mousemove", QString::number(naObrazovke.x()), QString::number(naObrazovke.y()), "click",
+             "1"});
+    }
+
+    // Press, a few moves on the way, release where the last move ended.
+    void Tahaj(QPoint odkial, QPoint kam) const
+    {
+        QStringList prikazy{"mousemove", QString::number(odkial.x()), QString::number(odkial.y()),
+                            "mousedown", "1"};
+        for (int krok = 1; krok <= 4; ++krok) {
+            const QPoint p = odkial + (kam - odkial) * krok / 4;
+            prikazy << "sleep" << "0.05" << "mousemove" << QString::number(p.x())
+                    << QString::number(p.y());
+        }
+        prikazy << "sleep" << "0.05" << "mouseup" << "1";
+        Xdo(prikazy);
+    }
+
+    QList<TOknoX> VidetelneOkna() const
+    {
+        QList<TOknoX> okna;
+        // xdotool search ends with 1 when it finds nothing.
+        const auto najdene = Nastroj(xdotool_, {"search", "--onlyvisible", "--name", "Edukačný softvér"});
+        if (!najdene)
+            return okna;
+        for (const QByteArray& id : najdene->split('\n')) {
+            if (id.trimmed().isEmpty())
+                continue;
+            const auto geometria = Nastroj(xdotool_, {"getwindowgeometry", "--shell", QString(id.trimmed())});
+            if (!geometria)
+                continue;
+            QMap<QByteArray, int> hodnoty;
+            for (const QByteArray& riadok : geometria->split('\n'))
+                if (const int rovna = riadok.indexOf('='); rovna > 0)
+                    hodnoty[riadok.left(rovna)] = riadok.mid(rovna + 1).toInt();
+            okna.append({QString(id.trimmed()),
+                         QRect(hodnoty["X"], hodnoty["Y"], hodnoty["WIDTH"], hodnoty["HEIGHT"])});
+        }
+        return okna;
+    }
+
+    QList<TOknoX> CakajNaOkna(const std::function<bool(const QList<TOknoX>&)>& podmienka) const
+    {
+        QElapsedTimer cas;
+        cas.start();
+        QList<TOknoX> okna;
+        while (cas.elapsed() < 60000) {
+            okna = VidetelneOkna();
+            if (podmienka(okna) || program_->state() == QProcess::NotRunning)
+                break;
+            QThread::msleep(200);
+        }
+        return okna;
+    }
+
+    TOknoX CakajNaHlavneOkno() const
+    {
+        const auto okna = CakajNaOkna([](const QList<TOknoX>& o) {
+            return std::any_of(o.begin(), o.end(), [](const TOknoX& x) { return x.miesto.size() == MiestoOkna.size(); });
+        });
+        for (const TOknoX& okno : okna)
+            if (okno.miesto.size() == MiestoOkna.size())
+                return okno;
+        return {};  // its id is empty
+    }
+
+    QImage Snimka(const QString& meno) const
+    {
+        const QString subor = QDir(EDUSOFT_SNIMKY).filePath(QString("%1-%2.png").arg(QTest::currentTestFunction(), meno));
+        if (!Nastroj(import_, {"-window", "root", subor}))
+            return {};
+        return QImage(subor).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Screenshots until `podmienka` holds (the program draws in its own
+    // time), at most a while; the last screenshot is kept under `meno`.
+    QImage CakajNaObraz(const QString& meno, const std::function<bool(const QImage&)>& podmienka) const
+    {
+        QElapsedTimer cas;
+        cas.start();
+        QImage snimka;
+        do {
+            snimka = Snimka(meno);
+            if (!snimka.isNull() && podmienka(snimka))
+                break;
+            QThread::msleep(150);
+        } while (cas.elapsed() < 30000);
+        if (snimka.isNull())
+            snimka = QImage(1280, 1024, QImage::Format_RGB32);
+        return snimka;
+    }
+
+    void SpustiXServer()
+    {
+        for (int cislo = 90; cislo < 200; ++cislo) {
+            if (DisplejObsadeny(cislo))
+                continue;
+            auto server = std::make_unique<QProcess>();
+            ZomriSRodicom(*server);
+            server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            // Without -noreset the server resets when its last client leaves,
+            // and the program started by the next test may find it closed.
+            server->start(xvfb_, {QString(":%1").arg(cislo), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                  "-noreset"});
+            if (!server->waitForStarted(10000))
+                QFAIL("Xvfb does not start");
+            displej_ = QString(":%1").arg(cislo);
+            QElapsedTimer cas;
+            cas.start();
+            bool pripraveny = false;
+            while (cas.elapsed() < 20000 && server->state() == QProcess::Running) {
+                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(cislo)) &&
+                    Nastroj(xdotool_, {"getmouselocation"}, 5000)) {
+                    pripraveny = true;
+                    break;
+                }
+                QThread::msleep(100);
+            }
+            if (pripraveny) {
+                server_ = std::move(server);
+                return;
+            }
+            server_ = std::move(server);  // the display was taken meanwhile, or the server hangs
+            ZastavXServer();
+        }
+        QFAIL("no free X display from :90 to :199");
+    }
+
+    // A display is taken while the server that locked it lives; a lock left
+    // by a killed server is cleared by the next one.
+    static bool DisplejObsadeny(int cislo)
+    {
+        QFile zamok(QString("/tmp/.X%1-lock").arg(cislo));
+        if (!zamok.exists())
+            return false;
+        if (!zamok.open(QIODevice::ReadOnly))
+            return true;
+        bool cislom = false;
+        const qint64 pid = zamok.readAll().trimmed().toLongLong(&cislom);
+#ifdef Q_OS_UNIX
+        return !cislom || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#else
+        return true;
+#endif
+    }
+
+    // Asked to end, the server removes its lock and socket; killed, it leaves them.
+    void ZastavXServer()
+    {
+        if (!server_)
+            return;
+        if (server_->state() != QProcess::NotRunning) {
+            server_->terminate();
+            if (!server_->waitForFinished(10000))
+                Ukonci(*server_);
+        }
+        server_.reset();
+    }
+
+    void SpustiProgram(const TDocasnyObsah& obsah)
+    {
+        ZastavProgram();
+        program_ = std::make_unique<QProcess>();
+        ZomriSRodicom(*program_);
+        QProcessEnvironment prostredie = Prostredie();
+        prostredie.insert("QT_QPA_PLATFORM", "xcb");
+        // libxkbcommon-x11 copies the X server's atom names with strndup, which
+        // need not end in a zero byte; the strict check takes that for an
+        // overflow before the program has run a line of its own.
+        if (prostredie.contains("ASAN_OPTIONS"))
+            prostredie.insert("ASAN_OPTIONS", prostredie.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+        program_->setProcessEnvironment(prostredie);
+        program_->setWorkingDirectory(obsah.Cesta("."));
+        program_->setProcessChannelMode(QProcess::ForwardedChannels);
+        program_->start(EDUSOFT_PROGRAM, {});
+        QVERIFY2(program_->waitForStarted(10000), "the program does not start");
+        // The pointer starts away from the window, where a previous test may have left it.
+        Xdo({"mousemove", "1270", "1010"});
+    }
+
+    void ZastavProgram()
+    {
+        if (program_)
+            Ukonci(*program_);
+        program_.reset();
+    }
+
+    QString xvfb_;
+    QString xdotool_;
+    QString import_;
+    QString displej_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> program_;
+};
+
+QTEST_GUILESS_MAIN(TstE2e)
+#include "tst_e2e.moc"

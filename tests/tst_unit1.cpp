@@ -1,0 +1,1070 @@
+#include "unit1.h"
+
+#include "hvstup.h"
+#include "hzapoj.h"
+#include "image1.h"
+#include "karticka.h"
+#include "nahodne.h"
+#include "obsah.h"
+#include "picture.h"
+#include "platno.h"
+#include "radiogroup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Biela = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb Obloha = qRgb(0xA6, 0xCA, 0xF0);
+constexpr QRgb FarbaLoga = qRgb(0xFF, 0x00, 0xFF);
+constexpr QRgb FarbaObrazkov = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb FarbaPc = qRgb(0x40, 0x40, 0x40);
+constexpr QRgb Azurova = qRgb(0x00, 0xFF, 0xFF);
+constexpr QRgb Zlta = qRgb(0xFF, 0xFF, 0x00);
+constexpr QRgb Zelena = qRgb(0x00, 0xFF, 0x00);  // ok.png
+constexpr QRgb Cervena = qRgb(0xFF, 0x00, 0x00);  // zle.png
+
+constexpr int Seed = 20240611;
+
+// Every device of game 1 has the same name and kind 1, so whatever the
+// shuffle, a name card is right on every picture and the first kind is the
+// right one. In game 2 every device belongs to one known connector.
+const std::map<QString, int> KonektorZariadenia{{"Myš", 1},       {"Klávesnica", 1}, {"Monitor", 2},
+                                                {"Tlačiareň", 3}, {"Skener", 3},     {"Reproduktory", 4}};
+const std::map<QString, int> CisloKonektora{{"USB", 1}, {"HDMI", 2}, {"VGA", 3}, {"Sieť", 4}, {"Zvuk", 5}, {"Mikrofón", 6}};
+
+void ZapisObsah(const TDocasnyObsah& o, QSize logo = QSize(60, 40))
+{
+    o.Obrazok("logo.png", logo.width(), logo.height(), QColor(FarbaLoga));
+    for (int i = 1; i <= 5; ++i)
+        o.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(FarbaObrazkov));
+    o.Zapis("hra.txt", "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš");
+    o.Zapis("hra1.txt", "1 Vstupné zariadenie\n2 Výstupné zariadenie");
+    o.Obrazok("ok.png", 20, 20, QColor(Zelena));
+    o.Obrazok("zle.png", 20, 20, QColor(Cervena));
+    o.Obrazok("pc.png", 300, 200, QColor(FarbaPc));
+    o.Zapis("hra2.txt", "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón");
+    o.Zapis("hra3.txt", "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n");
+}
+
+// Stands in for the error box and the end of the program.
+struct TChyby {
+    QStringList spravy;
+    bool pokracuj = true;
+    int ukoncene = 0;
+
+    TOznamChyby Oznam()
+    {
+        return [this](QWidget*, const QString& sprava) {
+            spravy << sprava;
+            return pokracuj;
+        };
+    }
+    std::function<void()> Ukonci()
+    {
+        return [this] { ++ukoncene; };
+    }
+};
+
+// The window on a content folder, with the random generator fixed.
+struct TOkno {
+    explicit TOkno(QSize logo = QSize(60, 40)) { ZapisObsah(obsah, logo); }
+
+    TForm1& Otvor()
+    {
+        form = std::make_unique<TForm1>(chyby.Oznam(), chyby.Ukonci());
+        Randomize(Seed);
+        form->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(form.get())); }();
+        return *form;
+    }
+
+    TDocasnyObsah obsah;
+    TChyby chyby;
+    std::unique_ptr<TForm1> form;
+};
+
+QImage Plocha(const TForm1& f)
+{
+    return f.C->Obraz().copy();
+}
+
+QRgb Bod(const TForm1& f, int x, int y)
+{
+    return f.C->Pixel(x, y) | 0xFF000000u;
+}
+
+QString Hex(QRgb farba)
+{
+    return QString::number(farba & 0xFFFFFFu, 16).rightJustified(6, '0');
+}
+
+#define POROVNAJ_FARBU(skutocna, ocakavana)                                                                    \
+    QVERIFY2(((skutocna) | 0xFF000000u) == ((ocakavana) | 0xFF000000u),                                       \
+             qPrintable(QString("%1 is %2, expected %3").arg(#skutocna, Hex(skutocna), Hex(ocakavana))))
+
+QWidget* Ovladac(const TForm1& f, const QString& meno)
+{
+    const std::map<QString, QWidget*> vsetky{
+        {"Image1", f.Image1}, {"Label1", f.Label1}, {"Label2", f.Label2},   {"Label3", f.Label3},
+        {"Button1", f.Button1}, {"Button2", f.Button2}, {"Button3", f.Button3}, {"Edit1", f.Edit1},
+        {"Edit2", f.Edit2},   {"Edit3", f.Edit3},   {"Edit4", f.Edit4},     {"Edit5", f.Edit5},
+        {"Edit6", f.Edit6},   {"RadioGroup1", f.RadioGroup1}};
+    const auto it = vsetky.find(meno);
+    return it == vsetky.end() ? nullptr : it->second;
+}
+
+const QStringList VsetkyOvladace{"Image1", "Label2", "Button1", "Button2", "Button3", "Label1", "Label3",
+                                 "Edit1",  "Edit2",  "Edit3",   "Edit4",   "Edit5",   "Edit6",  "RadioGroup1"};
+
+std::vector<QLineEdit*> Edity(const TForm1& f)
+{
+    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
+}
+
+// What is shown and what not, control by control.
+QStringList Viditelne(const TForm1& f)
+{
+    QStringList viditelne;
+    for (const QString& meno : VsetkyOvladace)
+        if (Ovladac(f, meno)->isVisible())
+            viditelne << meno;
+    return viditelne;
+}
+
+// A press, two moves and a release through the window's handlers.
+void Tahaj(TForm1& f, QPoint odkial, QPoint kam)
+{
+    f.Image1MouseDown(odkial.x(), odkial.y());
+    f.Image1MouseMove((odkial.x() + kam.x()) / 2, (odkial.y() + kam.y()) / 2);
+    f.Image1MouseMove(kam.x(), kam.y());
+    f.Image1MouseUp(kam.x(), kam.y());
+}
+
+QPoint NaKartuVRade(int i)
+{
+    return {15 + 158 * i, 55};
+}
+QPoint NaDruh(int k)
+{
+    return {155 + 158 * k, 405};
+}
+QPoint NazovNaObrazok(int i)
+{
+    return {60 + 138 * i, 130};
+}
+QPoint DruhNaObrazok(int i)
+{
+    return {60 + 138 * i, 140};
+}
+
+// Puts the i-th card of the row and the kind `druh` on picture i, for all five.
+void VyplnObrazky(TForm1& f, int druh)
+{
+    for (int i = 0; i < 5; ++i) {
+        Tahaj(f, NaKartuVRade(i), NazovNaObrazok(i));
+        Tahaj(f, NaDruh(druh), DruhNaObrazok(i));
+    }
+}
+
+// Answers the next modal box the way the user would, and keeps what it said.
+class TOdpovedNaBox {
+public:
+    // `tlacidlo` is clicked; with NoButton the box is closed with Escape.
+    explicit TOdpovedNaBox(QMessageBox::StandardButton tlacidlo) : tlacidlo_(tlacidlo) { Naplanuj(); }
+    ~TOdpovedNaBox() { *zivy_ = false; }
+    TOdpovedNaBox(const TOdpovedNaBox&) = delete;
+    TOdpovedNaBox& operator=(const TOdpovedNaBox&) = delete;
+
+    bool videny = false;
+    QString text;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons tlacidla;
+    QStringList viditelneOkna;  // other top-level windows shown with the box
+
+private:
+    void Naplanuj()
+    {
+        QTimer::singleShot(10, [this, zivy = zivy_] {
+            if (*zivy)
+                Skus();
+        });
+    }
+
+    void Skus()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++pokusov_ < 1000)
+                Naplanuj();
+            return;
+        }
+        videny = true;
+        text = box->text();
+        ikona = box->icon();
+        tlacidla = box->standardButtons();
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (okno != box && okno->isVisible())
+                viditelneOkna << okno->metaObject()->className();
+        if (tlacidlo_ == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(box->button(tlacidlo_), Qt::LeftButton);
+    }
+
+    QMessageBox::StandardButton tlacidlo_;
+    int pokusov_ = 0;
+    std::shared_ptr<bool> zivy_ = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+class TstUnit1 : public QObject {
+    Q_OBJECT
+private slots:
+    // ----- the window and its controls -----
+
+    void windowHasCaptionClientAreaAndSkyBlueBackground()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QCOMPARE(f.windowTitle(), QString("Edukačný softvér"));
+        QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
+        const QImage okno = f.grab().toImage();
+        QCOMPARE(okno.size(), QSize(990, 605));
+        // Corners, the gap between the surface and the buttons, and where the
+        // hidden confirm button lies.
+        for (const QPoint bod : {QPoint(2, 2), QPoint(987, 2), QPoint(2, 602), QPoint(987, 602), QPoint(820, 300),
+                                 QPoint(900, 380), QPoint(830, 355), QPoint(980, 405)})
+            POROVNAJ_FARBU(okno.pixel(bod), Obloha);
+        QVERIFY(o.chyby.spravy.isEmpty());
+    }
+
+    void controlsHaveTheirPlaceAndSize_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::addColumn<QRect>("miesto");
+        QTest::newRow("Image1") << "Image1" << QRect(16, 77, 800, 500);
+        QTest::newRow("Button1") << "Button1" << QRect(824, 352, 160, 56);
+        QTest::newRow("Button2") << "Button2" << QRect(824, 104, 160, 48);
+        QTest::newRow("Button3") << "Button3" << QRect(824, 160, 160, 49);
+        QTest::newRow("Edit1") << "Edit1" << QRect(480, 168, 80, 23);
+        QTest::newRow("Edit2") << "Edit2" << QRect(656, 168, 80, 23);
+        QTest::newRow("Edit3") << "Edit3" << QRect(480, 272, 80, 23);
+        QTest::newRow("Edit4") << "Edit4" << QRect(656, 272, 80, 23);
+        QTest::newRow("Edit5") << "Edit5" << QRect(480, 376, 80, 23);
+        QTest::newRow("Edit6") << "Edit6" << QRect(656, 376, 80, 23);
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(480, 442, 40, 123);
+    }
+
+    // Checked with game 2 running, when every control is shown.
+    void controlsHaveTheirPlaceAndSize()
+    {
+        QFETCH(QString, meno);
+        QFETCH(QRect, miesto);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        QWidget* ovladac = Ovladac(f, meno);
+        QVERIFY(ovladac->isVisible());
+        QCOMPARE(ovladac->geometry(), miesto);
+        QCOMPARE(ovladac->parentWidget(), &f);
+    }
+
+    void surfaceIsAsLargeAsItsControl()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QCOMPARE(f.C, &f.Image1->Canvas());
+        QCOMPARE(f.C->Obraz().size(), QSize(800, 500));
+    }
+
+    void labelsSitAtTheirCornerAndFitTheirText_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::addColumn<QPoint>("roh");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("heading") << "Label2" << QPoint(88, 16) << "Edukačný softvér na informatiku";
+        QTest::newRow("credit line") << "Label1" << QPoint(840, 544) << QString();
+    }
+
+    void labelsSitAtTheirCornerAndFitTheirText()
+    {
+        QFETCH(QString, meno);
+        QFETCH(QPoint, roh);
+        QFETCH(QString, text);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        auto* label = qobject_cast<QLabel*>(Ovladac(f, meno));
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        if (!text.isNull())
+            QCOMPARE(label->text(), text);
+        QVERIFY(!label->text().trimmed().isEmpty());
+        QCOMPARE(label->pos(), roh);
+        const QFontMetrics miery(label->font());
+        const int sirkaTextu = miery.horizontalAdvance(label->text());
+        QVERIFY2(label->width() >= sirkaTextu, qPrintable(QString("%1 < %2").arg(label->width()).arg(sirkaTextu)));
+        QVERIFY2(label->height() >= miery.height(),
+                 qPrintable(QString("%1 < %2").arg(label->height()).arg(miery.height())));
+        // Sized to the text, not stretched to a design box.
+        QVERIFY2(label->width() <= sirkaTextu + miery.maxWidth(), qPrintable(QString::number(label->width())));
+        // Not cut by the window's edge.
+        QVERIFY(label->geometry().right() < f.width());
+        QVERIFY(label->geometry().bottom() < f.height());
+    }
+
+    void textsAreExact_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("confirm") << "Button1" << "Potvrď";
+        QTest::newRow("game 1") << "Button2" << "1.hra: Vstup-Vystup";
+        QTest::newRow("game 2") << "Button3" << "2.hra: Zapájanie zariadení";
+        QTest::newRow("heading") << "Label2" << "Edukačný softvér na informatiku";
+        QTest::newRow("question") << "Label3" << "Otazka";
+    }
+
+    void textsAreExact()
+    {
+        QFETCH(QString, meno);
+        QFETCH(QString, text);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QWidget* ovladac = Ovladac(f, meno);
+        if (auto* tlacidlo = qobject_cast<QAbstractButton*>(ovladac))
+            QCOMPARE(tlacidlo->text(), text);
+        else
+            QCOMPARE(qobject_cast<QLabel*>(ovladac)->text(), text);
+    }
+
+    // A button's text must not be cut by its frame.
+    void buttonTextsFitTheirButtons_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::newRow("confirm") << "Button1";
+        QTest::newRow("game 1") << "Button2";
+        QTest::newRow("game 2") << "Button3";
+    }
+
+    void buttonTextsFitTheirButtons()
+    {
+        QFETCH(QString, meno);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        auto* tlacidlo = qobject_cast<QPushButton*>(Ovladac(f, meno));
+        // The style's own measure of the room its label needs, margins included.
+        const QSize potrebne = tlacidlo->sizeHint();
+        QVERIFY2(potrebne.width() <= tlacidlo->width() && potrebne.height() <= tlacidlo->height(),
+                 qPrintable(QString("\"%1\" needs %2 x %3 in a %4 x %5 button")
+                                .arg(tlacidlo->text())
+                                .arg(potrebne.width())
+                                .arg(potrebne.height())
+                                .arg(tlacidlo->width())
+                                .arg(tlacidlo->height())));
+    }
+
+    void fontsAreTimesNewRomanInTheirSizes_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::addColumn<int>("pixelov");
+        QTest::addColumn<bool>("tucne");
+        QTest::newRow("heading") << "Label2" << 48 << true;
+        QTest::newRow("confirm") << "Button1" << 35 << false;
+        QTest::newRow("credit line") << "Label1" << 19 << false;
+    }
+
+    void fontsAreTimesNewRomanInTheirSizes()
+    {
+        QFETCH(QString, meno);
+        QFETCH(int, pixelov);
+        QFETCH(bool, tucne);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        const QFont pismo = Ovladac(f, meno)->font();
+        QCOMPARE(pismo.family(), QString("Times New Roman"));
+        QCOMPARE(pismo.pixelSize(), pixelov);
+        QCOMPARE(pismo.bold(), tucne);
+        QVERIFY(!pismo.italic());
+        // Whatever face stands in for it must draw every Slovak letter.
+        const QFontMetrics miery(pismo);
+        for (const QChar znak : QString("áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ"))
+            QVERIFY2(miery.inFont(znak), qPrintable(QString("no glyph for %1").arg(znak)));
+    }
+
+    void headingIsBlueOnTheSkyBlueBackground()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+        const QImage okno = f.grab().toImage();
+        const QRect nadpis = f.Label2->geometry();
+        int modrych = 0;
+        int oblohy = 0;
+        for (int y = nadpis.top(); y <= nadpis.bottom(); ++y)
+            for (int x = nadpis.left(); x <= nadpis.right(); ++x) {
+                const QRgb p = okno.pixel(x, y) | 0xFF000000u;
+                if (p == qRgb(0, 0, 0xFF))
+                    ++modrych;
+                else if (p == Obloha)
+                    ++oblohy;
+            }
+        QVERIFY2(modrych > 1000, qPrintable(QString::number(modrych)));
+        QVERIFY2(oblohy > modrych, qPrintable(QString::number(oblohy)));
+        // The glyphs' smoothed edges blend blue into sky blue, nothing else.
+        for (int y = nadpis.top(); y <= nadpis.bottom(); ++y)
+            for (int x = nadpis.left(); x <= nadpis.right(); ++x) {
+                const QRgb p = okno.pixel(x, y);
+                if (qBlue(p) < 0xF0 - 2 || qRed(p) > 0xA6 + 2 || qGreen(p) > 0xCA + 2)
+                    QFAIL(qPrintable(QString("%1 at %2,%3").arg(Hex(p)).arg(x).arg(y)));
+            }
+    }
+
+    // Later controls lie in front of earlier ones: the question, the edit
+    // boxes and the radio group are in front of the drawing surface.
+    void controlsAreStackedBottomToTop()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QStringList poradie;
+        for (QObject* dieta : f.children())
+            if (auto* w = qobject_cast<QWidget*>(dieta); w && !w->isWindow())
+                for (const QString& meno : VsetkyOvladace)
+                    if (Ovladac(f, meno) == w)
+                        poradie << meno;
+        QCOMPARE(poradie, VsetkyOvladace);
+
+        f.Button3Click();
+        for (QLineEdit* edit : Edity(f))
+            QCOMPARE(f.childAt(edit->geometry().center()), edit);
+        QCOMPARE(f.childAt(f.Label3->geometry().center()), f.Label3);
+        QWidget* vRadiu = f.childAt(f.RadioGroup1->geometry().center());
+        QVERIFY(vRadiu == f.RadioGroup1 || f.RadioGroup1->isAncestorOf(vRadiu));
+    }
+
+    void tabVisitsButtonsThenEditsThenRadioGroup()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.Button1->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), f.Button1);
+        const std::vector<QWidget*> poradie{f.Button2, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Button2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Button3);
+        for (QLineEdit* edit : Edity(f)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), edit);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(f.RadioGroup1->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void startShowsOnlyHeadingCreditSurfaceAndGameButtons()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
+        QVERIFY(f.AktivnaH == nullptr);
+        QVERIFY(!f.Spravna);
+        QVERIFY(!f.Hra1);
+        QVERIFY(!f.Hra2);
+    }
+
+    void radioGroupHasSixItemsInOneColumnNoneSelected()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
+        QCOMPARE(f.RadioGroup1->title(), QString());
+        QVERIFY(f.RadioGroup1->Polozka(6) == nullptr);
+        std::vector<QRect> miesta;
+        for (int i = 0; i < 6; ++i) {
+            QAbstractButton* polozka = f.RadioGroup1->Polozka(i);
+            QVERIFY(polozka);
+            QCOMPARE(polozka->text(), QString::number(i + 1));
+            QVERIFY(!polozka->isChecked());
+            QVERIFY(polozka->isVisible());
+            QVERIFY2(f.RadioGroup1->rect().contains(polozka->geometry()),
+                     qPrintable(QString("item %1 outside the group").arg(i + 1)));
+            miesta.push_back(polozka->geometry());
+        }
+        for (int i = 1; i < 6; ++i) {
+            QCOMPARE(miesta[i].x(), miesta[0].x());
+            const int krok = miesta[i].center().y() - miesta[i - 1].center().y();
+            const int prvyKrok = miesta[1].center().y() - miesta[0].center().y();
+            QVERIFY2(krok > 0 && qAbs(krok - prvyKrok) <= 1, qPrintable(QString("step %1").arg(krok)));
+        }
+        // The last item reaches the lower part of the group: spread, not bunched at the top.
+        QVERIFY(miesta[5].bottom() >= f.RadioGroup1->height() - 25);
+        f.RadioGroup1->SetItemIndex(3);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
+        QVERIFY(f.RadioGroup1->Polozka(3)->isChecked());
+    }
+
+    // ----- window creation -----
+
+    void surfaceIsWhiteWithLogoAtTheCorner_data()
+    {
+        QTest::addColumn<QSize>("logo");
+        QTest::newRow("small") << QSize(60, 40);
+        QTest::newRow("one pixel") << QSize(1, 1);
+        QTest::newRow("as large as the surface") << QSize(800, 500);
+        QTest::newRow("larger, clipped") << QSize(900, 600);
+        QTest::newRow("wider only") << QSize(1000, 10);
+    }
+
+    void surfaceIsWhiteWithLogoAtTheCorner()
+    {
+        QFETCH(QSize, logo);
+        TOkno o(logo);
+        TForm1& f = o.Otvor();
+        QVERIFY(o.chyby.spravy.isEmpty());
+        const QRect plocha(0, 0, 800, 500);
+        const QRect obrazok = QRect(QPoint(0, 0), logo).intersected(plocha);
+        const QImage videne = f.Image1->grab().toImage();
+        QCOMPARE(videne.size(), QSize(800, 500));
+        for (const QPoint bod : {QPoint(0, 0), obrazok.bottomRight(), obrazok.topRight() + QPoint(1, 0),
+                                 obrazok.bottomLeft() + QPoint(0, 1), QPoint(799, 499), QPoint(799, 0),
+                                 QPoint(0, 499), QPoint(400, 250)}) {
+            if (!plocha.contains(bod))
+                continue;
+            const QRgb ocakavana = obrazok.contains(bod) ? FarbaLoga : Biela;
+            QVERIFY2(Bod(f, bod.x(), bod.y()) == ocakavana,
+                     qPrintable(QString("surface at %1,%2 is %3").arg(bod.x()).arg(bod.y()).arg(Hex(Bod(f, bod.x(), bod.y())))));
+            // The control shows what the surface holds.
+            POROVNAJ_FARBU(videne.pixel(bod), ocakavana);
+        }
+    }
+
+    void missingLogoIsReportedInTheStandardErrorBox_data()
+    {
+        QTest::addColumn<int>("odpoved");
+        QTest::addColumn<bool>("pokracuje");
+        QTest::newRow("OK") << int(QMessageBox::Ok) << true;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("closed with Escape") << int(QMessageBox::NoButton) << false;
+    }
+
+    void missingLogoIsReportedInTheStandardErrorBox()
+    {
+        QFETCH(int, odpoved);
+        QFETCH(bool, pokracuje);
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah);
+        obsah.Zmaz("logo.png");
+
+        int ukoncene = 0;
+        TOdpovedNaBox box(static_cast<QMessageBox::StandardButton>(odpoved));
+        TForm1 f(StandardnyOznamChyby, [&] { ++ukoncene; });
+
+        QVERIFY2(box.videny, "no error box was shown");
+        QVERIFY2(box.text.contains("Unable to open file \"logo.png\""), qPrintable(box.text));
+        QCOMPARE(box.ikona, QMessageBox::Critical);
+        QCOMPARE(box.tlacidla, QMessageBox::StandardButtons(QMessageBox::Ok | QMessageBox::Cancel));
+        QVERIFY2(box.viditelneOkna.isEmpty(), qPrintable(box.viditelneOkna.join(", ")));
+        QCOMPARE(ukoncene, pokracuje ? 0 : 1);
+        if (!pokracuje)
+            return;
+
+        // The window opens on a white surface without the picture.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QImage plocha = Plocha(f);
+        for (int y = 0; y < 500; y += 7)
+            for (int x = 0; x < 800; x += 7)
+                QVERIFY(plocha.pixel(x, y) == 0xFFFFFFFFu);
+        QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
+    }
+
+    // ----- starting games and the mouse -----
+
+    void mouseChangesNothingBeforeAGame()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        const QImage pred = Plocha(f);
+        Tahaj(f, {5, 5}, {300, 300});
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(f.Image1, QPoint(200, 200));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(Plocha(f), pred);
+        QVERIFY(!f.AktivnaH);
+        QVERIFY(!f.Spravna);
+    }
+
+    void startingGameOneShowsConfirmAndTakesTheMouse()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QVERIFY(f.Hra1);
+        QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra1.get()));
+        QVERIFY(f.Spravna);
+        QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button1", "Button2", "Button3", "Label1"}));
+        // The logo is gone: the scene is drawn on white.
+        POROVNAJ_FARBU(Bod(f, 0, 0), Biela);
+        POROVNAJ_FARBU(Bod(f, 51, 121), FarbaObrazkov);
+        POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
+        POROVNAJ_FARBU(Bod(f, 151, 401), Zlta);
+        QVERIFY(o.chyby.spravy.isEmpty());
+    }
+
+    void handlersPickUpDragAndDropCards()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+
+        f.Image1MouseDown(20, 60);
+        QCOMPARE(f.Hra1->KliknutaKarta, nazov);
+        f.Image1MouseMove(61, 131);
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(61, 131));
+        POROVNAJ_FARBU(Bod(f, 62, 132), Azurova);
+        POROVNAJ_FARBU(Bod(f, 11, 51), Biela);  // its place in the row is empty
+        f.Image1MouseUp(61, 131);
+        QVERIFY(!f.Hra1->KliknutaKarta);
+        QCOMPARE(f.Hra1->Obrazky[0].KartickaNazov, nazov);
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(50, 248));
+        POROVNAJ_FARBU(Bod(f, 51, 249), Azurova);
+
+        f.Image1MouseDown(NaDruh(0).x(), NaDruh(0).y());
+        TKarticka* kopia = f.Hra1->KliknutaKarta;
+        QVERIFY(kopia);
+        QVERIFY(kopia != f.Hra1->PoleDruhov[0].get());
+        f.Image1MouseMove(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
+        f.Image1MouseUp(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
+        QCOMPARE(f.Hra1->Obrazky[0].KartickaDruh, kopia);
+        POROVNAJ_FARBU(Bod(f, 51, 299), Zlta);
+        POROVNAJ_FARBU(Bod(f, 151, 401), Zlta);  // the palette card stays
+
+        // A click on a placed card takes it off.
+        f.Image1MouseDown(60, 260);
+        f.Image1MouseUp(60, 260);
+        QVERIFY(!f.Hra1->Obrazky[0].KartickaNazov);
+        POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
+    }
+
+    void realMouseDragsACardWithAnyButton_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("tlacidlo");
+        QTest::addColumn<Qt::KeyboardModifiers>("klavesy");
+        QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers();
+        QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers();
+        QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers();
+        QTest::newRow("left with Shift") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("right with Ctrl") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier);
+    }
+
+    void realMouseDragsACardWithAnyButton()
+    {
+        QFETCH(Qt::MouseButton, tlacidlo);
+        QFETCH(Qt::KeyboardModifiers, klavesy);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        TKarticka* nazov = f.Hra1->PoleNazvov[1].get();
+        const QPoint start = NaKartuVRade(1);
+
+        QTest::mousePress(f.Image1, tlacidlo, klavesy, start);
+        QCOMPARE(f.Hra1->KliknutaKarta, nazov);
+        QTest::mouseMove(f.Image1, QPoint(120, 90));
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(120, 90));
+        POROVNAJ_FARBU(Bod(f, 121, 91), Azurova);
+        QTest::mouseMove(f.Image1, QPoint(200, 140));
+        QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 140));
+        QVERIFY(!f.Hra1->KliknutaKarta);
+        QCOMPARE(f.Hra1->Obrazky[1].KartickaNazov, nazov);
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(188, 248));
+        POROVNAJ_FARBU(Bod(f, 189, 249), Azurova);
+
+        QTest::mousePress(f.Image1, tlacidlo, klavesy, NaDruh(1));
+        QTest::mouseMove(f.Image1, QPoint(200, 150));
+        QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 150));
+        QVERIFY(f.Hra1->Obrazky[1].KartickaDruh);
+        QCOMPARE(f.Hra1->Obrazky[1].KartickaDruh->Typ, 2);
+        POROVNAJ_FARBU(Bod(f, 189, 299), Zlta);
+
+        // The widget shows the new scene.
+        QTRY_COMPARE(f.Image1->grab().toImage().pixel(189, 249) | 0xFF000000u, Azurova);
+    }
+
+    // A left-button drag keeps the pointer: the card follows it off the surface.
+    void leftDragFollowsThePointerOffTheSurface()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(0));
+        QTest::mouseMove(f.Image1, QPoint(-30, -20));
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(-30, -20));
+        QTest::mouseMove(f.Image1, QPoint(850, 560));
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(850, 560));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(850, 560));
+        QVERIFY(!f.Hra1->KliknutaKarta);
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(10, 50));  // dropped nowhere: home
+        POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
+    }
+
+    void otherButtonsAreNotFollowedOffTheSurface_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("tlacidlo");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void otherButtonsAreNotFollowedOffTheSurface()
+    {
+        QFETCH(Qt::MouseButton, tlacidlo);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        QTest::mousePress(f.Image1, tlacidlo, {}, NaKartuVRade(0));
+        QTest::mouseMove(f.Image1, QPoint(100, 90));
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(100, 90));
+        const QImage pred = Plocha(f);
+        QTest::mouseMove(f.Image1, QPoint(-30, -20));
+        QTest::mouseMove(f.Image1, QPoint(805, 100));
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(100, 90));
+        QCOMPARE(Plocha(f), pred);
+        // Back over the surface the drag goes on.
+        QTest::mouseMove(f.Image1, QPoint(60, 130));
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(60, 130));
+        QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(60, 130));
+        QCOMPARE(f.Hra1->Obrazky[0].KartickaNazov, nazov);
+    }
+
+    void gameTwoTakesTheMouseAwayAndShowsItsControls()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QVERIFY(f.Hra2);
+        QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra2.get()));
+        QVERIFY(!f.Spravna);
+        QCOMPARE(Viditelne(f), VsetkyOvladace);
+        POROVNAJ_FARBU(Bod(f, 1, 1), FarbaPc);
+        POROVNAJ_FARBU(Bod(f, 451, 41), Azurova);
+
+        const QImage pred = Plocha(f);
+        Tahaj(f, {455, 45}, {100, 300});
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        for (const Qt::MouseButton tlacidlo : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mousePress(f.Image1, tlacidlo, {}, QPoint(455, 45));
+            QTest::mouseMove(f.Image1, QPoint(100, 300));
+            QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(100, 300));
+        }
+        QCOMPARE(Plocha(f), pred);
+        QVERIFY(!f.Hra2->KliknutaKarta);
+    }
+
+    void questionIsRedFifteenPointOnTheSurface()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        const QString konektor = QString::fromStdString(f.Hra2->PoleKablov[f.Hra2->Otazka]->Meno);
+        QCOMPARE(f.Label3->text(), "\"" + konektor + "\" má na obrázku číslo:");
+        QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(f.Label3->font().pointSize(), 15);
+        QCOMPARE(f.Label3->pos(), QPoint(456, 416));
+        const QFontMetrics miery(f.Label3->font());
+        QVERIFY(f.Label3->width() >= miery.horizontalAdvance(f.Label3->text()));
+        QVERIFY(f.Label3->height() >= miery.height());
+        // The question neither runs off the surface nor covers the radio group.
+        QVERIFY(f.Label3->geometry().right() <= f.Image1->geometry().right());
+        QVERIFY2(f.Label3->geometry().bottom() < f.RadioGroup1->y(),
+                 qPrintable(QString("question ends at %1").arg(f.Label3->geometry().bottom())));
+
+        // Its text lies directly on the surface: red glyphs over white, no panel.
+        const QImage okno = f.grab().toImage();
+        const QRect otazka = f.Label3->geometry();
+        POROVNAJ_FARBU(okno.pixel(otazka.topLeft()), Biela);
+        POROVNAJ_FARBU(okno.pixel(otazka.bottomRight()), Biela);
+        int cervenych = 0;
+        for (int y = otazka.top(); y <= otazka.bottom(); ++y)
+            for (int x = otazka.left(); x <= otazka.right(); ++x)
+                if ((okno.pixel(x, y) | 0xFF000000u) == Cervena)
+                    ++cervenych;
+        QVERIFY2(cervenych > 50, qPrintable(QString::number(cervenych)));
+
+        // The second question keeps the font.
+        f.Button3Click();
+        QCOMPARE(f.Label3->font().pointSize(), 15);
+        QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    }
+
+    void answersStayWhenGameTwoStartsAgain()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        const QStringList texty{"3", " 12", "abc", "", "$1F", "2 4"};
+        for (std::size_t i = 0; i < 6; ++i) {
+            Edity(f)[i]->setFocus();
+            QTest::keyClicks(Edity(f)[i], texty[static_cast<qsizetype>(i)]);
+        }
+        QTest::mouseClick(f.RadioGroup1->Polozka(4), Qt::LeftButton);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
+
+        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        for (std::size_t i = 0; i < 6; ++i)
+            QCOMPARE(Edity(f)[i]->text(), texty[static_cast<qsizetype>(i)]);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
+        QCOMPARE(Viditelne(f), VsetkyOvladace);
+    }
+
+    void gameOneAfterGameTwoHidesButKeepsItsControls()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        QTest::keyClicks(f.Edit2, "5");
+        QTest::keyClicks(f.Edit5, "x");
+        f.RadioGroup1->SetItemIndex(1);
+        const QString otazka = f.Label3->text();
+
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button1", "Button2", "Button3", "Label1"}));
+        QCOMPARE(f.Edit2->text(), QString("5"));
+        QCOMPARE(f.Edit5->text(), QString("x"));
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(f.Label3->text(), otazka);
+        QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra1.get()));
+        QVERIFY(f.Spravna);
+
+        // The mouse plays game 1 again.
+        TKarticka* nazov = f.Hra1->PoleNazvov[2].get();
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(2));
+        QTest::mouseMove(f.Image1, NazovNaObrazok(2));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NazovNaObrazok(2));
+        QCOMPARE(f.Hra1->Obrazky[2].KartickaNazov, nazov);
+        POROVNAJ_FARBU(Bod(f, 327, 249), Azurova);
+    }
+
+    // A start that fails on the content leaves everything as it was: the
+    // game that was running stays active and its scene stays on the surface.
+    void failedStartKeepsThePreviousGame_data()
+    {
+        QTest::addColumn<int>("predtym");  // 0 none, 1 or 2: the game running
+        QTest::addColumn<int>("hra");      // the game whose start fails
+        QTest::addColumn<QString>("zmaz");
+        QTest::addColumn<QString>("prepis");
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QString>("vSprave");
+
+        QTest::newRow("nothing running, hra.txt missing")
+            << 0 << 1 << "hra.txt" << QString() << QByteArray() << "hra.txt";
+        QTest::newRow("game 1 running, four devices")
+            << 1 << 1 << QString() << "hra.txt" << QByteArray("1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš") << "hra.txt";
+        QTest::newRow("game 1 running, hra1.txt missing")
+            << 1 << 1 << "hra1.txt" << QString() << QByteArray() << "hra1.txt";
+        QTest::newRow("game 2 running, a device picture missing")
+            << 2 << 1 << "4.png" << QString() << QByteArray() << "Unable to open file \"4.png\"";
+        QTest::newRow("game 1 running, hra3.txt missing")
+            << 1 << 2 << "hra3.txt" << QString() << QByteArray() << "hra3.txt";
+        QTest::newRow("game 2 running, pc.png missing")
+            << 2 << 2 << "pc.png" << QString() << QByteArray() << "Unable to open file \"pc.png\"";
+        QTest::newRow("nothing running, bad connector number")
+            << 0 << 2 << QString() << "hra2.txt" << QByteArray("1 USB\n2 HDMI\n3x VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón")
+            << "hra2.txt";
+    }
+
+    void failedStartKeepsThePreviousGame()
+    {
+        QFETCH(int, predtym);
+        QFETCH(int, hra);
+        QFETCH(QString, zmaz);
+        QFETCH(QString, prepis);
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, vSprave);
+
+        TOkno o;
+        TForm1& f = o.Otvor();
+        if (predtym == 1) {
+            f.Button2Click();
+            Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        } else if (predtym == 2) {
+            f.Button3Click();
+            QTest::keyClicks(f.Edit1, "4");
+        }
+        const THra* aktivna = f.AktivnaH;
+        const THvstup* hra1 = f.Hra1.get();
+        const THzapoj* hra2 = f.Hra2.get();
+        const bool spravna = f.Spravna;
+        const QStringList viditelne = Viditelne(f);
+        const QString otazka = f.Label3->text();
+        const QImage pred = Plocha(f);
+
+        if (!zmaz.isEmpty())
+            o.obsah.Zmaz(zmaz);
+        if (!prepis.isEmpty())
+            o.obsah.Zapis(prepis, obsah.toStdString());
+        if (hra == 1)
+            QTest::mouseClick(f.Button2, Qt::LeftButton);
+        else
+            QTest::mouseClick(f.Button3, Qt::LeftButton);
+
+        QCOMPARE(o.chyby.spravy.size(), 1);
+        QVERIFY2(o.chyby.spravy[0].contains(vSprave), qPrintable(o.chyby.spravy[0]));
+        QCOMPARE(o.chyby.ukoncene, 0);
+        QCOMPARE(f.AktivnaH, aktivna);
+        QCOMPARE(f.Hra1.get(), hra1);
+        QCOMPARE(f.Hra2.get(), hra2);
+        QCOMPARE(f.Spravna, spravna);
+        QCOMPARE(Viditelne(f), viditelne);
+        QCOMPARE(f.Label3->text(), otazka);
+        QCOMPARE(f.Edit1->text(), QString(predtym == 2 ? "4" : ""));
+        QVERIFY(Plocha(f) == pred);
+
+        // The game that was running still takes the mouse.
+        if (predtym == 1) {
+            TKarticka* nazov = f.Hra1->PoleNazvov[1].get();
+            Tahaj(f, NaKartuVRade(1), NazovNaObrazok(1));
+            QCOMPARE(f.Hra1->Obrazky[1].KartickaNazov, nazov);
+        }
+    }
+
+    void cancelOnAFailedStartEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("hra");
+        QTest::newRow("game 1") << 1;
+        QTest::newRow("game 2") << 2;
+    }
+
+    void cancelOnAFailedStartEndsTheProgram()
+    {
+        QFETCH(int, hra);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        o.chyby.pokracuj = false;
+        f.Button2Click();
+        f.Button3Click();
+        QCOMPARE(o.chyby.ukoncene, 0);  // nothing failed
+        o.obsah.Zmaz("zle.png");
+        if (hra == 1)
+            f.Button2Click();
+        else
+            f.Button3Click();
+        QCOMPARE(o.chyby.spravy.size(), 1);
+        QVERIFY2(o.chyby.spravy[0].contains("zle.png"), qPrintable(o.chyby.spravy[0]));
+        QCOMPARE(o.chyby.ukoncene, 1);
+    }
+
+    // ----- confirming -----
+
+    void confirmMarksGameOneCards_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QRgb>("znackaDruhu");
+        QTest::newRow("right kind") << 0 << Zelena;
+        QTest::newRow("wrong kind") << 1 << Cervena;
+    }
+
+    void confirmMarksGameOneCards()
+    {
+        QFETCH(int, druh);
+        QFETCH(QRgb, znackaDruhu);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        VyplnObrazky(f, druh);
+        for (int i = 0; i < 5; ++i) {
+            POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 253), Azurova);
+            POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 303), Zlta);
+        }
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i) {
+            POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 248), Zelena);
+            POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 267), Zelena);
+            POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 298), znackaDruhu);
+            POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 317), znackaDruhu);
+            POROVNAJ_FARBU(Bod(f, 120 + 138 * i, 268), Azurova);  // the mark is 20 x 20
+        }
+    }
+
+    void confirmMarksGameTwoAnswers_data()
+    {
+        QTest::addColumn<int>("posun");  // added to the right radio item; -1 for none selected
+        QTest::addColumn<QRgb>("znackaOtazky");
+        QTest::newRow("right number") << 0 << Zelena;
+        QTest::newRow("wrong number") << 1 << Cervena;
+        QTest::newRow("nothing chosen") << -1 << Cervena;
+    }
+
+    // Game 1 ran before: "Potvrď" reaches the game started last.
+    void confirmMarksGameTwoAnswers()
+    {
+        QFETCH(int, posun);
+        QFETCH(QRgb, znackaOtazky);
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        f.Button3Click();
+
+        // Every answer right except the last device's.
+        for (std::size_t i = 0; i < 6; ++i) {
+            const QString meno = QString::fromStdString(f.Hra2->PoleNazvov[i]->Meno);
+            QVERIFY2(KonektorZariadenia.count(meno), qPrintable(meno));
+            const int konektor = KonektorZariadenia.at(meno);
+            QTest::keyClicks(Edity(f)[i], QString::number(i == 5 ? konektor + 1 : konektor));
+        }
+        const QString otazka = f.Label3->text();
+        // The name keeps the blank that separates it from its number in the file.
+        QVERIFY2(otazka.startsWith("\" "), qPrintable(otazka));
+        const QString konektor = otazka.section('"', 1, 1).trimmed();
+        QVERIFY2(CisloKonektora.count(konektor), qPrintable(otazka));
+        if (posun >= 0)
+            QTest::mouseClick(f.RadioGroup1->Polozka((CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
+
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const TKarticka& karta = *f.Hra2->PoleNazvov[i];
+            QCOMPARE(QPoint(karta.X, karta.Y), QPoint(i % 2 ? 620 : 450, 40 + 100 * int(i / 2)));
+            POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? Cervena : Zelena);
+            POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? Cervena : Zelena);
+        }
+        POROVNAJ_FARBU(Bod(f, 650, 400), znackaOtazky);
+        POROVNAJ_FARBU(Bod(f, 669, 419), znackaOtazky);
+        POROVNAJ_FARBU(Bod(f, 670, 420), Biela);
+    }
+
+    void confirmWithAPictureLackingItsKindDrawsNothing()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        for (int i = 0; i < 4; ++i) {
+            Tahaj(f, NaKartuVRade(i), NazovNaObrazok(i));
+            Tahaj(f, NaDruh(0), DruhNaObrazok(i));
+        }
+        Tahaj(f, NaKartuVRade(4), NazovNaObrazok(4));
+        const QImage pred = Plocha(f);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QCOMPARE(Plocha(f), pred);
+    }
+};
+
+QTEST_MAIN(TstUnit1)
+#include "tst_unit1.moc"
