@@ -72,6 +72,12 @@ void TForm1::VytvorOvladace()
     Button1->setFont(TimesNewRoman(35));
     Button2 = Umiestni(new QPushButton(QStringLiteral("1.hra: Vstup-Vystup"), this), 824, 104, 160, 48);
     Button3 = Umiestni(new QPushButton(QStringLiteral("2.hra: Zapájanie zariadení"), this), 824, 160, 160, 49);
+    // "Zapájanie zariadení" is too wide for the button in the usual interface
+    // font; a narrower sans serif at the same size keeps it clear of the frame.
+    QFont tlacidla("Liberation Sans");
+    tlacidla.setPointSizeF(font().pointSizeF());
+    Button2->setFont(tlacidla);
+    Button3->setFont(tlacidla);
 
     Label1 = Umiestni(new QLabel(QStringLiteral("© 2026 EduSoft"), this), 840, 544, 124, 21);
     Label1->setFont(TimesNewRoman(19));
