@@ -201,10 +201,17 @@ class TZapisovac : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& behy) override
     {
-        for (const Run& beh : behy)
-            if (beh.run_type == Run::RT_Iteration && !beh.error_occurred)
-                casy[beh.benchmark_name()] = beh.GetAdjustedRealTime() *
-                                             benchmark::GetTimeUnitMultiplier(beh.time_unit);
+        // CPU time: on a shared machine it is what this program costs,
+        // whatever else runs. With repetitions the median stands for the run.
+        for (const Run& beh : behy) {
+            if (beh.error_occurred)
+                continue;
+            const double cas = beh.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(beh.time_unit);
+            if (beh.run_type == Run::RT_Iteration && beh.repetitions <= 1)
+                casy[beh.benchmark_name()] = cas;
+            else if (beh.run_type == Run::RT_Aggregate && beh.aggregate_name == "median")
+                casy[beh.run_name.str()] = cas;
+        }
         ConsoleReporter::ReportRuns(behy);
     }
     std::map<std::string, double> casy;  // seconds
