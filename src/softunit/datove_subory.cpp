@@ -3,6 +3,7 @@
 #include "chyba.h"
 #include "textovy_subor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The names are drawn and compared as UTF-8: a file saved in another encoding
 // would show garbage on the cards, so it is refused where it goes wrong.
-std::string OverenyNazov(const TTextovySubor& subor, int riadok, std::string nazov)
+void OverNazov(const TTextovySubor& subor, int riadok, const std::string& nazov)
 {
     if (nazov.size() > MaxDlzkaMena)
         throw EChyba("Invalid input", subor.Meno(), riadok,
@@ -19,7 +20,31 @@ std::string OverenyNazov(const TTextovySubor& subor, int riadok, std::string naz
     if (!JePlatneUtf8(nazov))
         throw EChyba("Invalid input", subor.Meno(), riadok,
                      "the text is not UTF-8 (save the file in the UTF-8 encoding)");
-    return nazov;
+}
+
+// One step of reading. Without a place to report to, its fault is thrown on;
+// with one, the fault is reported and false tells the caller to skip ahead.
+template <typename Krok>
+bool Skus(const TPriChybe& priChybe, Krok&& krok)
+{
+    if (!priChybe) {
+        krok();
+        return true;
+    }
+    try {
+        krok();
+        return true;
+    } catch (const EChyba& chyba) {
+        priChybe(chyba);
+        return false;
+    }
+}
+
+void Nahlas(const TPriChybe& priChybe, const EChyba& chyba)
+{
+    if (!priChybe)
+        throw chyba;
+    priChybe(chyba);
 }
 
 // Records of "hra.txt", "hra1.txt" and "hra2.txt" are read while anything
@@ -30,19 +55,40 @@ bool DalsiZaznam(const TTextovySubor& subor)
     return !subor.Eof() && !subor.LenMedzeryDoKonca();
 }
 
-std::vector<TZaznamMena> CitajMena(TTextovySubor& subor, int najviac)
+EChyba PrilisVelaZaznamov(const TTextovySubor& subor, int riadok, std::size_t najviac = MaxPocetZaznamov)
+{
+    return EChyba("Invalid input", subor.Meno(), riadok,
+                  "one record too many: the file may hold at most " + std::to_string(najviac) + " records");
+}
+
+// `pocet` counts the records, faulty ones too: the teacher meant them as
+// records, so they are not missing from the number the file must hold.
+std::vector<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t najviac, const TPriChybe& priChybe,
+                                   std::size_t& pocet)
 {
     std::vector<TZaznamMena> zaznamy;
+    pocet = 0;
     while (DalsiZaznam(subor)) {
         TZaznamMena z;
-        z.Cislo = subor.CitajCislo();
-        z.Riadok = subor.Riadok();
-        if (najviac > 0 && static_cast<int>(zaznamy.size()) == najviac)
-            throw EChyba("Invalid input", subor.Meno(), z.Riadok,
-                         "one record too many: the file must hold exactly " + std::to_string(najviac) +
-                             " records, one per line");
-        z.Nazov = OverenyNazov(subor, z.Riadok, subor.CitajZvysokRiadku());
-        zaznamy.push_back(std::move(z));
+        const bool dobry = Skus(priChybe, [&] {
+            z.Cislo = subor.CitajCislo();
+            z.Riadok = subor.Riadok();
+            // Told once, at the first record too many.
+            if (najviac > 0 && pocet == najviac)
+                throw EChyba("Invalid input", subor.Meno(), z.Riadok,
+                             "one record too many: the file must hold exactly " + std::to_string(najviac) +
+                                 " records, one per line");
+            if (pocet == MaxPocetZaznamov)
+                throw PrilisVelaZaznamov(subor, z.Riadok);
+            std::string nazov = subor.CitajZvysokRiadku();
+            OverNazov(subor, z.Riadok, nazov);
+            z.Nazov = std::move(nazov);
+        });
+        ++pocet;
+        if (!dobry)
+            subor.CitajZvysokRiadku();
+        else if (zaznamy.size() < (najviac > 0 ? najviac : MaxPocetZaznamov))
+            zaznamy.push_back(std::move(z));
     }
     return zaznamy;
 }
@@ -94,22 +140,37 @@ bool JePlatneUtf8(std::string_view text)
     return true;
 }
 
-void CitajObrazky(TTextovySubor& subor, const std::function<void(const TZaznamObrazka&)>& priZazname)
+void CitajObrazky(TTextovySubor& subor, const std::function<void(const TZaznamObrazka&)>& priZazname,
+                  const TPriChybe& priChybe)
 {
-    int pocet = 0;
+    std::size_t pocet = 0;
     while (DalsiZaznam(subor)) {
         TZaznamObrazka z;
-        z.Cislo = subor.CitajCislo();
-        z.Riadok = subor.Riadok();
-        z.Druh = subor.CitajCislo();
-        z.Nazov = OverenyNazov(subor, subor.Riadok(), subor.CitajZvysokRiadku());
-        priZazname(z);
+        const bool dobry = Skus(priChybe, [&] {
+            z.Cislo = subor.CitajCislo();
+            z.Riadok = subor.Riadok();
+            if (pocet == MaxPocetZaznamov)
+                throw PrilisVelaZaznamov(subor, z.Riadok);
+            z.Druh = subor.CitajCislo();
+            const int riadok = subor.Riadok();
+            std::string nazov = subor.CitajZvysokRiadku();
+            OverNazov(subor, riadok, nazov);
+            z.Nazov = std::move(nazov);
+        });
         ++pocet;
+        if (!dobry) {
+            subor.CitajZvysokRiadku();
+            continue;
+        }
+        // Past the limit the records are still checked, but their pictures
+        // are not loaded.
+        if (pocet <= MaxPocetZaznamov)
+            Skus(priChybe, [&] { priZazname(z); });
     }
-    if (pocet < PocetObrazkovVHre)
-        throw EChyba("Invalid input", subor.Meno(), 0,
-                     "the game needs at least " + std::to_string(PocetObrazkovVHre) +
-                         " devices, one per line, but the file holds " + std::to_string(pocet));
+    if (pocet < static_cast<std::size_t>(PocetObrazkovVHre))
+        Nahlas(priChybe, EChyba("Invalid input", subor.Meno(), 0,
+                                "the game needs at least " + std::to_string(PocetObrazkovVHre) +
+                                    " devices, one per line, but the file holds " + std::to_string(pocet)));
 }
 
 void CitajObrazky(const std::function<void(const TZaznamObrazka&)>& priZazname)
@@ -118,9 +179,10 @@ void CitajObrazky(const std::function<void(const TZaznamObrazka&)>& priZazname)
     CitajObrazky(subor, priZazname);
 }
 
-std::vector<TZaznamMena> CitajDruhy(TTextovySubor& subor)
+std::vector<TZaznamMena> CitajDruhy(TTextovySubor& subor, const TPriChybe& priChybe)
 {
-    return CitajMena(subor, 0);
+    std::size_t pocet;
+    return CitajMena(subor, 0, priChybe, pocet);
 }
 
 std::vector<TZaznamMena> CitajDruhy()
@@ -129,13 +191,15 @@ std::vector<TZaznamMena> CitajDruhy()
     return CitajDruhy(subor);
 }
 
-std::vector<TZaznamMena> CitajKonektory(TTextovySubor& subor)
+std::vector<TZaznamMena> CitajKonektory(TTextovySubor& subor, const TPriChybe& priChybe)
 {
-    auto konektory = CitajMena(subor, PocetKonektorov);
-    if (konektory.size() != PocetKonektorov)
-        throw EChyba("Invalid input", subor.Meno(), 0,
-                     "the file must hold exactly " + std::to_string(PocetKonektorov) +
-                         " connectors, one per line, but it holds " + std::to_string(konektory.size()));
+    std::size_t pocet;
+    auto konektory = CitajMena(subor, PocetKonektorov, priChybe, pocet);
+    // More than six were told at the first one too many.
+    if (pocet < static_cast<std::size_t>(PocetKonektorov))
+        Nahlas(priChybe, EChyba("Invalid input", subor.Meno(), 0,
+                                "the file must hold exactly " + std::to_string(PocetKonektorov) +
+                                    " connectors, one per line, but it holds " + std::to_string(pocet)));
     return konektory;
 }
 
@@ -145,19 +209,43 @@ std::vector<TZaznamMena> CitajKonektory()
     return CitajKonektory(subor);
 }
 
-std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
+std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriChybe& priChybe)
 {
     std::vector<TZaznamZariadenia> zariadenia;
-    zariadenia.reserve(subor.OdhadRiadkov());
-    std::int32_t konektor = subor.CitajCisloRiadok();
+    zariadenia.reserve(std::min(subor.OdhadRiadkov(), MaxPocetZariadeni));
+    // Names refused for their bytes still count as different names, so a
+    // fault in one is not told a second time as a missing name.
+    std::vector<std::string> odmietnute;
+
+    std::int32_t konektor = 0;
+    int riadokKonektora = 0;
+    const auto citajKonektor = [&] {
+        riadokKonektora = 0;
+        konektor = 0;
+        if (Skus(priChybe, [&] { konektor = subor.CitajCislo(); }))
+            riadokKonektora = subor.Riadok();
+        subor.CitajRiadok();  // anything after the number
+    };
+
+    std::size_t pocet = 0;
+    citajKonektor();
     while (!subor.Eof()) {
         const int riadok = subor.Riadok();
         std::string nazov = subor.CitajRiadok();
         if (nazov == ";") {
-            konektor = subor.CitajCisloRiadok();
+            citajKonektor();
             continue;
         }
-        zariadenia.push_back({konektor, OverenyNazov(subor, riadok, std::move(nazov)), riadok});
+        const bool dobry = Skus(priChybe, [&] {
+            if (pocet == MaxPocetZariadeni)
+                throw PrilisVelaZaznamov(subor, riadok, MaxPocetZariadeni);
+            OverNazov(subor, riadok, nazov);
+        });
+        ++pocet;
+        if (dobry && zariadenia.size() < MaxPocetZariadeni)
+            zariadenia.push_back({konektor, std::move(nazov), riadok, riadokKonektora});
+        else if (!dobry && odmietnute.size() < PocetZobrazenychZariadeni)
+            odmietnute.push_back(std::move(nazov));
     }
 
     // The game shows six different devices; with fewer it could never pick them.
@@ -167,9 +255,15 @@ std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
         if (rozne.size() >= PocetZobrazenychZariadeni)
             return zariadenia;
     }
-    throw EChyba("Invalid input", subor.Meno(), 0,
-                 "the game needs at least " + std::to_string(PocetZobrazenychZariadeni) +
-                     " different device names, but the file holds " + std::to_string(rozne.size()));
+    for (const auto& nazov : odmietnute) {
+        rozne.insert(nazov);
+        if (rozne.size() >= PocetZobrazenychZariadeni)
+            return zariadenia;
+    }
+    Nahlas(priChybe, EChyba("Invalid input", subor.Meno(), 0,
+                            "the game needs at least " + std::to_string(PocetZobrazenychZariadeni) +
+                                " different device names, but the file holds " + std::to_string(rozne.size())));
+    return zariadenia;
 }
 
 std::vector<TZaznamZariadenia> CitajZariadenia()

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+class EChyba;
 class TTextovySubor;
+
+// Where a reader sends the faults it finds when it is asked to go on past
+// them (the content checker does, to list every fault at once). Without one
+// the first fault is thrown, which is what the games want.
+using TPriChybe = std::function<void(const EChyba&)>;
 
 // The four data files of the games and the records they hold. Every record
 // remembers its line, so later faults (a missing picture) can point at it.
@@ -21,6 +27,15 @@ inline constexpr int PocetZobrazenychZariadeni = 6;
 
 // Names longer than this cannot be shown on a card and are refused.
 inline constexpr std::size_t MaxDlzkaMena = 1000;
+
+// "hra.txt" and "hra1.txt" may hold at most this many records (devices,
+// kinds): every device loads its picture at each start of game 1 and every
+// kind card is drawn at each redraw, so a file of millions of lines would
+// stall the program or exhaust its memory.
+inline constexpr std::size_t MaxPocetZaznamov = 1000;
+// "hra3.txt" may hold more: only six of its devices are ever drawn, the rest
+// are a pool to pick from, cheap to keep.
+inline constexpr std::size_t MaxPocetZariadeni = 100000;
 
 struct TZaznamObrazka {
     std::int32_t Cislo = 0;  // picture number: its file is "<Cislo>.png"
@@ -39,25 +54,36 @@ struct TZaznamZariadenia {  // a device of "hra3.txt"
     std::int32_t Konektor = 0;
     std::string Nazov;
     int Riadok = 0;
+    // The line of its group's connector number; 0 when that number could not
+    // be read (only when the reader goes on past faults).
+    int RiadokKonektora = 0;
 };
+
+// Every loader throws EChyba at the first fault. Given `priChybe`, it
+// reports the fault there instead and goes on: a faulty record is skipped
+// (reading resumes at the next line, and the record still counts towards the
+// number of records the file must hold), a wrong number of records is
+// reported once, and what was read without fault is returned.
 
 // "hra.txt": calls `priZazname` for every record as soon as it is read (the
 // game loads the record's picture there), then checks that there were at
-// least five.
-void CitajObrazky(TTextovySubor& subor, const std::function<void(const TZaznamObrazka&)>& priZazname);
+// least five. With `priChybe`, an EChyba thrown by `priZazname` is reported
+// too and reading goes on.
+void CitajObrazky(TTextovySubor& subor, const std::function<void(const TZaznamObrazka&)>& priZazname,
+                  const TPriChybe& priChybe = {});
 void CitajObrazky(const std::function<void(const TZaznamObrazka&)>& priZazname);
 
 // "hra1.txt": the kinds, in file order.
-std::vector<TZaznamMena> CitajDruhy(TTextovySubor& subor);
+std::vector<TZaznamMena> CitajDruhy(TTextovySubor& subor, const TPriChybe& priChybe = {});
 std::vector<TZaznamMena> CitajDruhy();
 
 // "hra2.txt": exactly six connectors, in the order of their numbers.
-std::vector<TZaznamMena> CitajKonektory(TTextovySubor& subor);
+std::vector<TZaznamMena> CitajKonektory(TTextovySubor& subor, const TPriChybe& priChybe = {});
 std::vector<TZaznamMena> CitajKonektory();
 
 // "hra3.txt": the devices with the connector of their group, holding at
 // least six different names.
-std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor);
+std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriChybe& priChybe = {});
 std::vector<TZaznamZariadenia> CitajZariadenia();
 
 bool JePlatneUtf8(std::string_view text);
