@@ -1,0 +1,307 @@
+#include "kontrola_obsahu.h"
+
+#include "chyba.h"
+#include "datove_subory.h"
+#include "obrazok.h"
+#include "platno.h"
+#include "textovy_subor.h"
+
+#include <QChar>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr int PocetDruhovNaPlochu = 4;  // kind cards 158 pixels apart from x = 150
+
+// A file of garbage has a fault on nearly every line: millions of them in a
+// large file. Reading stops after this many, so the check ends in moments.
+constexpr int MaxChybVSubore = 200;
+
+// Thrown from the report of a fault to stop reading the file.
+struct TDostChyb {};
+
+// The order in which the program reads its files; problems are listed in it.
+int PoradieSuboru(const std::string& subor)
+{
+    static const char* const poradie[] = {"logo.png", "hra.txt", "hra1.txt", "zle.png", "ok.png",
+                                          "pc.png",   "hra2.txt", "hra3.txt"};
+    for (std::size_t i = 0; i < std::size(poradie); ++i)
+        if (subor == poradie[i])
+            return static_cast<int>(i);
+    return static_cast<int>(std::size(poradie));
+}
+
+bool LenMedzery(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+std::string Rozmer(const QImage& obrazok)
+{
+    return std::to_string(obrazok.width()) + " x " + std::to_string(obrazok.height());
+}
+
+class TKontrola {
+public:
+    TVysledokKontroly Spusti()
+    {
+        Logo();
+        Hra1();
+        Hra2();
+        std::stable_sort(vysledok_.Nalezy.begin(), vysledok_.Nalezy.end(), [](const TNalez& a, const TNalez& b) {
+            const int pa = PoradieSuboru(a.Subor);
+            const int pb = PoradieSuboru(b.Subor);
+            return pa != pb ? pa < pb : a.Riadok < b.Riadok;
+        });
+        return std::move(vysledok_);
+    }
+
+private:
+    enum TDotknute { Logo_ = 1, Hra1_ = 2, Hra2_ = 4 };
+
+    void Chyba(const EChyba& e, int dotknute)
+    {
+        std::string text = e.Miesto();
+        if (text.empty())
+            text = e.Sprava();
+        else if (!e.Sprava().empty())
+            text += " (" + e.Sprava() + ")";
+        // Editors add it unasked; the reason is not obvious from the message.
+        if (e.Riadok() == 1 && e.Podrobnost().rfind("\"\xEF\xBB\xBF", 0) == 0)
+            text += "; the file begins with a byte-order mark: save it as UTF-8 without BOM";
+        vysledok_.Nalezy.push_back({TZavaznost::Chyba, e.Subor(), e.Riadok(), std::move(text)});
+        if (dotknute & Logo_)
+            vysledok_.LogoSaUkaze = false;
+        if (dotknute & Hra1_)
+            vysledok_.Hra1Zacne = false;
+        if (dotknute & Hra2_)
+            vysledok_.Hra2Zacne = false;
+    }
+
+    void Varovanie(const std::string& subor, int riadok, const std::string& text)
+    {
+        std::string miesto = subor;
+        if (riadok > 0)
+            miesto += ", line " + std::to_string(riadok);
+        vysledok_.Nalezy.push_back({TZavaznost::Varovanie, subor, riadok, miesto + ": " + text});
+    }
+
+    // A picture the window or a game loads by its own name.
+    std::optional<QImage> Obrazok(const std::string& meno, int dotknute)
+    {
+        try {
+            return NacitajObrazok(meno);
+        } catch (const EChyba& e) {
+            Chyba(e, dotknute);
+            return std::nullopt;
+        }
+    }
+
+    // Reads the data file `meno` with `citaj`, which gets the file and where
+    // to report its faults. False when the file could not be opened; `chyb`
+    // counts the faults found in it.
+    template <typename Citaj>
+    bool CitajSubor(const char* meno, int dotknute, int& chyb, Citaj&& citaj)
+    {
+        chyb = 0;
+        std::optional<TTextovySubor> subor;
+        try {
+            subor.emplace(meno);
+        } catch (const EChyba& e) {
+            Chyba(e, dotknute);
+            ++chyb;
+            return false;
+        }
+        try {
+            citaj(*subor, TPriChybe([&](const EChyba& e) {
+                      Chyba(e, dotknute);
+                      if (++chyb == MaxChybVSubore)
+                          throw TDostChyb{};
+                  }));
+        } catch (const TDostChyb&) {
+            vysledok_.Nalezy.push_back({TZavaznost::Chyba, meno, 0,
+                                        std::string(meno) + ": " + std::to_string(MaxChybVSubore) +
+                                            " faults found, the rest of the file is not checked"});
+        }
+        return true;
+    }
+
+    void Logo()
+    {
+        const auto logo = Obrazok("logo.png", Logo_);
+        if (logo && (logo->width() > TCanvas::Sirka || logo->height() > TCanvas::Vyska))
+            Varovanie("logo.png", 0,
+                      "the picture is " + Rozmer(*logo) + " pixels, larger than the drawing surface (" +
+                          std::to_string(TCanvas::Sirka) + " x " + std::to_string(TCanvas::Vyska) +
+                          "): the rest is cut off");
+    }
+
+    void Hra1()
+    {
+        std::vector<TZaznamObrazka> zariadenia;
+        int chyb = 0;
+        // Each picture is loaded once, however many records name it; a fault
+        // in it is told at the first record that names it.
+        std::set<std::int32_t> videne;
+        const bool zariadeniaPrecitane =
+            CitajSubor(SuborObrazkov, Hra1_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
+                CitajObrazky(
+                    subor,
+                    [&](const TZaznamObrazka& z) {
+                        zariadenia.push_back(z);
+                        if (LenMedzery(z.Nazov))
+                            Varovanie(SuborObrazkov, z.Riadok, "the device has no name: its name card would be blank");
+                        if (!videne.insert(z.Cislo).second)
+                            return;
+                        const std::string meno = std::to_string(z.Cislo) + ".png";
+                        const QImage obrazok = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
+                        if (obrazok.width() != 128 || obrazok.height() != 128)
+                            Varovanie(SuborObrazkov, z.Riadok,
+                                      "the picture \"" + meno + "\" is " + Rozmer(obrazok) +
+                                          " pixels; the game treats every device picture as 128 x 128");
+                    },
+                    priChybe);
+            });
+
+        std::vector<TZaznamMena> druhy;
+        if (CitajSubor(SuborDruhov, Hra1_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
+                druhy = CitajDruhy(subor, priChybe);
+            })) {
+            std::set<std::int32_t> cisla;
+            for (std::size_t i = 0; i < druhy.size(); ++i) {
+                const TZaznamMena& druh = druhy[i];
+                cisla.insert(druh.Cislo);
+                if (LenMedzery(druh.Nazov))
+                    Varovanie(SuborDruhov, druh.Riadok, "the kind has no name: its kind card would be blank");
+                if (i == static_cast<std::size_t>(PocetDruhovNaPlochu))
+                    Varovanie(SuborDruhov, druh.Riadok,
+                              "only " + std::to_string(PocetDruhovNaPlochu) +
+                                  " kind cards fit on the drawing surface: this kind and those after it would lie "
+                                  "off its edge");
+            }
+            if (druhy.empty() && chyb == 0)
+                Varovanie(SuborDruhov, 0, "the file holds no kinds: no kind card can be placed, game 1 cannot be finished");
+            // A kind number that no kind has can never be answered right.
+            if (chyb == 0 && !druhy.empty() && zariadeniaPrecitane)
+                for (const auto& z : zariadenia)
+                    if (!cisla.count(z.Druh))
+                        Varovanie(SuborObrazkov, z.Riadok,
+                                  "kind " + std::to_string(z.Druh) + " is not in " + SuborDruhov +
+                                      ": no kind card would be right for this device");
+        }
+
+        Obrazok("zle.png", Hra1_ | Hra2_);
+        Obrazok("ok.png", Hra1_ | Hra2_);
+    }
+
+    void Hra2()
+    {
+        const auto pc = Obrazok("pc.png", Hra2_);
+        if (pc && (pc->width() > TCanvas::Sirka || pc->height() > TCanvas::Vyska))
+            Varovanie("pc.png", 0,
+                      "the picture is " + Rozmer(*pc) + " pixels, larger than the drawing surface (" +
+                          std::to_string(TCanvas::Sirka) + " x " + std::to_string(TCanvas::Vyska) +
+                          "): the rest is cut off");
+
+        int chyb = 0;
+        std::vector<TZaznamMena> konektory;
+        CitajSubor(SuborKonektorov, Hra2_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
+            konektory = CitajKonektory(subor, priChybe);
+        });
+        for (const auto& k : konektory)
+            if (LenMedzery(k.Nazov))
+                Varovanie(SuborKonektorov, k.Riadok,
+                          "the connector has no name: its card and the question about it would be blank");
+
+        std::vector<TZaznamZariadenia> zariadenia;
+        CitajSubor(SuborZariadeni, Hra2_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
+            zariadenia = CitajZariadenia(subor, priChybe);
+        });
+        // A group's number is told once, not for each of its devices; after a
+        // number that could not be read the fault is already told.
+        std::set<int> skupiny;
+        for (const auto& z : zariadenia) {
+            if ((z.Konektor < 1 || z.Konektor > PocetKonektorov) && z.RiadokKonektora > 0 &&
+                skupiny.insert(z.RiadokKonektora).second)
+                Varovanie(SuborZariadeni, z.RiadokKonektora,
+                          "connector " + std::to_string(z.Konektor) + " is not one of 1 to " +
+                              std::to_string(PocetKonektorov) + " (" + SuborKonektorov +
+                              "): the devices of this group cannot be answered right");
+            if (LenMedzery(z.Nazov))
+                Varovanie(SuborZariadeni, z.Riadok,
+                          z.Nazov.empty() ? "an empty line is read as a device with no name: its card would be blank"
+                                          : "the device has no name: its card would be blank");
+        }
+    }
+
+    TVysledokKontroly vysledok_;
+};
+
+// The code point of the UTF-8 sequence at `i` and its length; nothing when
+// the bytes there are not UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> ZnakUtf8(const std::string& text, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t dlzka = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (dlzka == 0 || i + dlzka > text.size() || !JePlatneUtf8(std::string_view(text).substr(i, dlzka)))
+        return std::nullopt;
+    char32_t kod = dlzka == 1 ? b : dlzka == 2 ? (b & 0x1F) : dlzka == 3 ? (b & 0x0F) : (b & 0x07);
+    for (std::size_t k = 1; k < dlzka; ++k)
+        kod = (kod << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return std::make_pair(kod, dlzka);
+}
+
+}  // namespace
+
+int TVysledokKontroly::PocetChyb() const
+{
+    return static_cast<int>(std::count_if(Nalezy.begin(), Nalezy.end(),
+                                          [](const TNalez& n) { return n.Zavaznost == TZavaznost::Chyba; }));
+}
+
+int TVysledokKontroly::PocetVarovani() const
+{
+    return static_cast<int>(Nalezy.size()) - PocetChyb();
+}
+
+TVysledokKontroly SkontrolujObsah()
+{
+    return TKontrola().Spusti();
+}
+
+std::string NaVypis(const std::string& text)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string vypis;
+    vypis.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto znak = ZnakUtf8(text, i);
+        if (!znak) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            vypis += "\\x";
+            vypis += hex[b >> 4];
+            vypis += hex[b & 0xF];
+            ++i;
+            continue;
+        }
+        const auto [kod, dlzka] = *znak;
+        const auto druh = QChar::category(static_cast<char32_t>(kod));
+        if (druh == QChar::Other_Control || druh == QChar::Other_Format || druh == QChar::Separator_Line ||
+            druh == QChar::Separator_Paragraph) {
+            std::string cislo;
+            for (char32_t k = kod; k > 0 || cislo.size() < 4; k >>= 4)
+                cislo.insert(cislo.begin(), hex[k & 0xF]);
+            vypis += "<U+" + cislo + ">";
+        } else {
+            vypis.append(text, i, dlzka);
+        }
+        i += dlzka;
+    }
+    return vypis;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Checks a content folder the way the games read it, but goes on past every
+// fault, so a teacher sees all that is wrong at once.
+
+enum class TZavaznost {
+    Chyba,      // the program would stop there with its error box
+    Varovanie,  // the content loads, but a pupil would meet something odd
+};
+
+struct TNalez {
+    TZavaznost Zavaznost;
+    std::string Subor;  // the file to look at
+    int Riadok = 0;     // its line, 0 for the whole file
+    std::string Text;   // what is wrong, as "hra.txt, line 3: ..."
+};
+
+struct TVysledokKontroly {
+    std::vector<TNalez> Nalezy;  // file by file as the program reads them, by line within a file
+    bool LogoSaUkaze = true;
+    bool Hra1Zacne = true;
+    bool Hra2Zacne = true;
+
+    int PocetChyb() const;
+    int PocetVarovani() const;
+};
+
+// Checks the content in the working directory: the four data files, every
+// picture they need and the pictures the window and the games load.
+TVysledokKontroly SkontrolujObsah();
+
+// A teacher's text made safe to print on a terminal: bytes that are not
+// UTF-8 are shown as \xNN, control and invisible formatting characters (a
+// byte-order mark, a direction override) as <U+XXXX>.
+std::string NaVypis(const std::string& text);

@@ -1,0 +1,316 @@
+#pragma once
+
+// Content folders that are whole, and the ways a teacher's content can be
+// broken: shared by the tests of the window on hostile content and of the
+// content checker.
+
+#include "obsah.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace pokazeny {
+
+inline std::string Bajty(const QByteArray& b)
+{
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+// Seven devices (pictures 1.png to 7.png), three kinds, six connectors and
+// six devices grouped by connector: both games start on it.
+inline const QByteArray DobreHra = "1 1 Klávesnica\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Myš\n5 2 Reproduktory\n"
+                                   "6 1 Skener\n7 3 Dotykový displej\n";
+inline const QByteArray DobreHra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie\n3 Vstupno-výstupné\n";
+inline const QByteArray DobreHra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n";
+inline const QByteArray DobreHra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n5\nReproduktory\n";
+constexpr int PocetObrazkov = 7;
+
+inline void ZapisDobryObsah(const TDocasnyObsah& obsah)
+{
+    obsah.Obrazok("logo.png", 60, 40, QColor(0xFF, 0x00, 0xFF));
+    for (int i = 1; i <= PocetObrazkov; ++i)
+        obsah.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(40 + 20 * i, 90, 160 - 10 * i));
+    obsah.Obrazok("ok.png", 20, 20, QColor(0x00, 0xC0, 0x00));
+    obsah.Obrazok("zle.png", 20, 20, QColor(0xD0, 0x00, 0x00));
+    obsah.Obrazok("pc.png", 440, 500, QColor(0xB0, 0xB0, 0xD0));
+    obsah.Zapis("hra.txt", Bajty(DobreHra));
+    obsah.Zapis("hra1.txt", Bajty(DobreHra1));
+    obsah.Zapis("hra2.txt", Bajty(DobreHra2));
+    obsah.Zapis("hra3.txt", Bajty(DobreHra3));
+}
+
+// A chunk of a PNG file: length, type, data and the CRC-32 of type and data.
+inline QByteArray KusPng(const QByteArray& typ, const QByteArray& data)
+{
+    auto naStyriBajty = [](quint32 n) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+        return b;
+    };
+    const QByteArray telo = typ + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : telo) {
+        crc ^= static_cast<quint8>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return naStyriBajty(static_cast<quint32>(data.size())) + telo + naStyriBajty(~crc);
+}
+
+// A PNG whose header declares the given size, followed by a few bytes that
+// are not pixel data: what a decompression bomb looks like to a reader that
+// trusts the header.
+inline QByteArray HlavickaPng(quint32 sirka, quint32 vyska)
+{
+    QByteArray ihdr;
+    for (quint32 n : {sirka, vyska})
+        for (int i = 0; i < 4; ++i)
+            ihdr += static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + KusPng("IHDR", ihdr) + KusPng("IDAT", "not a zlib stream") +
+           KusPng("IEND", {});
+}
+
+// A whole PNG that does not compress to almost nothing, so cutting it short
+// cuts into its pixel data.
+inline QByteArray PestryPng()
+{
+    QImage obraz(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            obraz.setPixel(x, y, qRgba((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, ((x ^ y) * 4) & 0xFF, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    obraz.save(&buffer, "PNG");
+    return png;
+}
+
+// A program file put in place of a data file: an ELF header, then bytes of
+// every value.
+inline QByteArray BinarnySmetie()
+{
+    QByteArray b("\x7F" "ELF\x02\x01\x01\x00", 8);
+    for (int i = 0; i < 4096; ++i)
+        b += static_cast<char>((i * 167 + 13) & 0xFF);
+    return b;
+}
+
+// How one file of a content folder is broken.
+enum class TPokazenie { Chyba, Priecinok, Rura, Bajty };
+
+// Replaces `meno` in the content folder: removes it, puts a folder or a
+// named pipe in its place, or writes `bajty` into it.
+inline void Pokaz(const TDocasnyObsah& obsah, const QString& meno, TPokazenie ako, const QByteArray& bajty = {})
+{
+    obsah.Zmaz(meno);
+    switch (ako) {
+    case TPokazenie::Chyba:
+        break;
+    case TPokazenie::Priecinok:
+        QVERIFY(QDir().mkdir(obsah.Cesta(meno)));
+        break;
+    case TPokazenie::Rura:
+        QCOMPARE(::mkfifo(QFile::encodeName(obsah.Cesta(meno)).constData(), 0644), 0);
+        break;
+    case TPokazenie::Bajty:
+        obsah.Zapis(meno, Bajty(bajty));
+        break;
+    }
+}
+
+// Puts a whole file back where Pokaz broke it.
+inline void Oprav(const TDocasnyObsah& obsah, const QString& meno)
+{
+    QDir(obsah.Cesta(meno)).removeRecursively();
+    obsah.Zmaz(meno);
+    ZapisDobryObsah(obsah);
+}
+
+inline QByteArray Opakuj(const QByteArray& riadok, int krat)
+{
+    QByteArray b;
+    for (int i = 0; i < krat; ++i)
+        b += riadok;
+    return b;
+}
+
+// The faults of a content folder, each alone in an otherwise whole folder:
+// which file is broken how, which start meets it ("hra1" and "hra2" the
+// buttons of the games, "logo" the window opening), and the message the
+// program shows: its first line exactly (empty: the decoder's own reason,
+// which this program does not choose) and its second line exactly.
+inline void TabulkaPokazeni()
+{
+    QTest::addColumn<QString>("subor");
+    QTest::addColumn<int>("ako");
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<QString>("start");  // "hra1", "hra2" or "logo" (the window opening)
+    QTest::addColumn<QByteArray>("prvyRiadok");
+    QTest::addColumn<QByteArray>("druhyRiadok");
+
+    const int chyba = int(TPokazenie::Chyba);
+    const int priecinok = int(TPokazenie::Priecinok);
+    const int rura = int(TPokazenie::Rura);
+    const int bajty = int(TPokazenie::Bajty);
+    const QByteArray vstup = "Invalid input";
+    const QByteArray velky = "Image too large";
+    const QByteArray dekoder;  // the decoder's own reason
+
+    // ---- hra.txt ----
+    QTest::newRow("hraMissing") << "hra.txt" << chyba << QByteArray() << "hra1" << QByteArray("File not found")
+                                << QByteArray("hra.txt: there is no such file in the content folder");
+    QTest::newRow("hraEmpty") << "hra.txt" << bajty << QByteArray() << "hra1" << vstup
+                              << QByteArray("hra.txt: the game needs at least 5 devices, one per line, but the "
+                                            "file holds 0");
+    QTest::newRow("hraIsFolder") << "hra.txt" << priecinok << QByteArray() << "hra1" << QByteArray("Is a directory")
+                                 << QByteArray("hra.txt: the file cannot be read");
+    QTest::newRow("hraIsNamedPipe") << "hra.txt" << rura << QByteArray() << "hra1" << vstup
+                                    << QByteArray("hra.txt: this is not an ordinary file");
+    QTest::newRow("hraIsProgramFile") << "hra.txt" << bajty << BinarnySmetie() << "hra1" << vstup
+                                      << QByteArray("hra.txt, line 1: \"\x7F" "ELF\" is not a number");
+    QTest::newRow("hraWindows1250") << "hra.txt" << bajty
+                                    << DobreHra.left(DobreHra.indexOf("3 2")) + "3 2 Tla\xE8iare\xF2\n4 1 Myš\n5 2 Reproduktory\n"
+                                    << "hra1" << vstup
+                                    << QByteArray("hra.txt, line 3: the text is not UTF-8 (save the file in the "
+                                                  "UTF-8 encoding)");
+    QTest::newRow("hraNameOfEightMegabytes")
+        << "hra.txt" << bajty << "1 1 Myš\n2 1 " + QByteArray(8 << 20, 'a') + "\n" + DobreHra << "hra1" << vstup
+        << QByteArray("hra.txt, line 2: the name is 8388609 bytes long (at most 1000)");
+    QTest::newRow("hraLineOfEightMegabytesWithoutBlank")
+        << "hra.txt" << bajty << QByteArray(8 << 20, 'x') + "\n" + DobreHra << "hra1" << vstup
+        << "hra.txt, line 1: \"" + QByteArray(255, 'x') + "\" is not a number";
+    QTest::newRow("hraByteOrderMark") << "hra.txt" << bajty << "\xEF\xBB\xBF" + DobreHra << "hra1" << vstup
+                                      << QByteArray("hra.txt, line 1: \"\xEF\xBB\xBF" "1\" is not a number");
+    QTest::newRow("hraFourRecords") << "hra.txt" << bajty << DobreHra.left(DobreHra.indexOf("5 2")) << "hra1"
+                                    << vstup
+                                    << QByteArray("hra.txt: the game needs at least 5 devices, one per line, but "
+                                                  "the file holds 4");
+    QTest::newRow("hraThousandAndOneRecords")
+        << "hra.txt" << bajty << Opakuj("1 1 Klávesnica\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Myš\n5 2 Reproduktory\n", 201)
+        << "hra1" << vstup << QByteArray("hra.txt, line 1001: one record too many: the file may hold at most 1000 records");
+    QTest::newRow("hraKindPastInt32") << "hra.txt" << bajty << "1 1 Myš\n2 2147483648 Monitor\n" + DobreHra << "hra1"
+                                      << vstup << QByteArray("hra.txt, line 2: \"2147483648\" is not a number");
+    QTest::newRow("hraPictureNumberPastInt32")
+        << "hra.txt" << bajty << "-2147483649 1 Myš\n" + DobreHra << "hra1" << vstup
+        << QByteArray("hra.txt, line 1: \"-2147483649\" is not a number");
+    QTest::newRow("hraSeventeenMegabytes") << "hra.txt" << bajty << DobreHra + QByteArray(17 << 20, ' ') << "hra1"
+                                           << vstup
+                                           << "hra.txt: the file is too large (" +
+                                                  QByteArray::number(DobreHra.size() + (17 << 20)) +
+                                                  " bytes; at most 16777216)";
+    QTest::newRow("hraNumberGluedToName")
+        << "hra.txt" << bajty << QByteArray("1 1 Myš\n2 1 Klávesnica\n3Tlačiareň\n4 2 Monitor\n5 2 Reproduktory\n")
+        << "hra1" << vstup << QByteArray("hra.txt, line 3: \"3Tlačiareň\" is not a number");
+
+    // ---- hra1.txt ----
+    QTest::newRow("hra1Missing") << "hra1.txt" << chyba << QByteArray() << "hra1" << QByteArray("File not found")
+                                 << QByteArray("hra1.txt: there is no such file in the content folder");
+    QTest::newRow("hra1IsProgramFile") << "hra1.txt" << bajty << BinarnySmetie() << "hra1" << vstup
+                                       << QByteArray("hra1.txt, line 1: \"\x7F" "ELF\" is not a number");
+    QTest::newRow("hra1ThousandAndOneKinds") << "hra1.txt" << bajty << Opakuj("1 Vstupné\n", 1001) << "hra1" << vstup
+                                             << QByteArray("hra1.txt, line 1001: one record too many: the file may "
+                                                           "hold at most 1000 records");
+
+    // ---- the pictures of game 1 ----
+    QTest::newRow("pictureMissing") << "3.png" << chyba << QByteArray() << "hra1"
+                                    << QByteArray("Unable to open file \"3.png\"")
+                                    << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "
+                                                  "not in the content folder");
+    QTest::newRow("pictureIsFolder") << "3.png" << priecinok << QByteArray() << "hra1"
+                                     << QByteArray("Unable to open file \"3.png\"")
+                                     << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "
+                                                   "not a file");
+    QTest::newRow("pictureIsNamedPipe") << "3.png" << rura << QByteArray() << "hra1"
+                                        << QByteArray("Unable to open file \"3.png\"")
+                                        << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line "
+                                                      "is not a file");
+    QTest::newRow("pictureIsText") << "3.png" << bajty << DobreHra << "hra1" << dekoder
+                                   << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is not "
+                                                 "a PNG picture");
+    QTest::newRow("pictureTruncated") << "3.png" << bajty << PestryPng().left(100) << "hra1" << dekoder
+                                      << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "
+                                                    "not a readable PNG picture");
+    QTest::newRow("pictureDeclares100000Square")
+        << "3.png" << bajty << HlavickaPng(100000, 100000) << "hra1" << velky
+        << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is 100000 x 100000 pixels (at "
+                      "most 4096 x 4096)");
+    QTest::newRow("pictureDeclaresLargestHeader")
+        << "3.png" << bajty << HlavickaPng(0x7FFFFFFF, 0x7FFFFFFF) << "hra1" << dekoder
+        << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is not a readable PNG picture");
+    QTest::newRow("okMissing") << "ok.png" << chyba << QByteArray() << "hra1"
+                               << QByteArray("Unable to open file \"ok.png\"")
+                               << QByteArray("ok.png: the picture is not in the content folder");
+    QTest::newRow("zleIsProgramFile") << "zle.png" << bajty << BinarnySmetie() << "hra1" << dekoder
+                                      << QByteArray("zle.png: the picture is not a PNG picture");
+
+    // ---- game 2 ----
+    QTest::newRow("pcMissing") << "pc.png" << chyba << QByteArray() << "hra2"
+                               << QByteArray("Unable to open file \"pc.png\"")
+                               << QByteArray("pc.png: the picture is not in the content folder");
+    QTest::newRow("pcDeclares5000Square") << "pc.png" << bajty << HlavickaPng(5000, 5000) << "hra2" << velky
+                                          << QByteArray("pc.png: the picture is 5000 x 5000 pixels (at most 4096 x "
+                                                        "4096)");
+    QTest::newRow("hra2FiveRecords") << "hra2.txt" << bajty << QByteArray("1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n")
+                                     << "hra2" << vstup
+                                     << QByteArray("hra2.txt: the file must hold exactly 6 connectors, one per "
+                                                   "line, but it holds 5");
+    QTest::newRow("hra2SevenRecords") << "hra2.txt" << bajty << DobreHra2 + "7 PS/2\n" << "hra2" << vstup
+                                      << QByteArray("hra2.txt, line 7: one record too many: the file must hold "
+                                                    "exactly 6 records, one per line");
+    QTest::newRow("hra2Empty") << "hra2.txt" << bajty << QByteArray() << "hra2" << vstup
+                               << QByteArray("hra2.txt: the file must hold exactly 6 connectors, one per line, but "
+                                             "it holds 0");
+    QTest::newRow("hra2IsFolder") << "hra2.txt" << priecinok << QByteArray() << "hra2"
+                                  << QByteArray("Is a directory") << QByteArray("hra2.txt: the file cannot be read");
+    QTest::newRow("hra2ConnectorPastInt32") << "hra2.txt" << bajty
+                                            << QByteArray("1 USB\n2 HDMI\n3 VGA\n$100000000 Sieť\n5 Zvuk\n6 Mikrofón\n")
+                                            << "hra2" << vstup
+                                            << QByteArray("hra2.txt, line 4: \"$100000000\" is not a number");
+    QTest::newRow("hra3FiveNames") << "hra3.txt" << bajty << QByteArray("1\nMyš\nKlávesnica\n;\n2\nMonitor\nMyš\n;\n3\nA\nB\n")
+                                   << "hra2" << vstup
+                                   << QByteArray("hra3.txt: the game needs at least 6 different device names, but "
+                                                 "the file holds 5");
+    QTest::newRow("hra3NameWhereNumberBelongs") << "hra3.txt" << bajty << QByteArray("1\nMyš\n;\nMonitor\n") + DobreHra3
+                                                << "hra2" << vstup
+                                                << QByteArray("hra3.txt, line 4: \"Monitor\" is not a number");
+    QTest::newRow("hra3Latin1Name") << "hra3.txt" << bajty << DobreHra3 + "Sk\xE9ner\n" << "hra2" << vstup
+                                    << QByteArray("hra3.txt, line 14: the text is not UTF-8 (save the file in the "
+                                                  "UTF-8 encoding)");
+    QTest::newRow("hra3HundredThousandEmptyLines")
+        << "hra3.txt" << bajty << DobreHra3 + QByteArray(200000, '\n') << "hra2" << vstup
+        << QByteArray("hra3.txt, line 100008: one record too many: the file may hold at most 100000 records");
+    QTest::newRow("hra3IsNamedPipe") << "hra3.txt" << rura << QByteArray() << "hra2" << vstup
+                                     << QByteArray("hra3.txt: this is not an ordinary file");
+    QTest::newRow("hra3IsProgramFile") << "hra3.txt" << bajty << BinarnySmetie() << "hra2" << vstup
+                                       << QByteArray("hra3.txt, line 1: \"\x7F" "ELF\" is not a number");
+
+    // ---- the logo, when the window opens ----
+    QTest::newRow("logoMissing") << "logo.png" << chyba << QByteArray() << "logo"
+                                 << QByteArray("Unable to open file \"logo.png\"")
+                                 << QByteArray("logo.png: the picture is not in the content folder");
+    QTest::newRow("logoIsFolder") << "logo.png" << priecinok << QByteArray() << "logo"
+                                  << QByteArray("Unable to open file \"logo.png\"")
+                                  << QByteArray("logo.png: the picture is not a file");
+    QTest::newRow("logoIsNamedPipe") << "logo.png" << rura << QByteArray() << "logo"
+                                     << QByteArray("Unable to open file \"logo.png\"")
+                                     << QByteArray("logo.png: the picture is not a file");
+    QTest::newRow("logoEmpty") << "logo.png" << bajty << QByteArray() << "logo" << dekoder
+                               << QByteArray("logo.png: the picture is not a PNG picture");
+    QTest::newRow("logoTruncated") << "logo.png" << bajty << PestryPng().left(200) << "logo" << dekoder
+                                   << QByteArray("logo.png: the picture is not a readable PNG picture");
+    QTest::newRow("logoDeclares100000Square") << "logo.png" << bajty << HlavickaPng(100000, 100000) << "logo" << velky
+                                              << QByteArray("logo.png: the picture is 100000 x 100000 pixels (at "
+                                                            "most 4096 x 4096)");
+}
+
+}  // namespace pokazeny
