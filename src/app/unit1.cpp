@@ -84,6 +84,9 @@ void TForm1::VytvorOvladace()
     Label1->adjustSize();
 
     Label3 = Umiestni(new QLabel(QStringLiteral("Otazka"), this), 456, 416, 36, 15);
+    // The question quotes a connector name from the content folder; as rich
+    // text a name could format the label or make it load files.
+    Label3->setTextFormat(Qt::PlainText);
 
     const std::array<QPoint, 6> poziciaEditu{
         QPoint(480, 168), QPoint(656, 168), QPoint(480, 272), QPoint(656, 272), QPoint(480, 376), QPoint(656, 376)};
