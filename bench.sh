@@ -6,6 +6,10 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh bench
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DEDUSOFT_TESTS=OFF
 cmake --build build-bench
+# Separate runs vary on a busy machine; medians of several are steadier.
+if [ $# -eq 0 ]; then
+  set -- --benchmark_repetitions=5 --benchmark_min_time=1 --benchmark_report_aggregates_only=true
+fi
 build-bench/edusoft-bench "$@"
 echo
 scripts/peak-memory.sh build-bench/edusoft

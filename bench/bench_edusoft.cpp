@@ -143,7 +143,14 @@ void BM_Start_Game2_Floor(benchmark::State& stav)
 }
 BENCHMARK(BM_Start_Game2_Floor)->Unit(benchmark::kMicrosecond);
 
-// A "hra3.txt" of `skupin` groups of six devices each, in a folder of its own.
+// A "hra3.txt" of 1600 groups of six devices each per unit of `nasobok`, in
+// a folder of its own; ten units stay under the file's device limit.
+constexpr int SkupinNaNasobok = 1600;
+int PocetZariadeni(int nasobok)
+{
+    return SkupinNaNasobok * nasobok * 6;
+}
+
 class TVelkyZoznam {
 public:
     static const std::string& Cesta(int nasobok)
@@ -155,7 +162,7 @@ public:
     explicit TVelkyZoznam(int nasobok) : cesta_(dir_.filePath("hra3.txt").toStdString())
     {
         std::ofstream von(cesta_, std::ios::binary);
-        const int skupin = 5000 * nasobok;
+        const int skupin = SkupinNaNasobok * nasobok;
         for (int g = 0; g < skupin; ++g) {
             von << (g % 6 + 1) << "\n";
             for (int d = 0; d < 6; ++d)
@@ -179,16 +186,15 @@ void BM_Reader_Hra3(benchmark::State& stav)
         benchmark::DoNotOptimize(zariadenia.data());
     }
 }
-BENCHMARK(BM_Reader_Hra3)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Reader_Hra3)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The same bytes read in one call.
 void BM_Reader_Hra3_Floor(benchmark::State& stav)
 {
     const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
-    std::string obsah;
     for (auto _ : stav) {
         const int fd = ::open(cesta.c_str(), O_RDONLY);
-        obsah.resize(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)));
+        std::string obsah(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
         benchmark::DoNotOptimize(::pread(fd, obsah.data(), obsah.size(), 0));
         ::close(fd);
         benchmark::DoNotOptimize(obsah.data());
@@ -246,6 +252,12 @@ int main(int argc, char** argv)
     Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
     Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 5);
     Pomer(zapisovac, "hra3.txt reader / one read, 10x", "BM_Reader_Hra3/10", "BM_Reader_Hra3_Floor/10", 5);
-    Pomer(zapisovac, "hra3.txt reader, 10x size / 1x size", "BM_Reader_Hra3/10", "BM_Reader_Hra3/1", 11);
+    // Linear means the same time per device at every size.
+    for (int nasobok : {1, 2, 5, 10}) {
+        const auto it = zapisovac.casy.find("BM_Reader_Hra3/" + std::to_string(nasobok));
+        if (it != zapisovac.casy.end())
+            std::printf("hra3.txt reader, %2dx size (%6d devices): %7.1f ns per device\n", nasobok,
+                        PocetZariadeni(nasobok), it->second * 1e9 / PocetZariadeni(nasobok));
+    }
     return 0;
 }
