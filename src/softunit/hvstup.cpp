@@ -21,8 +21,8 @@ THvstup::THvstup(TCanvas& C) : THra(C)
         Obrazky.emplace_back(z.Cislo, z.Nazov, z.Druh, SuborObrazkov, z.Riadok);
     });
     PoleNazvov.resize(PocetVHre);
-    for (const TZaznamMena& druh : CitajDruhy())
-        PoleDruhov.push_back(std::make_unique<TKartickaDruh>(druh.Nazov, 0, RiadokPalety, *G, druh.Cislo));
+    for (TZaznamMena& druh : CitajDruhy())
+        PoleDruhov.push_back(std::make_unique<TKartickaDruh>(std::move(druh.Nazov), 0, RiadokPalety, *G, druh.Cislo));
     Zle = NacitajObrazok("zle.png");
     Ok = NacitajObrazok("ok.png");
 }
