@@ -190,7 +190,8 @@ inline void TabulkaPokazeni()
         << "hra.txt" << bajty << QByteArray(8 << 20, 'x') + "\n" + DobreHra << "hra1" << vstup
         << "hra.txt, line 1: \"" + QByteArray(255, 'x') + "\" is not a number";
     QTest::newRow("hraByteOrderMark") << "hra.txt" << bajty << "\xEF\xBB\xBF" + DobreHra << "hra1" << vstup
-                                      << QByteArray("hra.txt, line 1: \"\xEF\xBB\xBF" "1\" is not a number");
+                                      << QByteArray("hra.txt, line 1: \"\xEF\xBB\xBF" "1\" is not a number; the file "
+                                                    "begins with a byte-order mark: save it as UTF-8 without BOM");
     QTest::newRow("hraFourRecords") << "hra.txt" << bajty << DobreHra.left(DobreHra.indexOf("5 2")) << "hra1"
                                     << vstup
                                     << QByteArray("hra.txt: the game needs at least 5 devices, one per line, but "

@@ -169,8 +169,8 @@ private slots:
         const TBeh beh = Spusti({obsah.Cesta(".")});
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
         const QStringList ocakavane{
-            "error: hra.txt, line 1: \"<U+FEFF>1\" is not a number (Invalid input); the file begins with a "
-            "byte-order mark: save it as UTF-8 without BOM",
+            "error: hra.txt, line 1: \"<U+FEFF>1\" is not a number; the file begins with a byte-order mark: "
+            "save it as UTF-8 without BOM (Invalid input)",
             "error: hra.txt, line 3: \"3Tlačiareň\" is not a number (Invalid input)",
             "error: hra.txt, line 6: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)",
             "error: hra.txt, line 7: the picture \"99.png\" named on this line is not in the content folder (Unable "

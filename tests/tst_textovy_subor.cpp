@@ -174,7 +174,6 @@ private slots:
         QTest::newRow("afterLoneCr") << QByteArray("\r\r\rabc") << 4 << QByteArray("abc");
         QTest::newRow("lfCrIsTwoBreaks") << QByteArray("\n\rabc") << 3 << QByteArray("abc");
         QTest::newRow("mixedBreaks") << QByteArray("1\r2\r\n3\n\r\n4\r\r\n5 q") << 7 << QByteArray("q");
-        QTest::newRow("byteOrderMark") << QByteArray("\xEF\xBB\xBF" "1 A") << 1 << QByteArray("\xEF\xBB\xBF" "1");
         QTest::newRow("tokenCutAt255") << QByteArray(300, 'a') << 1 << QByteArray(255, 'a');
         QTest::newRow("tokenStopsAtCtrlZ") << QByteArray("7\n1a\x1A" "bc") << 2 << QByteArray("1a");
     }
@@ -198,6 +197,33 @@ private slots:
             QCOMPARE(Text(e.Podrobnost()), "\"" + token + "\" is not a number");
             QCOMPARE(Text(e.what()), "Invalid input\nhra.txt, line " + QByteArray::number(riadok) + ": \"" + token +
                                           "\" is not a number");
+        }
+    }
+
+    // The mark does not show in an error box, which would then seem to
+    // blame a plain "1": the message names it.
+    void byteOrderMarkIsNamedInTheMessage_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<bool>("menovana");
+        QTest::newRow("atStart") << QByteArray("\xEF\xBB\xBF" "1 A") << true;
+        QTest::newRow("laterInTheFile") << QByteArray("1\n\xEF\xBB\xBF" "2") << false;
+    }
+
+    void byteOrderMarkIsNamedInTheMessage()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(bool, menovana);
+
+        TTextovySubor s = TTextovySubor::ZBajtov("hra1.txt", Bajty(obsah));
+        try {
+            for (int i = 0; i < 10; ++i)
+                s.CitajCislo();
+            QFAIL("no error for a byte-order mark");
+        } catch (const EChyba& e) {
+            QVERIFY(Text(e.Podrobnost()).startsWith("\"\xEF\xBB\xBF"));
+            QCOMPARE(Text(e.Podrobnost()).contains("the file begins with a byte-order mark: save it as UTF-8 without BOM"),
+                     menovana);
         }
     }
 

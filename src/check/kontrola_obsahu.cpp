@@ -72,9 +72,6 @@ private:
             text = e.Sprava();
         else if (!e.Sprava().empty())
             text += " (" + e.Sprava() + ")";
-        // Editors add it unasked; the reason is not obvious from the message.
-        if (e.Riadok() == 1 && e.Podrobnost().rfind("\"\xEF\xBB\xBF", 0) == 0)
-            text += "; the file begins with a byte-order mark: save it as UTF-8 without BOM";
         vysledok_.Nalezy.push_back({TZavaznost::Chyba, e.Subor(), e.Riadok(), std::move(text)});
         if (dotknute & Logo_)
             vysledok_.LogoSaUkaze = false;

@@ -151,7 +151,11 @@ std::int32_t TTextovySubor::CitajCislo()
     const std::string_view token(data_.data() + zaciatok, pozicia_ - zaciatok);
     if (auto cislo = PrevedCislo(token))
         return *cislo;
-    throw EChyba("Invalid input", meno_, riadok_, "\"" + std::string(token) + "\" is not a number");
+    std::string podrobnost = "\"" + std::string(token) + "\" is not a number";
+    // The mark is invisible in the message, which would then blame a "1".
+    if (zaciatok == 0 && token.starts_with("\xEF\xBB\xBF"))
+        podrobnost += "; the file begins with a byte-order mark: save it as UTF-8 without BOM";
+    throw EChyba("Invalid input", meno_, riadok_, podrobnost);
 }
 
 std::string TTextovySubor::CitajZvysokRiadku()
