@@ -5,6 +5,7 @@
 // content checker.
 
 #include "obsah.h"
+#include "png_kus.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -45,25 +46,6 @@ inline void ZapisDobryObsah(const TDocasnyObsah& obsah)
     obsah.Zapis("hra1.txt", Bajty(DobreHra1));
     obsah.Zapis("hra2.txt", Bajty(DobreHra2));
     obsah.Zapis("hra3.txt", Bajty(DobreHra3));
-}
-
-// A chunk of a PNG file: length, type, data and the CRC-32 of type and data.
-inline QByteArray KusPng(const QByteArray& typ, const QByteArray& data)
-{
-    auto naStyriBajty = [](quint32 n) {
-        QByteArray b(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            b[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
-        return b;
-    };
-    const QByteArray telo = typ + data;
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : telo) {
-        crc ^= static_cast<quint8>(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return naStyriBajty(static_cast<quint32>(data.size())) + telo + naStyriBajty(~crc);
 }
 
 // A PNG whose header declares the given size, followed by a few bytes that

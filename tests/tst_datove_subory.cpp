@@ -4,6 +4,7 @@
 #include "textovy_subor.h"
 
 #include "obsah.h"
+#include "png_kus.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -115,25 +116,6 @@ const QByteArray SestKonektorov = "1 USB\n2 HDMI\n3 VGA\n4 Sieťový port\n5 Zvu
 const QByteArray Skupiny = "1\nMyš\nKlávesnica\n;\n2\nMonitor\nProjektor\n;\n3\nReproduktory\nSlúchadlá\n";
 const QByteArrayList SkupinyZaznamy{"1|Myš|2",     "1|Klávesnica|3",   "2|Monitor|6",
                                     "2|Projektor|7", "3|Reproduktory|10", "3|Slúchadlá|11"};
-
-// A chunk of a PNG file: length, type, data and the CRC-32 of type and data.
-QByteArray KusPng(const QByteArray& typ, const QByteArray& data)
-{
-    auto naStyriBajty = [](quint32 n) {
-        QByteArray b(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            b[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
-        return b;
-    };
-    const QByteArray telo = typ + data;
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : telo) {
-        crc ^= static_cast<quint8>(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return naStyriBajty(static_cast<quint32>(data.size())) + telo + naStyriBajty(~crc);
-}
 
 // A PNG whose header is whole but whose pixel data is not: its size can be
 // read, its pixels cannot. Without `sDatami` the header is followed directly
