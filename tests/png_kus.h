@@ -3,7 +3,9 @@
 // Hand-made PNG files for the tests of broken pictures: a decoder must meet
 // exactly the chunks a test describes, with correct checksums.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QtGlobal>
 
 // A chunk of a PNG file: length, type, data and the CRC-32 of type and data.
@@ -23,4 +25,36 @@ inline QByteArray KusPng(const QByteArray& typ, const QByteArray& data)
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return naStyriBajty(static_cast<quint32>(data.size())) + telo + naStyriBajty(~crc);
+}
+
+// A PNG whose header declares the given size, then bytes that are not pixel
+// data: what a decompression bomb looks like to a reader that trusts the
+// header. Without `sDatami` the end chunk follows the header directly, and
+// even the size cannot be read.
+inline QByteArray HlavickaPng(quint32 sirka, quint32 vyska, bool sDatami = true)
+{
+    QByteArray ihdr;
+    for (quint32 n : {sirka, vyska})
+        for (int i = 0; i < 4; ++i)
+            ihdr += static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + KusPng("IHDR", ihdr);
+    if (sDatami)
+        png += KusPng("IDAT", "not a zlib stream");
+    return png + KusPng("IEND", {});
+}
+
+// A whole PNG that does not compress to almost nothing, so cutting it short
+// cuts into its pixel data.
+inline QByteArray PestryPng()
+{
+    QImage obraz(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            obraz.setPixel(x, y, qRgba((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, ((x ^ y) * 4) & 0xFF, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    obraz.save(&buffer, "PNG");
+    return png;
 }

@@ -48,35 +48,6 @@ inline void ZapisDobryObsah(const TDocasnyObsah& obsah)
     obsah.Zapis("hra3.txt", Bajty(DobreHra3));
 }
 
-// A PNG whose header declares the given size, followed by a few bytes that
-// are not pixel data: what a decompression bomb looks like to a reader that
-// trusts the header.
-inline QByteArray HlavickaPng(quint32 sirka, quint32 vyska)
-{
-    QByteArray ihdr;
-    for (quint32 n : {sirka, vyska})
-        for (int i = 0; i < 4; ++i)
-            ihdr += static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
-    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + KusPng("IHDR", ihdr) + KusPng("IDAT", "not a zlib stream") +
-           KusPng("IEND", {});
-}
-
-// A whole PNG that does not compress to almost nothing, so cutting it short
-// cuts into its pixel data.
-inline QByteArray PestryPng()
-{
-    QImage obraz(64, 64, QImage::Format_ARGB32);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            obraz.setPixel(x, y, qRgba((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, ((x ^ y) * 4) & 0xFF, 255));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    obraz.save(&buffer, "PNG");
-    return png;
-}
-
 // A program file put in place of a data file: an ELF header, then bytes of
 // every value.
 inline QByteArray BinarnySmetie()

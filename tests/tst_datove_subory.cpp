@@ -117,37 +117,6 @@ const QByteArray Skupiny = "1\nMyš\nKlávesnica\n;\n2\nMonitor\nProjektor\n;\n3
 const QByteArrayList SkupinyZaznamy{"1|Myš|2",     "1|Klávesnica|3",   "2|Monitor|6",
                                     "2|Projektor|7", "3|Reproduktory|10", "3|Slúchadlá|11"};
 
-// A PNG whose header is whole but whose pixel data is not: its size can be
-// read, its pixels cannot. Without `sDatami` the header is followed directly
-// by the end chunk, and even the size cannot be read.
-QByteArray HlavickaPng(quint32 sirka, quint32 vyska, bool sDatami = true)
-{
-    QByteArray ihdr;
-    for (quint32 n : {sirka, vyska})
-        for (int i = 0; i < 4; ++i)
-            ihdr += static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
-    ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
-    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + KusPng("IHDR", ihdr);
-    if (sDatami)
-        png += KusPng("IDAT", "not a zlib stream");
-    return png + KusPng("IEND", {});
-}
-
-// A picture that does not compress to almost nothing, so cutting it short
-// cuts into its pixel data.
-QByteArray PestryPng()
-{
-    QImage obraz(64, 64, QImage::Format_ARGB32);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            obraz.setPixel(x, y, qRgba((x * 37 + y * 11) & 0xFF, (x * y) & 0xFF, ((x ^ y) * 4) & 0xFF, 255));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    obraz.save(&buffer, "PNG");
-    return png;
-}
-
 }  // namespace
 
 class TstDatoveSubory : public QObject {
