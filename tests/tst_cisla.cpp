@@ -31,6 +31,11 @@ private slots:
         ok("leadingZeros", "007", 7);
         ok("manyLeadingZerosBeforeMax", "000000000000000000002147483647", 2147483647);
         ok("negativeLeadingZeros", "-0012", -12);
+        // Nine digits and fewer take a shorter way than ten and more.
+        ok("nineDigits", "999999999", 999999999);
+        ok("tenDigits", "1000000000", 1000000000);
+        zle("byteBeforeZero", "12/");
+        zle("byteAfterNine", "1:2");
 
         // Base prefixes.
         ok("dollarHex", "$1F", 31);

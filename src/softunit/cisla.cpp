@@ -43,6 +43,20 @@ unsigned ZakladCisla(std::string_view& s)
 
 std::optional<std::int32_t> PrevedCislo(std::string_view s)
 {
+    // Data files are full of small plain numbers; nine digits cannot overflow.
+    if (!s.empty() && s.size() <= 9) {
+        std::int32_t hodnota = 0;
+        bool cifry = true;
+        for (char c : s) {
+            if (c < '0' || c > '9') {
+                cifry = false;
+                break;
+            }
+            hodnota = hodnota * 10 + (c - '0');
+        }
+        if (cifry)
+            return hodnota;
+    }
     bool zaporne = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         zaporne = s.front() == '-';
