@@ -183,7 +183,7 @@ void BM_Reader_Hra3(benchmark::State& stav)
     for (auto _ : stav) {
         TTextovySubor subor(cesta);
         auto zariadenia = CitajZariadenia(subor);
-        benchmark::DoNotOptimize(zariadenia.data());
+        benchmark::DoNotOptimize(zariadenia);
     }
 }
 BENCHMARK(BM_Reader_Hra3)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond);

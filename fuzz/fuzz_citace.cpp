@@ -5,6 +5,7 @@
 // two must agree. A fault in the content must end as EChyba and nothing
 // else: any other exception, a crash or a sanitizer report is a finding.
 
+#include "bajty.h"
 #include "chyba.h"
 #include "cisla.h"
 #include "datove_subory.h"
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,12 +61,12 @@ std::string Zapis(const TZaznamMena& z)
 }
 std::string Zapis(const TZaznamZariadenia& z)
 {
-    return std::to_string(z.Konektor) + "|" + z.Nazov + "|" + std::to_string(z.Riadok) + "|" +
+    return std::to_string(z.Konektor) + "|" + std::string(z.Nazov) + "|" + std::to_string(z.Riadok) + "|" +
            std::to_string(z.RiadokKonektora);
 }
 
-template <typename T>
-void Pridaj(TVysledok& v, const std::vector<T>& zaznamy)
+template <typename Zoznam>
+void Pridaj(TVysledok& v, const Zoznam& zaznamy)
 {
     for (const auto& z : zaznamy)
         v.zaznamy.push_back(Zapis(z));
@@ -115,8 +118,30 @@ TVysledok Citaj(int volba, const char* meno, const std::string& obsah, bool pokr
     return v;
 }
 
+// The loop that reads a file line after line sees the same lines, numbers
+// and end as reading one line at a time.
+void OverRiadky(const std::string& obsah)
+{
+    TTextovySubor postupne = TTextovySubor::ZBajtov("t.txt", obsah);
+    std::vector<std::pair<std::string, int>> ocakavane;
+    while (!postupne.Eof()) {
+        const int riadok = postupne.Riadok();
+        ocakavane.emplace_back(postupne.CitajRiadok(), riadok);
+    }
+    TTextovySubor naraz = TTextovySubor::ZBajtov("t.txt", obsah);
+    std::vector<std::pair<std::string, int>> precitane;
+    naraz.CitajRiadky([&](std::string_view text, int riadok) {
+        precitane.emplace_back(std::string(text), riadok);
+        return true;
+    });
+    PLATI(precitane == ocakavane, "");
+    PLATI(naraz.Riadok() == postupne.Riadok(), "");
+}
+
 void OverLoader(int volba, const std::string& obsah)
 {
+    if (volba == 3)
+        OverRiadky(obsah);
     static const char* const mena[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni};
     const char* meno = mena[volba];
     const TVysledok hra = Citaj(volba, meno, obsah, false);
@@ -134,7 +159,7 @@ void OverLoader(int volba, const std::string& obsah)
     }
 
     // Every fault names the file and a line that the file has.
-    const std::size_t riadkov = TTextovySubor::ZBajtov(meno, obsah).OdhadRiadkov();
+    const std::size_t riadkov = PocetZlomovRiadkov(obsah) + 1;
     for (const TChyba& c : kontrola.chyby) {
         PLATI(c.subor == meno, c.text);
         PLATI(c.riadok >= 0 && static_cast<std::size_t>(c.riadok) <= riadkov, c.text);

@@ -16,7 +16,7 @@ std::string Bajty(const QByteArray& b)
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
-QByteArray Text(const std::string& s)
+QByteArray Text(std::string_view s)
 {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }

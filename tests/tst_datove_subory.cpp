@@ -22,7 +22,7 @@ std::string Bajty(const QByteArray& b)
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
-QByteArray Text(const std::string& s)
+QByteArray Text(std::string_view s)
 {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -45,8 +45,8 @@ QByteArray Zapis(const TZaznamZariadenia& z)
     return QByteArray::number(z.Konektor) + '|' + Text(z.Nazov) + '|' + QByteArray::number(z.Riadok);
 }
 
-template <typename T>
-QByteArrayList Zapisy(const std::vector<T>& zaznamy)
+template <typename Zoznam>
+QByteArrayList Zapisy(const Zoznam& zaznamy)
 {
     QByteArrayList vysledok;
     for (const auto& z : zaznamy)
@@ -499,6 +499,24 @@ private slots:
         const QByteArrayList zaznamy = Zariadenia(Skupiny + QByteArray(1000, 'a') + "\n");
         QCOMPARE(zaznamy.size(), 7);
         QCOMPARE(zaznamy.last(), "3|" + QByteArray(1000, 'a') + "|12");
+    }
+
+    // The names are not copied out of the file: they must stay readable when
+    // the file object is moved and gone, and in copies of the list. A file
+    // this short keeps its bytes inside a string object, not behind it.
+    void deviceNamesOutliveTheFile()
+    {
+        TZoznamZariadeni kopia;
+        {
+            TZoznamZariadeni zoznam;
+            {
+                TTextovySubor s = TTextovySubor::ZBajtov(SuborZariadeni, "1\na\nb\nc\nd\ne\nf");
+                TTextovySubor presunuty = std::move(s);
+                zoznam = CitajZariadenia(presunuty);
+            }
+            kopia = zoznam;
+        }
+        QCOMPARE(Zapisy(kopia), (QByteArrayList{"1|a|2", "1|b|3", "1|c|4", "1|d|5", "1|e|6", "1|f|7"}));
     }
 
     // ---- UTF-8 ---------------------------------------------------------------

@@ -37,7 +37,7 @@ int PoradieSuboru(const std::string& subor)
     return static_cast<int>(std::size(poradie));
 }
 
-bool LenMedzery(const std::string& text)
+bool LenMedzery(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
@@ -216,7 +216,7 @@ private:
                 Varovanie(SuborKonektorov, k.Riadok,
                           "the connector has no name: its card and the question about it would be blank");
 
-        std::vector<TZaznamZariadenia> zariadenia;
+        TZoznamZariadeni zariadenia;
         CitajSubor(SuborZariadeni, Hra2_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
             zariadenia = CitajZariadenia(subor, priChybe);
         });

@@ -1,5 +1,6 @@
 #include "datove_subory.h"
 
+#include "bajty.h"
 #include "chyba.h"
 #include "textovy_subor.h"
 
@@ -9,17 +10,21 @@
 
 namespace {
 
-// The names are drawn and compared as UTF-8: a file saved in another encoding
-// would show garbage on the cards, so it is refused where it goes wrong.
-void OverNazov(const TTextovySubor& subor, int riadok, const std::string& nazov)
+[[noreturn]] void ChybnyNazov(const TTextovySubor& subor, int riadok, std::string_view nazov)
 {
     if (nazov.size() > MaxDlzkaMena)
         throw EChyba("Invalid input", subor.Meno(), riadok,
                      "the name is " + std::to_string(nazov.size()) + " bytes long (at most " +
                          std::to_string(MaxDlzkaMena) + ")");
-    if (!JePlatneUtf8(nazov))
-        throw EChyba("Invalid input", subor.Meno(), riadok,
-                     "the text is not UTF-8 (save the file in the UTF-8 encoding)");
+    throw EChyba("Invalid input", subor.Meno(), riadok, "the text is not UTF-8 (save the file in the UTF-8 encoding)");
+}
+
+// The names are drawn and compared as UTF-8: a file saved in another encoding
+// would show garbage on the cards, so it is refused where it goes wrong.
+inline void OverNazov(const TTextovySubor& subor, int riadok, std::string_view nazov)
+{
+    if (nazov.size() > MaxDlzkaMena || !JePlatneUtf8(nazov)) [[unlikely]]
+        ChybnyNazov(subor, riadok, nazov);
 }
 
 // One step of reading. Without a place to report to, its fault is thrown on;
@@ -97,21 +102,12 @@ std::vector<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t najviac, co
 
 bool JePlatneUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // Most of a Slovak text is ASCII: skip it eight bytes at a time.
-        std::uint64_t osem;
-        if (i + 8 <= text.size() && (std::memcpy(&osem, text.data() + i, 8), (osem & 0x8080808080808080ull) == 0)) {
-            i += 8;
-            continue;
-        }
+    // Most of a Slovak text is ASCII: only the other bytes need a closer look.
+    for (std::size_t i = NajdiVysokyBajt(text, 0); i < text.size(); i = NajdiVysokyBajt(text, i)) {
         const auto b = static_cast<unsigned char>(text[i]);
         std::size_t dlzka;
         std::uint32_t kod;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
+        if ((b & 0xE0) == 0xC0) {
             dlzka = 2;
             kod = b & 0x1F;
         } else if ((b & 0xF0) == 0xE0) {
@@ -209,13 +205,15 @@ std::vector<TZaznamMena> CitajKonektory()
     return CitajKonektory(subor);
 }
 
-std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriChybe& priChybe)
+TZoznamZariadeni CitajZariadenia(TTextovySubor& subor, const TPriChybe& priChybe)
 {
-    std::vector<TZaznamZariadenia> zariadenia;
-    zariadenia.reserve(std::min(subor.OdhadRiadkov(), MaxPocetZariadeni));
+    TZoznamZariadeni zariadenia(subor.Obsah());
+    // One allocation up front: growing a list of many thousands step by step
+    // costs more than counting the lines.
+    zariadenia.Rezervuj(std::min(PocetZlomovRiadkov(*subor.Obsah()) + 1, MaxPocetZariadeni));
     // Names refused for their bytes still count as different names, so a
     // fault in one is not told a second time as a missing name.
-    std::vector<std::string> odmietnute;
+    std::vector<std::string_view> odmietnute;
 
     std::int32_t konektor = 0;
     int riadokKonektora = 0;
@@ -224,18 +222,13 @@ std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriC
         konektor = 0;
         if (Skus(priChybe, [&] { konektor = subor.CitajCislo(); }))
             riadokKonektora = subor.Riadok();
-        subor.CitajRiadok();  // anything after the number
+        subor.CitajRiadokPohlad();  // anything after the number
     };
 
     std::size_t pocet = 0;
-    citajKonektor();
-    while (!subor.Eof()) {
-        const int riadok = subor.Riadok();
-        std::string nazov = subor.CitajRiadok();
-        if (nazov == ";") {
-            citajKonektor();
-            continue;
-        }
+    const auto citajZariadenie = [&](std::string_view nazov, int riadok) {
+        if (nazov == ";")
+            return false;  // the next group begins
         const bool dobry = Skus(priChybe, [&] {
             if (pocet == MaxPocetZariadeni)
                 throw PrilisVelaZaznamov(subor, riadok, MaxPocetZariadeni);
@@ -243,10 +236,14 @@ std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriC
         });
         ++pocet;
         if (dobry && zariadenia.size() < MaxPocetZariadeni)
-            zariadenia.push_back({konektor, std::move(nazov), riadok, riadokKonektora});
+            zariadenia.Pridaj({konektor, nazov, riadok, riadokKonektora});
         else if (!dobry && odmietnute.size() < PocetZobrazenychZariadeni)
-            odmietnute.push_back(std::move(nazov));
-    }
+            odmietnute.push_back(nazov);
+        return true;
+    };
+    do
+        citajKonektor();
+    while (subor.CitajRiadky(citajZariadenie));
 
     // The game shows six different devices; with fewer it could never pick them.
     std::set<std::string_view> rozne;
@@ -255,7 +252,7 @@ std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriC
         if (rozne.size() >= PocetZobrazenychZariadeni)
             return zariadenia;
     }
-    for (const auto& nazov : odmietnute) {
+    for (const auto nazov : odmietnute) {
         rozne.insert(nazov);
         if (rozne.size() >= PocetZobrazenychZariadeni)
             return zariadenia;
@@ -266,7 +263,7 @@ std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriC
     return zariadenia;
 }
 
-std::vector<TZaznamZariadenia> CitajZariadenia()
+TZoznamZariadeni CitajZariadenia()
 {
     TTextovySubor subor(SuborZariadeni);
     return CitajZariadenia(subor);

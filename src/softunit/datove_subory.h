@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EChyba;
@@ -52,11 +54,34 @@ struct TZaznamMena {  // a kind of "hra1.txt" or a connector of "hra2.txt"
 
 struct TZaznamZariadenia {  // a device of "hra3.txt"
     std::int32_t Konektor = 0;
-    std::string Nazov;
+    std::string_view Nazov;  // into the bytes its TZoznamZariadeni keeps
     int Riadok = 0;
     // The line of its group's connector number; 0 when that number could not
     // be read (only when the reader goes on past faults).
     int RiadokKonektora = 0;
+};
+
+// The devices of "hra3.txt" in file order. The file may hold a pool of many
+// thousands, so their names are not copied one by one: they are views into
+// the file's bytes, which the list keeps alive (copies of the list share them).
+class TZoznamZariadeni {
+public:
+    TZoznamZariadeni() = default;
+    explicit TZoznamZariadeni(std::shared_ptr<const std::string> text) : text_(std::move(text)) {}
+
+    // `zaznam.Nazov` must lie in the text the list was given.
+    void Pridaj(const TZaznamZariadenia& zaznam) { zaznamy_.push_back(zaznam); }
+    void Rezervuj(std::size_t pocet) { zaznamy_.reserve(pocet); }
+
+    std::size_t size() const { return zaznamy_.size(); }
+    bool empty() const { return zaznamy_.empty(); }
+    const TZaznamZariadenia& operator[](std::size_t i) const { return zaznamy_[i]; }
+    auto begin() const { return zaznamy_.cbegin(); }
+    auto end() const { return zaznamy_.cend(); }
+
+private:
+    std::shared_ptr<const std::string> text_;
+    std::vector<TZaznamZariadenia> zaznamy_;
 };
 
 // Every loader throws EChyba at the first fault. Given `priChybe`, it
@@ -83,7 +108,7 @@ std::vector<TZaznamMena> CitajKonektory();
 
 // "hra3.txt": the devices with the connector of their group, holding at
 // least six different names.
-std::vector<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor, const TPriChybe& priChybe = {});
-std::vector<TZaznamZariadenia> CitajZariadenia();
+TZoznamZariadeni CitajZariadenia(TTextovySubor& subor, const TPriChybe& priChybe = {});
+TZoznamZariadeni CitajZariadenia();
 
 bool JePlatneUtf8(std::string_view text);

@@ -16,8 +16,8 @@ THzapoj::THzapoj(TCanvas& C) : THra(C)
     for (std::size_t i = 0; i < PoleKablov.size(); ++i)
         PoleKablov[i] = std::make_unique<TKartickaDruh>(konektory[i].Nazov, 0, 400, *G,
                                                         static_cast<std::int32_t>(i + 1));
-    for (TZaznamZariadenia& z : CitajZariadenia())
-        PoleNazvov.push_back(std::make_unique<TKartickaNazov>(std::move(z.Nazov), 100, 100, *G, z.Konektor));
+    for (const TZaznamZariadenia& z : CitajZariadenia())
+        PoleNazvov.push_back(std::make_unique<TKartickaNazov>(std::string(z.Nazov), 100, 100, *G, z.Konektor));
     Zle = NacitajObrazok("zle.png");
     Ok = NacitajObrazok("ok.png");
 }

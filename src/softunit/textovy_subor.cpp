@@ -1,5 +1,6 @@
 #include "textovy_subor.h"
 
+#include "bajty.h"
 #include "chyba.h"
 #include "cisla.h"
 
@@ -11,30 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr char CtrlZ = '\x1A';
-
-// The first CR, LF or Ctrl-Z at or after `od`, or the end. Names take most of
-// a data file's bytes, so this looks at eight bytes at a time.
-std::size_t KoniecRiadku(const std::string& data, std::size_t od)
-{
-    constexpr std::uint64_t jednotky = 0x0101010101010101ull;
-    constexpr std::uint64_t vrchy = 0x8080808080808080ull;
-    const auto maNulu = [](std::uint64_t w) { return (w - jednotky) & ~w & vrchy; };
-    std::size_t i = od;
-    for (; i + 8 <= data.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, data.data() + i, sizeof w);
-        if (maNulu(w ^ (jednotky * '\r')) | maNulu(w ^ (jednotky * '\n')) | maNulu(w ^ (jednotky * 0x1A)))
-            break;
-    }
-    for (; i < data.size(); ++i) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n' || c == CtrlZ)
-            return i;
-    }
-    return i;
-}
 
 class TPopisovac {
 public:
@@ -98,10 +75,13 @@ std::string NacitajSubor(const std::string& meno)
 
 }  // namespace
 
-TTextovySubor::TTextovySubor(std::string meno) : meno_(std::move(meno)), data_(NacitajSubor(meno_)) {}
+TTextovySubor::TTextovySubor(std::string meno)
+    : meno_(std::move(meno)), obsah_(std::make_shared<const std::string>(NacitajSubor(meno_))), data_(*obsah_)
+{
+}
 
 TTextovySubor::TTextovySubor(std::string meno, std::string obsah, int)
-    : meno_(std::move(meno)), data_(std::move(obsah))
+    : meno_(std::move(meno)), obsah_(std::make_shared<const std::string>(std::move(obsah))), data_(*obsah_)
 {
 }
 
@@ -110,31 +90,12 @@ TTextovySubor TTextovySubor::ZBajtov(std::string meno, std::string obsah)
     return TTextovySubor(std::move(meno), std::move(obsah), 0);
 }
 
-bool TTextovySubor::NaKonci(std::size_t i) const
-{
-    return i >= data_.size() || data_[i] == CtrlZ;
-}
-
-bool TTextovySubor::Eof() const
-{
-    return NaKonci(pozicia_);
-}
-
 bool TTextovySubor::LenMedzeryDoKonca() const
 {
     std::size_t i = pozicia_;
     while (!NaKonci(i) && static_cast<unsigned char>(data_[i]) <= 32)
         ++i;
     return NaKonci(i);
-}
-
-// Moves over one byte, counting the line break it may end.
-void TTextovySubor::Prejdi()
-{
-    const char c = data_[pozicia_];
-    if (c == '\r' || (c == '\n' && (pozicia_ == 0 || data_[pozicia_ - 1] != '\r')))
-        ++riadok_;
-    ++pozicia_;
 }
 
 std::int32_t TTextovySubor::CitajCislo()
@@ -151,7 +112,8 @@ std::int32_t TTextovySubor::CitajCislo()
     const std::string_view token(data_.data() + zaciatok, pozicia_ - zaciatok);
     if (auto cislo = PrevedCislo(token))
         return *cislo;
-    std::string podrobnost = "\"" + std::string(token) + "\" is not a number";
+    std::string podrobnost = "\"";
+    podrobnost.append(token).append("\" is not a number");
     // The mark is invisible in the message, which would then blame a "1".
     if (zaciatok == 0 && token.starts_with("\xEF\xBB\xBF"))
         podrobnost += "; the file begins with a byte-order mark: save it as UTF-8 without BOM";
@@ -161,19 +123,14 @@ std::int32_t TTextovySubor::CitajCislo()
 std::string TTextovySubor::CitajZvysokRiadku()
 {
     const std::size_t zaciatok = pozicia_;
-    pozicia_ = KoniecRiadku(data_, pozicia_);
-    return data_.substr(zaciatok, pozicia_ - zaciatok);
+    pozicia_ = NajdiKoniecRiadku(data_, pozicia_);
+    return std::string(data_.substr(zaciatok, pozicia_ - zaciatok));
 }
 
 void TTextovySubor::PreskocZvysokRiadku()
 {
-    pozicia_ = KoniecRiadku(data_, pozicia_);
-    if (pozicia_ >= data_.size() || data_[pozicia_] == CtrlZ)
-        return;
-    const bool cr = data_[pozicia_] == '\r';
-    Prejdi();
-    if (cr && pozicia_ < data_.size() && data_[pozicia_] == '\n')
-        ++pozicia_;
+    pozicia_ = NajdiKoniecRiadku(data_, pozicia_);
+    PrejdiKoniecRiadku();
 }
 
 std::int32_t TTextovySubor::CitajCisloRiadok()
@@ -185,15 +142,7 @@ std::int32_t TTextovySubor::CitajCisloRiadok()
 
 std::string TTextovySubor::CitajRiadok()
 {
-    std::string riadok = CitajZvysokRiadku();
-    PreskocZvysokRiadku();
-    return riadok;
-}
-
-std::size_t TTextovySubor::OdhadRiadkov() const
-{
-    return static_cast<std::size_t>(std::count(data_.begin(), data_.end(), '\n') +
-                                    std::count(data_.begin(), data_.end(), '\r')) + 1;
+    return std::string(CitajRiadokPohlad());
 }
 
 int TTextovySubor::RiadokNa(std::size_t pozicia) const
