@@ -17,24 +17,29 @@
 
 inline constexpr char CtrlZ = '\x1A';  // ends a file wherever a read reaches it
 
-// The line ends (CR, LF, Ctrl-Z) among the sixty-four bytes from `blok` on,
-// one bit each: bit k stands for the byte at blok + k. A reader walks these
-// bits instead of the bytes, so a run of short lines costs one pass of vector
-// compares, and finding the next line end costs the same wherever it falls.
+#if defined(__SSE2__)
+// The line ends (CR, LF, Ctrl-Z) among the sixteen bytes at `p`, one bit each.
+inline unsigned KonceRiadkovV16(const char* p)
+{
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i zhoda = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))),
+        _mm_cmpeq_epi8(b, _mm_set1_epi8(CtrlZ)));
+    return static_cast<unsigned>(_mm_movemask_epi8(zhoda));
+}
+#endif
+
+// The line ends among the sixty-four bytes from `blok` on, one bit each: bit
+// k stands for the byte at blok + k. A reader walks these bits instead of the
+// bytes, so a run of short lines costs one pass of vector compares, and
+// finding the next line end costs the same wherever it falls.
 inline std::uint64_t KonceRiadkovVBloku(std::string_view data, std::size_t blok)
 {
     std::uint64_t konce = 0;
 #if defined(__SSE2__)
     if (blok + 64 <= data.size()) {
-        const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i z = _mm_set1_epi8(CtrlZ);
-        for (int k = 0; k < 4; ++k) {
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data.data() + blok + 16 * k));
-            const __m128i zhoda =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, lf)), _mm_cmpeq_epi8(b, z));
-            konce |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(zhoda))} << (16 * k);
-        }
+        for (int k = 0; k < 4; ++k)
+            konce |= std::uint64_t{KonceRiadkovV16(data.data() + blok + 16 * k)} << (16 * k);
         return konce;
     }
 #endif
@@ -52,11 +57,7 @@ inline std::size_t NajdiKoniecRiadku(std::string_view data, std::size_t od)
 #if defined(__SSE2__)
     // Most lines end soon: sixteen bytes settle it without a whole block.
     if (od + 16 <= data.size()) {
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data.data() + od));
-        const __m128i zhoda = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\r')),
-                                                        _mm_cmpeq_epi8(b, _mm_set1_epi8('\n'))),
-                                           _mm_cmpeq_epi8(b, _mm_set1_epi8(CtrlZ)));
-        if (const auto maska = static_cast<unsigned>(_mm_movemask_epi8(zhoda)))
+        if (const unsigned maska = KonceRiadkovV16(data.data() + od))
             return od + static_cast<std::size_t>(std::countr_zero(maska));
         od += 16;
     }
