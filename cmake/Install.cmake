@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation as a desktop program (menu entry, icon, AppStream metadata,
 # example content) and the Debian package built from it with CPack.
 # Included at the end of the top-level CMakeLists.txt, so that every target

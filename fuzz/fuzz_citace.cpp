@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target of the content readers. The first byte chooses what reads
 // the rest: one of the four data-file loaders, or the number rules. Each
 // loader is run twice, as the games run it (the first fault thrown) and as

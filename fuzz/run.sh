@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz target of the content readers with clang and runs it for a
 # bounded time; fails on any finding (the input is left in <build>/artifacts).
 #   fuzz/run.sh <build folder> <seconds>

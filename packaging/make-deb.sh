@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds a release into build-deb/ and makes the
 # Debian package there: build-deb/edusoft_<version>_<arch>.deb.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the program needs that are not there yet.
 #   install-deps.sh run    to build and start the program
 #   install-deps.sh test   also what the tests, the fuzzer and the benchmarks use

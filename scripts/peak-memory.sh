@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Peak memory of the program after a pupil has started and played both games
 # once: runs it in a private X server under GNU time and clicks through.
 #   peak-memory.sh PROGRAM

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The loaders as the content checker uses them: told where to report faults,
 // they go on reading past each one instead of stopping at the first.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "chyba.h"
 #include "datove_subory.h"
 #include "obrazok.h"

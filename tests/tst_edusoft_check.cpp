@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The content checker, run as a teacher runs it: on the example content, on
 // every broken folder the window is tested on, and on folders with many
 // faults at once.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a teacher's content that is broken in every way we could
 // think of: each fault ends in the error box with the file, the line and what
 // is wrong, the window keeps what it showed before, and once the content is

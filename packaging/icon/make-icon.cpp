@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's menu icon: a monitor showing a cyan name card and a
 // yellow kind card (the pieces of the first game) with a green "right" mark.
 //

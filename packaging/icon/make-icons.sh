@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the icon tool into build-icon/ (at the top of the repository, out of
 # git's way) and (re)draws the menu icon into packaging/icons/<size>/.
 # The output is the same on every run.

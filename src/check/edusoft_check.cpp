@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // edusoft-check [DIR]: checks a content folder of Edukačný softvér (the
 // working directory when no folder is given) and lists every problem in it,
 // one per line, then a summary. Exit status: 0 when both games start (there

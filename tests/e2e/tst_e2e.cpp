@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a pupil meets it: the real binary in an X server of its
 // own, clicked and dragged with real pointer and keyboard events, checked on
 // screenshots. Without a window manager the window's client area sits at

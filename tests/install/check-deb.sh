@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack into a temporary folder and checks its
 # control data (name, version, dependencies a bare system needs to start the
 # program) and its contents.

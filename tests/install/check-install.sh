@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and checks that it is a desktop
 # program a menu can start: the program, the content folder, the menu entry
 # (whose Path is the installed content folder), the icon and the metainfo.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash disable=SC2034  # the variables are used by the scripts that source this
 # Helpers shared by the install and package checks (sourced, not run).
 

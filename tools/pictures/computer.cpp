@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pc.png: the back of a tower computer with six numbered connectors for
 // game 2. The numbers follow the order of data/hra2.txt:
 //   1 USB, 2 HDMI, 3 VGA, 4 network (RJ-45), 5 sound output (green jack),

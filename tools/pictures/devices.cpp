@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Device pictures for game 1. Each one is drawn into a 128 x 128 box and
 // never contains the device's name (the pupil matches names to pictures).
 // The numbers here are the picture numbers of data/hra.txt.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // edusoft-pictures: draws all pictures of the example content.
 //
 //   edusoft-pictures DATA_DIR [PREVIEW_DIR]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ok.png and zle.png: marks for a right and a wrong answer. They are drawn
 // over the yellow cards, so they have a transparent background and a white
 // rim that keeps them readable on any colour.

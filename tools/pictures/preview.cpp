@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preview images: the pictures of data/ put together roughly the way the
 // program shows them, to check that nothing covers anything important.
 // They are written next to the build, never into data/.
