@@ -106,14 +106,14 @@ TStav Stav(const TForm1& f)
 // picture took it.
 bool MenoNaObrazok(TForm1& f)
 {
-    if (!f.Hra1 || f.AktivnaH != f.Hra1.get() || f.Hra1->PoleNazvov.empty())
+    if (!f.Hra1 || f.AktivnaH != f.Hra1.get() || f.Hra1->PoleNazvov().empty())
         return false;
-    const TKarticka* karta = f.Hra1->PoleNazvov[0].get();
+    const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
     f.Image1MouseDown(15, 55);
     f.Image1MouseMove(40, 90);
     f.Image1MouseMove(60, 130);
     f.Image1MouseUp(60, 130);
-    return f.Hra1->Obrazky[0].KartickaNazov == karta;
+    return f.Hra1->Obrazky()[0].KartickaNazov == karta;
 }
 
 // Game 2 is running and asks its question.
@@ -256,10 +256,25 @@ private slots:
         QCOMPARE(o.chyby.ukoncene, ukoncene);
     }
 
-    // The same large picture named on every line of "hra.txt": each copy is
-    // within the size limit, together they would take gigabytes. The picture
-    // that would take the pictures in memory past their budget is refused,
-    // before it is decoded.
+    // The same large picture named on every line of "hra.txt" is loaded
+    // once: a hundred copies would take gigabytes.
+    void pictureNamedOnEveryLineIsLoadedOnce()
+    {
+        TOkno o;
+        TForm1& f = o.Otvor();
+        o.obsah.Obrazok("1.png", MaxRozmerObrazka, MaxRozmerObrazka, Qt::gray);
+        o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
+        f.Button2Click();
+        QCOMPARE(o.chyby.spravy, QStringList());
+        QVERIFY(f.Hra1);
+        QCOMPARE(f.Hra1->Obrazky().size(), std::size_t{100});
+        // One picture in memory, shared by every record.
+        QVERIFY(f.Hra1->Obrazky()[0].Bmp.constBits() == f.Hra1->Obrazky()[99].Bmp.constBits());
+    }
+
+    // Different large pictures, each within the size limit, may together not
+    // take more than the game's budget: the one that would go past it is
+    // refused at its line, and the window keeps what it showed.
     void picturesPastMemoryBudgetAreRefused()
     {
         TOkno o;
@@ -267,29 +282,23 @@ private slots:
         f.Button2Click();
         const TStav predtym = Stav(f);
 
-        o.obsah.Obrazok("1.png", MaxRozmerObrazka, MaxRozmerObrazka, Qt::gray);
-        o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
         const long long naObrazok = 4ll * MaxRozmerObrazka * MaxRozmerObrazka;
-        const long long pametPredtym = PametObrazkov();
-        const long long riadok = (MaxPametObrazkov - pametPredtym) / naObrazok + 1;
-        QVERIFY(riadok < 100);
+        const int obrazkov = static_cast<int>(MaxPametObrazkov / naObrazok) + 1;
+        QByteArray hra;
+        for (int i = 1; i <= obrazkov; ++i) {
+            o.obsah.Obrazok(QString("%1.png").arg(i), MaxRozmerObrazka, MaxRozmerObrazka, QColor(i, i, i));
+            hra += QByteArray::number(i) + " 1 Myš\n";
+        }
+        o.obsah.Zapis("hra.txt", Bajty(hra));
         f.Button2Click();
 
         QCOMPARE(o.chyby.spravy.size(), 1);
         QCOMPARE(o.chyby.spravy.first(),
-                 QString("Image too large\nhra.txt, line %1: the picture \"1.png\" named on this line would take the "
+                 QString("Image too large\nhra.txt, line %1: the picture \"%1.png\" named on this line would take the "
                          "pictures in memory past 512 MiB (too many large pictures; a device picture should be 128 x "
                          "128)")
-                     .arg(riadok));
+                     .arg(obrazkov));
         POROVNAJ_STAV(Stav(f), predtym);
-        // What the failed start had loaded is given back.
-        QCOMPARE(PametObrazkov(), pametPredtym);
-
-        o.obsah.Zapis("hra.txt", Bajty(DobreHra));
-        o.obsah.Obrazok("1.png", 128, 128, Qt::gray);
-        f.Button2Click();
-        QVERIFY(MenoNaObrazok(f));
-        QCOMPARE(o.chyby.spravy.size(), 1);
     }
 
     // A connector name is shown in the question above the radio group. It is

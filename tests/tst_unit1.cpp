@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +99,13 @@ struct TOkno {
     TChyby chyby;
     std::unique_ptr<TForm1> form;
 };
+
+// The radio group's items in their order; null past the last.
+QAbstractButton* Polozka(const TRadioGroup* skupina, int i)
+{
+    const auto polozky = skupina->findChildren<QRadioButton*>();
+    return i >= 0 && i < polozky.size() ? polozky[i] : nullptr;
+}
 
 QImage Plocha(const TForm1& f)
 {
@@ -497,10 +505,10 @@ private slots:
         f.Button3Click();
         QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
         QCOMPARE(f.RadioGroup1->title(), QString());
-        QVERIFY(f.RadioGroup1->Polozka(6) == nullptr);
+        QVERIFY(Polozka(f.RadioGroup1, 6) == nullptr);
         std::vector<QRect> miesta;
         for (int i = 0; i < 6; ++i) {
-            QAbstractButton* polozka = f.RadioGroup1->Polozka(i);
+            QAbstractButton* polozka = Polozka(f.RadioGroup1, i);
             QVERIFY(polozka);
             QCOMPARE(polozka->text(), QString::number(i + 1));
             QVERIFY(!polozka->isChecked());
@@ -517,9 +525,9 @@ private slots:
         }
         // The last item reaches the lower part of the group: spread, not bunched at the top.
         QVERIFY(miesta[5].bottom() >= f.RadioGroup1->height() - 25);
-        f.RadioGroup1->SetItemIndex(3);
+        QTest::mouseClick(Polozka(f.RadioGroup1, 3), Qt::LeftButton);
         QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
-        QVERIFY(f.RadioGroup1->Polozka(3)->isChecked());
+        QVERIFY(Polozka(f.RadioGroup1, 3)->isChecked());
     }
 
     // ----- window creation -----
@@ -636,34 +644,34 @@ private slots:
         TOkno o;
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
 
         f.Image1MouseDown(20, 60);
-        QCOMPARE(f.Hra1->KliknutaKarta, nazov);
+        QCOMPARE(f.Hra1->KliknutaKarta(), nazov);
         f.Image1MouseMove(61, 131);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(61, 131));
         POROVNAJ_FARBU(Bod(f, 62, 132), Azurova);
         POROVNAJ_FARBU(Bod(f, 11, 51), Biela);  // its place in the row is empty
         f.Image1MouseUp(61, 131);
-        QVERIFY(!f.Hra1->KliknutaKarta);
-        QCOMPARE(f.Hra1->Obrazky[0].KartickaNazov, nazov);
+        QVERIFY(!f.Hra1->KliknutaKarta());
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(50, 248));
         POROVNAJ_FARBU(Bod(f, 51, 249), Azurova);
 
         f.Image1MouseDown(NaDruh(0).x(), NaDruh(0).y());
-        TKarticka* kopia = f.Hra1->KliknutaKarta;
+        const TKarticka* kopia = f.Hra1->KliknutaKarta();
         QVERIFY(kopia);
-        QVERIFY(kopia != f.Hra1->PoleDruhov[0].get());
+        QVERIFY(kopia != f.Hra1->PoleDruhov()[0].get());
         f.Image1MouseMove(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
         f.Image1MouseUp(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
-        QCOMPARE(f.Hra1->Obrazky[0].KartickaDruh, kopia);
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaDruh, kopia);
         POROVNAJ_FARBU(Bod(f, 51, 299), Zlta);
         POROVNAJ_FARBU(Bod(f, 151, 401), Zlta);  // the palette card stays
 
         // A click on a placed card takes it off.
         f.Image1MouseDown(60, 260);
         f.Image1MouseUp(60, 260);
-        QVERIFY(!f.Hra1->Obrazky[0].KartickaNazov);
+        QVERIFY(!f.Hra1->Obrazky()[0].KartickaNazov);
         POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
     }
 
@@ -685,26 +693,26 @@ private slots:
         TOkno o;
         TForm1& f = o.Otvor();
         QTest::mouseClick(f.Button2, Qt::LeftButton);
-        TKarticka* nazov = f.Hra1->PoleNazvov[1].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
         const QPoint start = NaKartuVRade(1);
 
         QTest::mousePress(f.Image1, tlacidlo, klavesy, start);
-        QCOMPARE(f.Hra1->KliknutaKarta, nazov);
+        QCOMPARE(f.Hra1->KliknutaKarta(), nazov);
         QTest::mouseMove(f.Image1, QPoint(120, 90));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(120, 90));
         POROVNAJ_FARBU(Bod(f, 121, 91), Azurova);
         QTest::mouseMove(f.Image1, QPoint(200, 140));
         QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 140));
-        QVERIFY(!f.Hra1->KliknutaKarta);
-        QCOMPARE(f.Hra1->Obrazky[1].KartickaNazov, nazov);
+        QVERIFY(!f.Hra1->KliknutaKarta());
+        QCOMPARE(f.Hra1->Obrazky()[1].KartickaNazov, nazov);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(188, 248));
         POROVNAJ_FARBU(Bod(f, 189, 249), Azurova);
 
         QTest::mousePress(f.Image1, tlacidlo, klavesy, NaDruh(1));
         QTest::mouseMove(f.Image1, QPoint(200, 150));
         QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 150));
-        QVERIFY(f.Hra1->Obrazky[1].KartickaDruh);
-        QCOMPARE(f.Hra1->Obrazky[1].KartickaDruh->Typ, 2);
+        QVERIFY(f.Hra1->Obrazky()[1].KartickaDruh);
+        QCOMPARE(f.Hra1->Obrazky()[1].KartickaDruh->Typ, 2);
         POROVNAJ_FARBU(Bod(f, 189, 299), Zlta);
 
         // The widget shows the new scene.
@@ -717,14 +725,14 @@ private slots:
         TOkno o;
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(0));
         QTest::mouseMove(f.Image1, QPoint(-30, -20));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(-30, -20));
         QTest::mouseMove(f.Image1, QPoint(850, 560));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(850, 560));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(850, 560));
-        QVERIFY(!f.Hra1->KliknutaKarta);
+        QVERIFY(!f.Hra1->KliknutaKarta());
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(10, 50));  // dropped nowhere: home
         POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
     }
@@ -742,7 +750,7 @@ private slots:
         TOkno o;
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
         QTest::mousePress(f.Image1, tlacidlo, {}, NaKartuVRade(0));
         QTest::mouseMove(f.Image1, QPoint(100, 90));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(100, 90));
@@ -755,7 +763,7 @@ private slots:
         QTest::mouseMove(f.Image1, QPoint(60, 130));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(60, 130));
         QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(60, 130));
-        QCOMPARE(f.Hra1->Obrazky[0].KartickaNazov, nazov);
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
     }
 
     void gameTwoTakesTheMouseAwayAndShowsItsControls()
@@ -780,7 +788,7 @@ private slots:
             QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(100, 300));
         }
         QCOMPARE(Plocha(f), pred);
-        QVERIFY(!f.Hra2->KliknutaKarta);
+        QVERIFY(!f.Spravna);
     }
 
     void questionIsRedFifteenPointOnTheSurface()
@@ -788,7 +796,7 @@ private slots:
         TOkno o;
         TForm1& f = o.Otvor();
         f.Button3Click();
-        const QString konektor = QString::fromStdString(f.Hra2->PoleKablov[f.Hra2->Otazka]->Meno);
+        const QString konektor = QString::fromStdString(f.Hra2->PoleKablov()[f.Hra2->Otazka()]->Meno);
         QCOMPARE(f.Label3->text(), "\"" + konektor + "\" má na obrázku číslo:");
         QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(f.Label3->font().pointSize(), 15);
@@ -829,7 +837,7 @@ private slots:
             Edity(f)[i]->setFocus();
             QTest::keyClicks(Edity(f)[i], texty[static_cast<qsizetype>(i)]);
         }
-        QTest::mouseClick(f.RadioGroup1->Polozka(4), Qt::LeftButton);
+        QTest::mouseClick(Polozka(f.RadioGroup1, 4), Qt::LeftButton);
         QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
 
         QTest::mouseClick(f.Button3, Qt::LeftButton);
@@ -846,7 +854,7 @@ private slots:
         f.Button3Click();
         QTest::keyClicks(f.Edit2, "5");
         QTest::keyClicks(f.Edit5, "x");
-        f.RadioGroup1->SetItemIndex(1);
+        QTest::mouseClick(Polozka(f.RadioGroup1, 1), Qt::LeftButton);
         const QString otazka = f.Label3->text();
 
         QTest::mouseClick(f.Button2, Qt::LeftButton);
@@ -859,11 +867,11 @@ private slots:
         QVERIFY(f.Spravna);
 
         // The mouse plays game 1 again.
-        TKarticka* nazov = f.Hra1->PoleNazvov[2].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[2].get();
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(2));
         QTest::mouseMove(f.Image1, NazovNaObrazok(2));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NazovNaObrazok(2));
-        QCOMPARE(f.Hra1->Obrazky[2].KartickaNazov, nazov);
+        QCOMPARE(f.Hra1->Obrazky()[2].KartickaNazov, nazov);
         POROVNAJ_FARBU(Bod(f, 327, 249), Azurova);
     }
 
@@ -944,9 +952,9 @@ private slots:
 
         // The game that was running still takes the mouse.
         if (predtym == 1) {
-            TKarticka* nazov = f.Hra1->PoleNazvov[1].get();
+            TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
             Tahaj(f, NaKartuVRade(1), NazovNaObrazok(1));
-            QCOMPARE(f.Hra1->Obrazky[1].KartickaNazov, nazov);
+            QCOMPARE(f.Hra1->Obrazky()[1].KartickaNazov, nazov);
         }
     }
 
@@ -1029,7 +1037,7 @@ private slots:
 
         // Every answer right except the last device's.
         for (std::size_t i = 0; i < 6; ++i) {
-            const QString meno = QString::fromStdString(f.Hra2->PoleNazvov[i]->Meno);
+            const QString meno = QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno);
             QVERIFY2(KonektorZariadenia.count(meno), qPrintable(meno));
             const int konektor = KonektorZariadenia.at(meno);
             QTest::keyClicks(Edity(f)[i], QString::number(i == 5 ? konektor + 1 : konektor));
@@ -1040,11 +1048,11 @@ private slots:
         const QString konektor = otazka.section('"', 1, 1).trimmed();
         QVERIFY2(CisloKonektora.count(konektor), qPrintable(otazka));
         if (posun >= 0)
-            QTest::mouseClick(f.RadioGroup1->Polozka((CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
+            QTest::mouseClick(Polozka(f.RadioGroup1, (CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
 
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         for (std::size_t i = 0; i < 6; ++i) {
-            const TKarticka& karta = *f.Hra2->PoleNazvov[i];
+            const TKarticka& karta = *f.Hra2->PoleNazvov()[i];
             QCOMPARE(QPoint(karta.X, karta.Y), QPoint(i % 2 ? 620 : 450, 40 + 100 * int(i / 2)));
             POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? Cervena : Zelena);
             POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? Cervena : Zelena);
