@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <numeric>
+#include <set>
 
 using namespace pomocnik;
 
@@ -150,47 +150,78 @@ private slots:
         QCOMPARE(c.Pixel(25, 184), Biela);
     }
 
-    // Swap with the first: 100 times over all pictures, then five name cards
-    // from the first five pictures, then 50 times over those cards.
-    void shuffleFollowsTheSwapWithFirstScheme_data()
+    // Fixed seeds deal fixed pictures and name cards: a change in the
+    // swap-with-the-first dealing shows here.
+    void fixedSeedsDealFixedCards_data()
     {
         QTest::addColumn<std::uint32_t>("seed");
-        QTest::newRow("seed 0") << 0u;
-        QTest::newRow("seed 1") << 1u;
-        QTest::newRow("seed 5489") << 5489u;
-        QTest::newRow("seed 123456789") << 123456789u;
-        QTest::newRow("seed 4294967295") << 4294967295u;
+        QTest::addColumn<QList<int>>("obrazky");  // picture numbers in the order dealt
+        QTest::addColumn<QStringList>("nazvy");   // the row of name cards
+        QTest::newRow("seed 0") << 0u << QList<int>{2, 3, 1, 7, 4, 6, 5}
+                                << QStringList{" Klávesnica", " Skener", " Myš", " Monitor", " Tlačiareň"};
+        QTest::newRow("seed 1") << 1u << QList<int>{3, 1, 7, 6, 2, 5, 4}
+                                << QStringList{" Skener", " Reproduktory", " Klávesnica", " Tlačiareň", " Monitor"};
+        QTest::newRow("seed 5489") << 5489u << QList<int>{1, 6, 4, 7, 2, 5, 3}
+                                   << QStringList{" Monitor", " Myš", " Reproduktory", " Skener", " Klávesnica"};
+        QTest::newRow("seed 123456789")
+            << 123456789u << QList<int>{5, 7, 4, 1, 3, 6, 2}
+            << QStringList{" Klávesnica", " Dotykový displej", " Skener", " Myš", " Tlačiareň"};
+        QTest::newRow("seed 4294967295")
+            << 4294967295u << QList<int>{2, 5, 7, 6, 1, 4, 3}
+            << QStringList{" Klávesnica", " Skener", " Dotykový displej", " Reproduktory", " Monitor"};
     }
 
-    void shuffleFollowsTheSwapWithFirstScheme()
+    void fixedSeedsDealFixedCards()
     {
         QFETCH(std::uint32_t, seed);
+        QFETCH(QList<int>, obrazky);
+        QFETCH(QStringList, nazvy);
         TDocasnyObsah obsah;
         const auto zariadenia = SedemZariadeni();
         ObsahHry1(obsah, zariadenia);
         TCanvas c;
         auto hra = Spusti(c, seed);
 
-        std::mt19937 g(seed);
-        std::vector<int> poradie(zariadenia.size());
-        std::iota(poradie.begin(), poradie.end(), 0);
-        for (int k = 0; k < 100; ++k)
-            std::swap(poradie[static_cast<std::size_t>(Nahodne(g, 7))], poradie[0]);
-        std::vector<std::string> mena;
-        for (std::size_t i = 0; i < 5; ++i)
-            mena.push_back(zariadenia[static_cast<std::size_t>(poradie[i])].Nazov);
-        for (int k = 0; k < 50; ++k)
-            std::swap(mena[static_cast<std::size_t>(Nahodne(g, 5))], mena[0]);
-
         for (std::size_t i = 0; i < zariadenia.size(); ++i) {
-            const TZariadenie& z = zariadenia[static_cast<std::size_t>(poradie[i])];
+            const TZariadenie& z = zariadenia[static_cast<std::size_t>(obrazky[static_cast<qsizetype>(i)] - 1)];
             QCOMPARE(hra->Obrazky()[i].Nazov, z.Nazov);
             QCOMPARE(hra->Obrazky()[i].Druh, z.Druh);
             if (i < 5)
                 QCOMPARE(c.Pixel(XObrazka(static_cast<int>(i)) + 64, YObrazka + 64), FarbaObrazka(z.Cislo));
         }
-        for (std::size_t i = 0; i < 5; ++i)
-            QCOMPARE(hra->PoleNazvov()[i]->Meno, mena[i]);
+        QStringList rad;
+        for (const auto& karta : hra->PoleNazvov())
+            rad << QString::fromStdString(karta->Meno);
+        QCOMPARE(rad, nazvy);
+    }
+
+    // Whatever the seed, every picture is dealt once, and the row holds the
+    // names of exactly the five pictures in play.
+    void everySeedDealsEachCardOnce()
+    {
+        TDocasnyObsah obsah;
+        const auto zariadenia = SedemZariadeni();
+        ObsahHry1(obsah, zariadenia);
+        QStringList vsetky;
+        for (const TZariadenie& z : zariadenia)
+            vsetky << QString::fromStdString(z.Nazov);
+        std::set<QString> prve;
+        for (std::uint32_t seed = 0; seed < 100; ++seed) {
+            TCanvas c;
+            auto hra = Spusti(c, seed);
+            QStringList obrazky, vHre, rad;
+            for (const TPicture& p : hra->Obrazky())
+                obrazky << QString::fromStdString(p.Nazov);
+            for (std::size_t i = 0; i < 5; ++i)
+                vHre << QString::fromStdString(hra->Obrazky()[i].Nazov);
+            for (const auto& karta : hra->PoleNazvov())
+                rad << QString::fromStdString(karta->Meno);
+            QVERIFY(std::is_permutation(obrazky.begin(), obrazky.end(), vsetky.begin(), vsetky.end()));
+            QVERIFY(std::is_permutation(rad.begin(), rad.end(), vHre.begin(), vHre.end()));
+            prve.insert(obrazky.first());
+        }
+        // Every device comes first at some seed.
+        QCOMPARE(prve.size(), zariadenia.size());
     }
 
     void pressPicksUpLastHitNameCard()

@@ -15,6 +15,7 @@
 #include "nahodne.h"
 #include "obrazok.h"
 #include "platno.h"
+#include "okno.h"
 #include "pokazeny_obsah.h"
 #include "radiogroup.h"
 
@@ -31,34 +32,6 @@ using namespace pokazeny;
 namespace {
 
 constexpr int Seed = 4242;
-
-// Stands in for the error box (OK or Cancel) and for the end of the program.
-struct TChyby {
-    QStringList spravy;
-    bool pokracuj = true;
-    int ukoncene = 0;
-};
-
-struct TOkno {
-    TOkno() { ZapisDobryObsah(obsah); }
-
-    TForm1& Otvor()
-    {
-        form = std::make_unique<TForm1>(
-            [this](QWidget*, const QString& sprava) {
-                chyby.spravy << sprava;
-                return chyby.pokracuj;
-            },
-            [this] { ++chyby.ukoncene; });
-        Randomize(Seed);
-        form->show();
-        return *form;
-    }
-
-    TDocasnyObsah obsah;
-    TChyby chyby;
-    std::unique_ptr<TForm1> form;
-};
 
 // Everything a failed start must leave as it was.
 struct TStav {
@@ -142,7 +115,7 @@ private slots:
         QFETCH(QByteArray, prvyRiadok);
         QFETCH(QByteArray, druhyRiadok);
 
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         if (start == "logo")
             Pokaz(o.obsah, subor, TPokazenie(ako), bajty);
         TForm1& f = o.Otvor();
@@ -201,7 +174,7 @@ private slots:
     // was: its edit boxes, the question and what the pupil typed.
     void failedStartKeepsGame2()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QVERIFY(Hra2Bezi(f));
@@ -240,7 +213,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(int, ukoncene);
 
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         o.chyby.pokracuj = pokracuj;
         if (start == "logo")
             Pokaz(o.obsah, "logo.png", TPokazenie::Bajty, BinarnySmetie());
@@ -260,7 +233,7 @@ private slots:
     // once: a hundred copies would take gigabytes.
     void pictureNamedOnEveryLineIsLoadedOnce()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         TForm1& f = o.Otvor();
         o.obsah.Obrazok("1.png", MaxRozmerObrazka, MaxRozmerObrazka, Qt::gray);
         o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
@@ -277,7 +250,7 @@ private slots:
     // refused at its line, and the window keeps what it showed.
     void picturesPastMemoryBudgetAreRefused()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         const TStav predtym = Stav(f);
@@ -306,7 +279,7 @@ private slots:
     // (an image tag could make the label read any file on the computer).
     void connectorNameIsShownAsWritten()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         const QByteArray hra2 = "1 <b>USB</b>\n2 <img src=\"logo.png\">\n3 <i>VGA\n4 &amp;\n5 <br>\n6 <h1>Mic</h1>\n";
         o.obsah.Zapis("hra2.txt", Bajty(hra2));
         QStringList otazky;

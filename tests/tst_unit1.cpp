@@ -10,6 +10,7 @@
 #include "karticka.h"
 #include "nahodne.h"
 #include "obsah.h"
+#include "okno.h"
 #include "picture.h"
 #include "platno.h"
 #include "radiogroup.h"
@@ -28,17 +29,9 @@
 #include <map>
 #include <vector>
 
-namespace {
+using namespace farby;
 
-constexpr QRgb Biela = qRgb(0xFF, 0xFF, 0xFF);
-constexpr QRgb Obloha = qRgb(0xA6, 0xCA, 0xF0);
-constexpr QRgb FarbaLoga = qRgb(0xFF, 0x00, 0xFF);
-constexpr QRgb FarbaObrazkov = qRgb(0x80, 0x80, 0x80);
-constexpr QRgb FarbaPc = qRgb(0x40, 0x40, 0x40);
-constexpr QRgb Azurova = qRgb(0x00, 0xFF, 0xFF);
-constexpr QRgb Zlta = qRgb(0xFF, 0xFF, 0x00);
-constexpr QRgb Zelena = qRgb(0x00, 0xFF, 0x00);  // ok.png
-constexpr QRgb Cervena = qRgb(0xFF, 0x00, 0x00);  // zle.png
+namespace {
 
 constexpr int Seed = 20240611;
 
@@ -49,56 +42,19 @@ const std::map<QString, int> KonektorZariadenia{{"Myš", 1},       {"Klávesnica
                                                 {"Tlačiareň", 3}, {"Skener", 3},     {"Reproduktory", 4}};
 const std::map<QString, int> CisloKonektora{{"USB", 1}, {"HDMI", 2}, {"VGA", 3}, {"Sieť", 4}, {"Zvuk", 5}, {"Mikrofón", 6}};
 
-void ZapisObsah(const TDocasnyObsah& o, QSize logo = QSize(60, 40))
+// The content of every test here; `logo` is the size of the title picture.
+TObsahPriecinka Obsah(QSize logo = QSize(60, 40))
 {
-    o.Obrazok("logo.png", logo.width(), logo.height(), QColor(FarbaLoga));
-    for (int i = 1; i <= 5; ++i)
-        o.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(FarbaObrazkov));
-    o.Zapis("hra.txt", "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš");
-    o.Zapis("hra1.txt", "1 Vstupné zariadenie\n2 Výstupné zariadenie");
-    o.Obrazok("ok.png", 20, 20, QColor(Zelena));
-    o.Obrazok("zle.png", 20, 20, QColor(Cervena));
-    o.Obrazok("pc.png", 300, 200, QColor(FarbaPc));
-    o.Zapis("hra2.txt", "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón");
-    o.Zapis("hra3.txt", "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n");
+    TObsahPriecinka o;
+    o.hra = "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš";
+    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
+    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón";
+    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
+    o.logo = logo;
+    o.pc = QSize(300, 200);
+    o.farbaObrazka = [](int) { return FarbaObrazkov; };
+    return o;
 }
-
-// Stands in for the error box and the end of the program.
-struct TChyby {
-    QStringList spravy;
-    bool pokracuj = true;
-    int ukoncene = 0;
-
-    TOznamChyby Oznam()
-    {
-        return [this](QWidget*, const QString& sprava) {
-            spravy << sprava;
-            return pokracuj;
-        };
-    }
-    std::function<void()> Ukonci()
-    {
-        return [this] { ++ukoncene; };
-    }
-};
-
-// The window on a content folder, with the random generator fixed.
-struct TOkno {
-    explicit TOkno(QSize logo = QSize(60, 40)) { ZapisObsah(obsah, logo); }
-
-    TForm1& Otvor()
-    {
-        form = std::make_unique<TForm1>(chyby.Oznam(), chyby.Ukonci());
-        Randomize(Seed);
-        form->show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(form.get())); }();
-        return *form;
-    }
-
-    TDocasnyObsah obsah;
-    TChyby chyby;
-    std::unique_ptr<TForm1> form;
-};
 
 // The radio group's items in their order; null past the last.
 QAbstractButton* Polozka(const TRadioGroup* skupina, int i)
@@ -115,11 +71,6 @@ QImage Plocha(const TForm1& f)
 QRgb Bod(const TForm1& f, int x, int y)
 {
     return f.C->Pixel(x, y) | 0xFF000000u;
-}
-
-QString Hex(QRgb farba)
-{
-    return QString::number(farba & 0xFFFFFFu, 16).rightJustified(6, '0');
 }
 
 #define POROVNAJ_FARBU(skutocna, ocakavana)                                                                    \
@@ -249,7 +200,7 @@ private slots:
 
     void windowHasCaptionClientAreaAndSkyBlueBackground()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(f.windowTitle(), QString("Edukačný softvér"));
         QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
@@ -285,7 +236,7 @@ private slots:
     {
         QFETCH(QString, meno);
         QFETCH(QRect, miesto);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QWidget* ovladac = Ovladac(f, meno);
@@ -296,7 +247,7 @@ private slots:
 
     void surfaceIsAsLargeAsItsControl()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(f.C, &f.Image1->Canvas());
         QCOMPARE(f.C->Obraz().size(), QSize(800, 500));
@@ -316,7 +267,7 @@ private slots:
         QFETCH(QString, meno);
         QFETCH(QPoint, roh);
         QFETCH(QString, text);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         auto* label = qobject_cast<QLabel*>(Ovladac(f, meno));
         QVERIFY(label);
@@ -352,7 +303,7 @@ private slots:
     {
         QFETCH(QString, meno);
         QFETCH(QString, text);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QWidget* ovladac = Ovladac(f, meno);
         if (auto* tlacidlo = qobject_cast<QAbstractButton*>(ovladac))
@@ -373,7 +324,7 @@ private slots:
     void buttonTextsFitTheirButtons()
     {
         QFETCH(QString, meno);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         auto* tlacidlo = qobject_cast<QPushButton*>(Ovladac(f, meno));
         // The style's own measure of the room its label needs, margins included.
@@ -402,7 +353,7 @@ private slots:
         QFETCH(QString, meno);
         QFETCH(int, pixelov);
         QFETCH(bool, tucne);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         const QFont pismo = Ovladac(f, meno)->font();
         QCOMPARE(pismo.family(), QString("Times New Roman"));
@@ -417,7 +368,7 @@ private slots:
 
     void headingIsBlueOnTheSkyBlueBackground()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
         const QImage okno = f.grab().toImage();
@@ -447,7 +398,7 @@ private slots:
     // boxes and the radio group are in front of the drawing surface.
     void controlsAreStackedBottomToTop()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QStringList poradie;
         for (QObject* dieta : f.children())
@@ -467,7 +418,7 @@ private slots:
 
     void tabVisitsButtonsThenEditsThenRadioGroup()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         f.activateWindow();
@@ -489,7 +440,7 @@ private slots:
 
     void startShowsOnlyHeadingCreditSurfaceAndGameButtons()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
         QVERIFY(f.AktivnaH == nullptr);
@@ -500,7 +451,7 @@ private slots:
 
     void radioGroupHasSixItemsInOneColumnNoneSelected()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
@@ -545,7 +496,7 @@ private slots:
     void surfaceIsWhiteWithLogoAtTheCorner()
     {
         QFETCH(QSize, logo);
-        TOkno o(logo);
+        TOkno o(Obsah(logo), Seed);
         TForm1& f = o.Otvor();
         QVERIFY(o.chyby.spravy.isEmpty());
         const QRect plocha(0, 0, 800, 500);
@@ -579,7 +530,7 @@ private slots:
         QFETCH(int, odpoved);
         QFETCH(bool, pokracuje);
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         obsah.Zmaz("logo.png");
 
         int ukoncene = 0;
@@ -609,7 +560,7 @@ private slots:
 
     void mouseChangesNothingBeforeAGame()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         const QImage pred = Plocha(f);
         Tahaj(f, {5, 5}, {300, 300});
@@ -624,7 +575,7 @@ private slots:
 
     void startingGameOneShowsConfirmAndTakesTheMouse()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QTest::mouseClick(f.Button2, Qt::LeftButton);
         QVERIFY(f.Hra1);
@@ -641,7 +592,7 @@ private slots:
 
     void handlersPickUpDragAndDropCards()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
@@ -690,7 +641,7 @@ private slots:
     {
         QFETCH(Qt::MouseButton, tlacidlo);
         QFETCH(Qt::KeyboardModifiers, klavesy);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QTest::mouseClick(f.Button2, Qt::LeftButton);
         TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
@@ -722,7 +673,7 @@ private slots:
     // A left-button drag keeps the pointer: the card follows it off the surface.
     void leftDragFollowsThePointerOffTheSurface()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
@@ -747,7 +698,7 @@ private slots:
     void otherButtonsAreNotFollowedOffTheSurface()
     {
         QFETCH(Qt::MouseButton, tlacidlo);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
@@ -768,7 +719,7 @@ private slots:
 
     void gameTwoTakesTheMouseAwayAndShowsItsControls()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         QTest::mouseClick(f.Button3, Qt::LeftButton);
@@ -793,7 +744,7 @@ private slots:
 
     void questionIsRedFifteenPointOnTheSurface()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         const QString konektor = QString::fromStdString(f.Hra2->PoleKablov()[f.Hra2->Otazka()]->Meno);
@@ -817,7 +768,7 @@ private slots:
         int cervenych = 0;
         for (int y = otazka.top(); y <= otazka.bottom(); ++y)
             for (int x = otazka.left(); x <= otazka.right(); ++x)
-                if ((okno.pixel(x, y) | 0xFF000000u) == Cervena)
+                if ((okno.pixel(x, y) | 0xFF000000u) == qRgb(0xFF, 0x00, 0x00))
                     ++cervenych;
         QVERIFY2(cervenych > 50, qPrintable(QString::number(cervenych)));
 
@@ -829,7 +780,7 @@ private slots:
 
     void answersStayWhenGameTwoStartsAgain()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         const QStringList texty{"3", " 12", "abc", "", "$1F", "2 4"};
@@ -849,7 +800,7 @@ private slots:
 
     void gameOneAfterGameTwoHidesButKeepsItsControls()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QTest::keyClicks(f.Edit2, "5");
@@ -912,7 +863,7 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QString, vSprave);
 
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         if (predtym == 1) {
             f.Button2Click();
@@ -968,7 +919,7 @@ private slots:
     void cancelOnAFailedStartEndsTheProgram()
     {
         QFETCH(int, hra);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         o.chyby.pokracuj = false;
         f.Button2Click();
@@ -990,15 +941,15 @@ private slots:
     {
         QTest::addColumn<int>("druh");
         QTest::addColumn<QRgb>("znackaDruhu");
-        QTest::newRow("right kind") << 0 << Zelena;
-        QTest::newRow("wrong kind") << 1 << Cervena;
+        QTest::newRow("right kind") << 0 << FarbaOk;
+        QTest::newRow("wrong kind") << 1 << FarbaZle;
     }
 
     void confirmMarksGameOneCards()
     {
         QFETCH(int, druh);
         QFETCH(QRgb, znackaDruhu);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         VyplnObrazky(f, druh);
@@ -1008,8 +959,8 @@ private slots:
         }
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         for (int i = 0; i < 5; ++i) {
-            POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 248), Zelena);
-            POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 267), Zelena);
+            POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 248), FarbaOk);
+            POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 267), FarbaOk);
             POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 298), znackaDruhu);
             POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 317), znackaDruhu);
             POROVNAJ_FARBU(Bod(f, 120 + 138 * i, 268), Azurova);  // the mark is 20 x 20
@@ -1020,9 +971,9 @@ private slots:
     {
         QTest::addColumn<int>("posun");  // added to the right radio item; -1 for none selected
         QTest::addColumn<QRgb>("znackaOtazky");
-        QTest::newRow("right number") << 0 << Zelena;
-        QTest::newRow("wrong number") << 1 << Cervena;
-        QTest::newRow("nothing chosen") << -1 << Cervena;
+        QTest::newRow("right number") << 0 << FarbaOk;
+        QTest::newRow("wrong number") << 1 << FarbaZle;
+        QTest::newRow("nothing chosen") << -1 << FarbaZle;
     }
 
     // Game 1 ran before: "Potvrď" reaches the game started last.
@@ -1030,7 +981,7 @@ private slots:
     {
         QFETCH(int, posun);
         QFETCH(QRgb, znackaOtazky);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         f.Button3Click();
@@ -1054,8 +1005,8 @@ private slots:
         for (std::size_t i = 0; i < 6; ++i) {
             const TKarticka& karta = *f.Hra2->PoleNazvov()[i];
             QCOMPARE(QPoint(karta.X, karta.Y), QPoint(i % 2 ? 620 : 450, 40 + 100 * int(i / 2)));
-            POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? Cervena : Zelena);
-            POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? Cervena : Zelena);
+            POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? FarbaZle : FarbaOk);
+            POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? FarbaZle : FarbaOk);
         }
         POROVNAJ_FARBU(Bod(f, 650, 400), znackaOtazky);
         POROVNAJ_FARBU(Bod(f, 669, 419), znackaOtazky);
@@ -1064,7 +1015,7 @@ private slots:
 
     void confirmWithAPictureLackingItsKindDrawsNothing()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         for (int i = 0; i < 4; ++i) {
