@@ -19,7 +19,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+pids=()  # the X server and the program, stopped in the reverse order
+trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done; rm -rf "$tmp"' EXIT
 prefix=$tmp/usr
 
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
@@ -88,15 +89,63 @@ else
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 fi
 
-# Start the program the way the menu does: in Path, Exec looked up on PATH.
-# It has no way to quit by itself, so still running after a few seconds is
-# the pass; a program that cannot load its libraries dies at once.
-if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ]; then
+# Start the program the way the menu does (in Path, Exec looked up on PATH)
+# in an X server of its own and look at its window as a task bar does: its
+# class (WM_CLASS) must be the entry's StartupWMClass, so that the window is
+# grouped with its launcher, and it must carry the program's icon in every
+# size installed for the menu. A program that cannot load its libraries dies
+# before it has a window.
+run_from_menu() {
+  # -displayfd picks a free display and writes its number once it takes clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$tmp/display" ]; then
+    cat "$tmp/xvfb.log" >&2
+    fail "Xvfb did not start"
+    return
+  fi
+  local display=:$(head -n 1 "$tmp/display")
+
   (cd "$(desktop_key "$entry" Path)" &&
-     PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen \
-     timeout -k 2 5 sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1
-  rc=$?
-  [ "$rc" -eq 124 ] || { cat "$tmp/run.log" >&2; fail "the installed program ended with $rc before it was stopped"; }
+     exec env -u QT_QPA_PLATFORM DISPLAY="$display" PATH="$prefix/bin:$PATH" \
+       sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1 &
+  local program=$!
+  pids+=("$program")
+  local window=
+  for _ in $(seq 600); do
+    kill -0 "$program" 2>/dev/null || break
+    window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    cat "$tmp/run.log" >&2
+    fail "the installed program showed no window (it ended or took over a minute)"
+    return
+  fi
+
+  local wm_class icons
+  wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+  echo "xprop: $wm_class"
+  wm_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
+  [ -n "$wm_class" ] && [ "$wm_class" = "$(desktop_key "$entry" StartupWMClass)" ] ||
+    fail "the window's class is '$wm_class', the entry's StartupWMClass '$(desktop_key "$entry" StartupWMClass)'"
+  # The icon's pixels make the whole property some 350 kB.
+  icons=$(DISPLAY=$display xprop -len 100000000 -id "$window" _NET_WM_ICON |
+            sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
+  echo "xprop: _NET_WM_ICON sizes $icons"
+  local wanted=
+  for s in $icon_sizes; do wanted+="${s}x$s "; done
+  [ "$icons" = "$wanted" ] || fail "the window's icons are '$icons', not '$wanted'"
+
+  kill -0 "$program" 2>/dev/null || fail "the installed program ended by itself"
+}
+if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ]; then
+  run_from_menu
 fi
 
 # A staged install (as a package build does it): the files go under DESTDIR,
