@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a temporary prefix and checks that it is a desktop
-# program a menu can start: the program, the content folder, the menu entry
-# (whose Path is the installed content folder), the icon and the metainfo.
+# program a menu can start: the program, the content folder, the manual
+# pages, the menu entry (whose Path is the installed content folder), the icon
+# and the metainfo, and that the started program's window belongs to the
+# entry.
 #
 #   check-install.sh <build dir> <source dir> <project version>
 set -uo pipefail
@@ -46,6 +48,22 @@ have=$( (cd "$content" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort
   fail "share/edusoft/data differs from the example content:$(diff <(echo "$want") <(echo "$have") | sed 's/^/ /')"
 for f in $want; do
   [ -f "$content/$f" ] && ! cmp -s "$source/data/$f" "$content/$f" && fail "content file $f differs from data/$f"
+done
+
+# Every program has its manual page, in English and in Slovak, compressed as
+# Debian wants it; the copyright and the changelog are in the doc folder.
+for program in "$prefix"/bin/*; do
+  name=$(basename "$program")
+  for page in "$prefix/share/man/man1/$name.1.gz" "$prefix/share/man/sk/man1/$name.1.gz"; do
+    if [ ! -f "$page" ]; then
+      fail "no manual page ${page#"$prefix"/}"
+    elif ! warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || [ -n "$warnings" ]; then
+      fail "man complains about ${page#"$prefix"/}: $warnings"
+    fi
+  done
+done
+for f in copyright changelog.gz; do
+  [ -f "$prefix/share/doc/edusoft/$f" ] || fail "share/doc/edusoft/$f is missing"
 done
 
 # The icon, in the hicolor theme under the name the entry asks for, each
