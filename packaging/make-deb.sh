@@ -14,8 +14,9 @@
 # (dpkg-buildflags), all hardening on: fortified string and memory functions,
 # stack protector, read-only relocations bound at start.
 set -euo pipefail
+build=build-deb
+[ $# -gt 0 ] && build=$(realpath -m -- "$1")  # from the caller's working folder
 cd "$(dirname "$0")/.."
-build=${1:-build-deb}
 scripts/install-deps.sh package
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
