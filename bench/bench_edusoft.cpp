@@ -12,11 +12,12 @@
 #include "obrazok.h"
 #include "platno.h"
 #include "textovy_subor.h"
+#include "unit1.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -150,6 +151,21 @@ void BM_Start_Game2_Floor(benchmark::State& stav)
 }
 BENCHMARK(BM_Start_Game2_Floor)->Unit(benchmark::kMicrosecond);
 
+// The program's start as the pupil waits for it: the window built on the
+// example content (the title picture loaded and drawn), shown and painted
+// once, then closed.
+void BM_Start_Window(benchmark::State& stav)
+{
+    TVPriecinku data(EDUSOFT_DATA_DIR);
+    for (auto _ : stav) {
+        TForm1 okno;
+        okno.show();
+        okno.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Start_Window)->Unit(benchmark::kMicrosecond);
+
 // A "hra3.txt" of 2000 groups of five devices each, 10 000 devices, per unit
 // of `nasobok`, in a folder of its own; ten units reach the file's device
 // limit.
@@ -251,7 +267,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacia(argc, argv);
+    QApplication aplikacia(argc, argv);
     benchmark::Initialize(&argc, argv);
     TZapisovac zapisovac;
     benchmark::RunSpecifiedBenchmarks(&zapisovac);
