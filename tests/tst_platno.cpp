@@ -6,12 +6,51 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
+
+#include <climits>
 
 namespace {
 
 constexpr QRgb Biela = 0xFFFFFFFF;
 constexpr QRgb Cervena = 0xFFFF0000;
+constexpr QRgb Nenakreslene = 0xFFFF00FF;  // where the replay drew nothing
+
+// The surface drawn again by the canvas at `mierka` times its size.
+QImage Prehrane(const TCanvas& c, qreal mierka)
+{
+    QImage obraz(qRound(TCanvas::Sirka * mierka), qRound(TCanvas::Vyska * mierka), QImage::Format_RGB32);
+    obraz.fill(Nenakreslene);
+    QPainter p(&obraz);
+    p.scale(mierka, mierka);
+    c.Prehraj(p);
+    return obraz;
+}
+
+// Blocks of 2 x 2 pixels inside `r` whose pixels are not all alike; a
+// picture blown up to twice its size has none.
+int RozneStvorce(const QImage& obraz, QRect r)
+{
+    int roznych = 0;
+    for (int y = r.top() & ~1; y + 1 <= r.bottom(); y += 2)
+        for (int x = r.left() & ~1; x + 1 <= r.right(); x += 2) {
+            const QRgb p = obraz.pixel(x, y);
+            if (obraz.pixel(x + 1, y) != p || obraz.pixel(x, y + 1) != p || obraz.pixel(x + 1, y + 1) != p)
+                ++roznych;
+        }
+    return roznych;
+}
+
+// The rightmost column of `r` holding a dark pixel, or -1.
+int PoslednyTmavyStlpec(const QImage& obraz, QRect r)
+{
+    for (int x = r.right(); x >= r.left(); --x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (qGray(obraz.pixel(x, y)) < 80)
+                return x;
+    return -1;
+}
 
 }  // namespace
 
@@ -162,6 +201,169 @@ private slots:
         c.NapisText(0, 0, "a");
         c.NakresliObrazok(0, 0, QImage(2, 2, QImage::Format_ARGB32));
         QCOMPARE(zmien, 3);
+    }
+
+    // ----- drawn again at another scale -----
+
+    void replayOfAFreshSurfaceIsWhite()
+    {
+        TCanvas c;
+        const QImage obraz = Prehrane(c, 1.5);
+        for (int y = 0; y < obraz.height(); y += 7)
+            for (int x = 0; x < obraz.width(); x += 7)
+                QCOMPARE(obraz.pixel(x, y), Biela);
+        QCOMPARE(obraz.pixel(obraz.width() - 1, obraz.height() - 1), Biela);
+    }
+
+    // At its own size the replay is the raster, pixel for pixel: fills,
+    // clipped fills and pictures blended by their alpha.
+    void replayAtItsOwnSizeIsTheRaster()
+    {
+        TCanvas c;
+        c.NastavFarbuStetca(QColor(0x30, 0x60, 0x90));
+        c.VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
+        c.NastavFarbuStetca(Qt::red);
+        c.VyplnObdlznik(-20, 480, 40, 600);
+        c.NastavFarbuStetca(Qt::yellow);
+        c.VyplnObdlznik(100, 100, 238, 142);
+        QImage obr(30, 20, QImage::Format_ARGB32);
+        for (int y = 0; y < obr.height(); ++y)
+            for (int x = 0; x < obr.width(); ++x)
+                obr.setPixel(x, y, qRgba(8 * x, 12 * y, 200, 9 * (x + y)));
+        c.NakresliObrazok(120, 110, obr);
+        c.NakresliObrazok(790, -5, obr);
+        QCOMPARE(Prehrane(c, 1), c.Obraz());
+    }
+
+    // Drawing that never fills the whole surface is still shown whole when
+    // the list of steps has grown too long to keep.
+    void longDrawingWithoutAClearIsKeptWhole()
+    {
+        TCanvas c;
+        for (int i = 0; i < 3000; ++i) {
+            c.NastavFarbuStetca(QColor(i % 256, (i / 7) % 256, (i / 3) % 256));
+            c.VyplnObdlznik((i * 37) % 790, (i * 11) % 490, (i * 37) % 790 + 10, (i * 11) % 490 + 10);
+        }
+        QCOMPARE(Prehrane(c, 1), c.Obraz());
+    }
+
+    // Card edges stay exact: every pixel is the card's or the background's,
+    // the edges where the scale puts them.
+    void fillEdgesAreExactAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("mierka");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("0.5") << 0.5;
+    }
+
+    void fillEdgesAreExactAtEveryScale()
+    {
+        QFETCH(qreal, mierka);
+        TCanvas c;
+        c.NastavFarbuStetca(Qt::red);
+        c.VyplnObdlznik(40, 20, 80, 60);
+        const QImage obraz = Prehrane(c, mierka);
+        const QRect karta(QPoint(qRound(40 * mierka), qRound(20 * mierka)),
+                          QPoint(qRound(80 * mierka) - 1, qRound(60 * mierka) - 1));
+        for (int y = 0; y < qRound(100 * mierka); ++y)
+            for (int x = 0; x < qRound(120 * mierka); ++x)
+                if (obraz.pixel(x, y) != (karta.contains(x, y) ? Cervena : Biela))
+                    QFAIL(qPrintable(QString("pixel %1,%2 is %3").arg(x).arg(y).arg(obraz.pixel(x, y), 0, 16)));
+    }
+
+    void picturesAreScaledSmoothly()
+    {
+        TCanvas c;
+        QImage sachovnica(4, 4, QImage::Format_ARGB32);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                sachovnica.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        c.NakresliObrazok(10, 10, sachovnica);
+        const QImage obraz = Prehrane(c, 4);
+        int sedych = 0;
+        for (int y = 44; y < 52; ++y)
+            for (int x = 44; x < 52; ++x)
+                if (const int g = qGray(obraz.pixel(x, y)); g > 20 && g < 235)
+                    ++sedych;
+        QVERIFY2(sedych > 8, qPrintable(QString::number(sedych)));
+
+        // Transparency still lets the surface through.
+        TCanvas d;
+        d.NastavFarbuStetca(QColor(0, 0, 255));
+        d.VyplnObdlznik(0, 0, 20, 20);
+        QImage sklo(8, 8, QImage::Format_ARGB32);
+        sklo.fill(qRgba(255, 0, 0, 0));
+        d.NakresliObrazok(4, 4, sklo);
+        QCOMPARE(Prehrane(d, 2).pixel(16, 16), qRgb(0, 0, 255));
+    }
+
+    // The text is set at the larger size, not the small one blown up: its
+    // edges fall between the pixels of the small raster.
+    void textIsSetAtTheScale()
+    {
+        TCanvas c;
+        c.NastavFarbuStetca(QColor(0xFF, 0xFF, 0x00));
+        const std::string text = "Tlačiareň";
+        c.NapisText(100, 200, text);
+        const QFontMetrics miery{QFont()};
+        const QRect bunka(100, 200, miery.horizontalAdvance(QString::fromStdString(text)), miery.height());
+
+        const QImage obraz = Prehrane(c, 2);
+        const QRect vacsia(2 * bunka.x(), 2 * bunka.y(), 2 * bunka.width(), 2 * bunka.height());
+        const int rozne = RozneStvorce(obraz, vacsia);
+        QVERIFY2(rozne > 20, qPrintable(QString::number(rozne)));
+        // The cells are filled with the brush colour, at twice their size.
+        QCOMPARE(obraz.pixel(vacsia.topLeft()), qRgb(0xFF, 0xFF, 0x00));
+        QCOMPARE(obraz.pixel(vacsia.bottomRight()), qRgb(0xFF, 0xFF, 0x00));
+        QCOMPARE(obraz.pixel(vacsia.topLeft() - QPoint(1, 0)), Biela);
+        QCOMPARE(obraz.pixel(vacsia.bottomRight() + QPoint(0, 1)), Biela);
+        // Black glyphs, as on the raster.
+        int ciernych = 0;
+        for (int y = vacsia.top(); y <= vacsia.bottom(); ++y)
+            for (int x = vacsia.left(); x <= vacsia.right(); ++x)
+                if (obraz.pixel(x, y) == 0xFF000000u)
+                    ++ciernych;
+        QVERIFY2(ciernych > 40, qPrintable(QString::number(ciernych)));
+        // The raster blown up has no such detail: the measure tells them apart.
+        const QImage zdvojeny = c.Obraz().scaled(1600, 1000);
+        QCOMPARE(RozneStvorce(zdvojeny, vacsia), 0);
+    }
+
+    // A name from the content folder is shown as written, also when it
+    // looks like markup.
+    void textThatLooksLikeMarkupIsShownAsWritten()
+    {
+        TCanvas c;
+        c.NastavFarbuStetca(Qt::white);
+        const std::string text = "<b>Myš</b> <img src=\"logo.png\">";
+        c.NapisText(10, 10, text);
+        const QFontMetrics miery{QFont()};
+        const QRect bunka(10, 10, miery.horizontalAdvance(QString::fromStdString(text)), miery.height());
+        const int naRastri = PoslednyTmavyStlpec(c.Obraz(), bunka);
+        const int prehrane = PoslednyTmavyStlpec(Prehrane(c, 1), bunka);
+        QVERIFY(naRastri > bunka.center().x());
+        QVERIFY2(qAbs(prehrane - naRastri) <= 3, qPrintable(QString("%1 against %2").arg(prehrane).arg(naRastri)));
+    }
+
+    // Cards dragged to the ends of the coordinates leave nothing behind.
+    void drawingFarOffTheSurfaceReplaysAsNothing()
+    {
+        TCanvas c;
+        c.NastavFarbuStetca(Qt::red);
+        c.VyplnObdlznik(INT_MIN, INT_MIN, INT_MIN + 138, INT_MIN + 42);
+        c.VyplnObdlznik(INT_MAX - 138, 0, INT_MAX, 42);
+        c.NapisText(INT_MAX - 2, INT_MAX - 2, "Myš");
+        c.NapisText(INT_MIN, 10, "Myš");
+        QImage obr(10, 10, QImage::Format_ARGB32);
+        obr.fill(Qt::red);
+        c.NakresliObrazok(INT_MIN, INT_MIN, obr);
+        c.NakresliObrazok(INT_MAX - 5, 0, obr);
+        const QImage obraz = Prehrane(c, 2);
+        for (int y = 0; y < obraz.height(); y += 3)
+            for (int x = 0; x < obraz.width(); x += 3)
+                QCOMPARE(obraz.pixel(x, y), Biela);
     }
 };
 

@@ -7,9 +7,32 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The part of a rectangle, given by its corner and size, that lies on the
+// surface; empty when nothing does. Cards dragged far away must not
+// overflow the arithmetic.
+QRect NaPloche(int x, int y, std::int64_t sirka, std::int64_t vyska)
+{
+    const std::int64_t vlavo = std::max<std::int64_t>(x, 0);
+    const std::int64_t hore = std::max<std::int64_t>(y, 0);
+    const std::int64_t vpravo = std::min<std::int64_t>(x + sirka, TCanvas::Sirka);
+    const std::int64_t dole = std::min<std::int64_t>(y + vyska, TCanvas::Vyska);
+    if (vpravo <= vlavo || dole <= hore)
+        return {};
+    return {static_cast<int>(vlavo), static_cast<int>(hore), static_cast<int>(vpravo - vlavo),
+            static_cast<int>(dole - hore)};
+}
+
+}  // namespace
+
 TCanvas::TCanvas(const QFont& pismo) : obraz_(Sirka, Vyska, QImage::Format_RGB32), pismo_(pismo)
 {
     obraz_.fill(Qt::white);
+    Zapamataj({TKrok::TDruh::Vypln, QRect(0, 0, Sirka, Vyska), Qt::white});
 }
 
 TCanvas::~TCanvas() = default;
@@ -45,19 +68,24 @@ void TCanvas::VyplnObdlznik(int vlavo, int hore, int vpravo, int dole)
 {
     if (vpravo <= vlavo || dole <= hore)
         return;
+    Zapamataj({TKrok::TDruh::Vypln, NaPloche(vlavo, hore, std::int64_t{vpravo} - vlavo, std::int64_t{dole} - hore),
+               stetec_});
     Maliar().fillRect(QRect(QPoint(vlavo, hore), QPoint(vpravo - 1, dole - 1)), stetec_);
     Zmenene();
 }
 
 void TCanvas::NapisText(int x, int y, const std::string& text)
 {
-    const QImage& bunka = TextovaBunka(text);
-    if (!bunka.isNull())
-        Maliar().drawImage(x, y, bunka);
+    const TBunka& bunka = TextovaBunka(text);
+    if (!bunka.Obraz.isNull()) {
+        if (!NaPloche(x, y, bunka.Obraz.width(), bunka.Obraz.height()).isEmpty())
+            Zapamataj({TKrok::TDruh::Text, QRect(QPoint(x, y), bunka.Obraz.size()), stetec_, bunka.Text});
+        Maliar().drawImage(x, y, bunka.Obraz);
+    }
     Zmenene();
 }
 
-const QImage& TCanvas::TextovaBunka(const std::string& text)
+const TCanvas::TBunka& TCanvas::TextovaBunka(const std::string& text)
 {
     // The cell's colour is part of it: the key is the colour, then the text.
     const QRgb farba = stetec_.rgb();
@@ -70,21 +98,64 @@ const QImage& TCanvas::TextovaBunka(const std::string& text)
 
     const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics miery(pismo_);
-    QImage bunka;
+    TBunka bunka;
     const int sirka = miery.horizontalAdvance(t);
     if (sirka > 0) {
-        bunka = QImage(sirka, miery.height(), QImage::Format_RGB32);
-        bunka.fill(stetec_);
-        QPainter p(&bunka);
+        bunka.Obraz = QImage(sirka, miery.height(), QImage::Format_RGB32);
+        bunka.Obraz.fill(stetec_);
+        QPainter p(&bunka.Obraz);
         p.setFont(pismo_);
         p.setPen(Qt::black);
         p.drawText(0, miery.ascent(), t);
+        bunka.Text.setText(t);
+        // A name from the content folder is only ever text: as rich text it
+        // could format itself or make the painter load files.
+        bunka.Text.setTextFormat(Qt::PlainText);
     }
     return bunky_.emplace(std::move(kluc), std::move(bunka)).first->second;
 }
 
 void TCanvas::NakresliObrazok(int x, int y, const QImage& obrazok)
 {
+    if (!NaPloche(x, y, obrazok.width(), obrazok.height()).isEmpty())
+        Zapamataj({TKrok::TDruh::Obrazok, QRect(QPoint(x, y), obrazok.size()), {}, {}, obrazok});
     Maliar().drawImage(x, y, obrazok);
     Zmenene();
+}
+
+void TCanvas::Zapamataj(TKrok krok)
+{
+    if (krok.Druh == TKrok::TDruh::Vypln && krok.Miesto == QRect(0, 0, Sirka, Vyska)) {
+        kroky_.clear();
+    } else if (krok.Miesto.isEmpty()) {
+        return;  // nothing of it lies on the surface
+    } else if (kroky_.size() >= MaxKrokov) {
+        // The raster holds everything drawn so far, at its own resolution.
+        kroky_.clear();
+        kroky_.push_back({TKrok::TDruh::Obrazok, QRect(0, 0, Sirka, Vyska), {}, {}, Obraz()});
+    }
+    kroky_.push_back(std::move(krok));
+}
+
+void TCanvas::Prehraj(QPainter& maliar) const
+{
+    maliar.save();
+    maliar.setRenderHint(QPainter::SmoothPixmapTransform);
+    maliar.setFont(pismo_);
+    maliar.setPen(Qt::black);
+    for (const TKrok& krok : kroky_) {
+        switch (krok.Druh) {
+        case TKrok::TDruh::Vypln:
+            maliar.fillRect(krok.Miesto, krok.Farba);
+            break;
+        case TKrok::TDruh::Text:
+            maliar.fillRect(krok.Miesto, krok.Farba);
+            maliar.drawStaticText(krok.Miesto.topLeft(), krok.Text);
+            break;
+        case TKrok::TDruh::Obrazok:
+            maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+            break;
+        }
+    }
+    maliar.restore();
 }

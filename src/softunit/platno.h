@@ -7,16 +7,21 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QStaticText>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
 // The drawing surface every game and card paints on: a retained 800 x 500
-// raster, what is drawn stays until drawn over.
+// raster, what is drawn stays until drawn over. Besides the raster it keeps
+// what was drawn since the whole surface was last filled, so a view can draw
+// the surface again at any size, as sharp as its screen allows.
 class TCanvas {
 public:
     static constexpr int Sirka = 800;
@@ -44,13 +49,35 @@ public:
     const QImage& Obraz() const;
     QRgb Pixel(int x, int y) const { return Obraz().pixel(x, y); }
 
+    // Draws the surface with `maliar` in surface pixels, at whatever scale
+    // the painter is set to: texts and card edges come out at the painter's
+    // resolution and pictures smoothly scaled, not the raster blown up.
+    void Prehraj(QPainter& maliar) const;
+
     // Called after every change, so a view can schedule a repaint.
     void PriZmene(std::function<void()> ohlas) { priZmene_ = std::move(ohlas); }
 
 private:
+    // A text's character cells drawn once, and the text laid out for drawing
+    // at other scales.
+    struct TBunka {
+        QImage Obraz;
+        QStaticText Text;
+    };
+
+    // One drawing operation, as Prehraj repeats it.
+    struct TKrok {
+        enum class TDruh { Vypln, Text, Obrazok } Druh;
+        QRect Miesto;  // the filled rectangle, the text's cells or the picture, in surface pixels
+        QColor Farba;  // of the fill or of the text's cells
+        QStaticText Text{};
+        QImage Obrazok{};
+    };
+
     QPainter& Maliar();
     void Zmenene();
-    const QImage& TextovaBunka(const std::string& text);
+    const TBunka& TextovaBunka(const std::string& text);
+    void Zapamataj(TKrok krok);
 
     QImage obraz_;
     QFont pismo_;
@@ -61,6 +88,13 @@ private:
     // Shaping text is the dearest part of a redraw, and the cards show the
     // same few texts frame after frame: each text is drawn once into an
     // image of its character cells and copied from there.
-    std::unordered_map<std::string, QImage> bunky_;
+    std::unordered_map<std::string, TBunka> bunky_;
     static constexpr std::size_t MaxBuniek = 256;
+
+    // What was drawn since the surface was last filled whole; a redraw of a
+    // game starts with that fill, so this stays a few dozen steps long. Past
+    // MaxKrokov (drawing that never clears the surface) the raster itself
+    // stands for what came before.
+    std::vector<TKrok> kroky_;
+    static constexpr std::size_t MaxKrokov = 1000;
 };
