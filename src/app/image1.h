@@ -8,10 +8,11 @@
 
 #include <QWidget>
 
-// Shows the drawing surface and reports the mouse in surface pixels.
-// After a press of the left button the moves and the release keep coming
-// even outside the surface; after a press of another button only what
-// happens over the surface is reported.
+// Shows the drawing surface at whatever size the window gives it and
+// reports the mouse in surface pixels. After a press of the left button the
+// moves and the release keep coming even outside the surface; after a press
+// of another button only what happens over the surface is reported. A finger
+// on a touch screen reaches it as the left button.
 class TImage1 : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ protected:
 
 private:
     bool Dorucit(const QMouseEvent& udalost) const;
+    // The surface pixel under a point of the control.
+    QPoint NaPlochu(QPointF bod) const;
 
     TCanvas canvas_;
     Qt::MouseButton stlacene_ = Qt::NoButton;  // the button that started the press
