@@ -13,11 +13,15 @@
 #include "obsah_hry.h"
 #include "platno.h"
 #include "radiogroup.h"
+#include "umiestnenie_okna.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -29,12 +33,9 @@ QFont TimesNewRoman(int pixelov, bool tucne = false)
     return pismo;
 }
 
-template <typename T>
-T* Umiestni(T* ovladac, int x, int y, int sirka, int vyska)
-{
-    ovladac->setGeometry(x, y, sirka, vyska);
-    return ovladac;
-}
+// Where the drawing surface lies in the window at 990 x 605; game 2's
+// answer boxes are placed from its corner.
+constexpr QRect MiestoPlochy(16, 77, TCanvas::Sirka, TCanvas::Vyska);
 
 }  // namespace
 
@@ -49,13 +50,17 @@ TForm1::TForm1(TOznamChyby oznamChyby, std::function<void()> ukonci)
     : oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci))
 {
     setWindowTitle(QStringLiteral("Edukačný softvér"));
-    setGeometry(94, 31, 990, 605);
+    setMinimumSize(TRozlozenie::NajmensieOkno);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
     setPalette(paleta);
     setAutoFillBackground(true);
 
     VytvorOvladace();
+    const QScreen* obrazovka = QGuiApplication::screenAt(PrvaPolohaOkna);
+    if (!obrazovka)
+        obrazovka = QGuiApplication::primaryScreen();
+    UmiestniNaObrazovku(obrazovka ? obrazovka->availableGeometry() : QRect(PrvaPolohaOkna, TRozlozenie::Navrh));
     FormCreate();
 }
 
@@ -64,31 +69,23 @@ TForm1::~TForm1() = default;
 void TForm1::VytvorOvladace()
 {
     Image1 = new TImage1(this);
-    Image1->move(16, 77);
 
-    Label2 = Umiestni(new QLabel(QStringLiteral("Edukačný softvér na informatiku"), this), 88, 16, 680, 55);
-    Label2->setFont(TimesNewRoman(48, true));
+    Label2 = new QLabel(QStringLiteral("Edukačný softvér na informatiku"), this);
     QPalette modra = Label2->palette();
     modra.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
     Label2->setPalette(modra);
-    Label2->adjustSize();
 
-    Button1 = Umiestni(new QPushButton(QStringLiteral("Potvrď"), this), 824, 352, 160, 56);
-    Button1->setFont(TimesNewRoman(35));
-    Button2 = Umiestni(new QPushButton(QStringLiteral("1.hra: Vstup-Vystup"), this), 824, 104, 160, 48);
-    Button3 = Umiestni(new QPushButton(QStringLiteral("2.hra: Zapájanie zariadení"), this), 824, 160, 160, 49);
+    Button1 = new QPushButton(QStringLiteral("Potvrď"), this);
+    Button2 = new QPushButton(QStringLiteral("1.hra: Vstup-Vystup"), this);
+    Button3 = new QPushButton(QStringLiteral("2.hra: Zapájanie zariadení"), this);
     // "Zapájanie zariadení" is too wide for the button in the usual interface
     // font; a narrower sans serif at the same size keeps it clear of the frame.
     QFont tlacidla("Liberation Sans");
     tlacidla.setPointSizeF(font().pointSizeF());
-    Button2->setFont(tlacidla);
-    Button3->setFont(tlacidla);
 
-    Label1 = Umiestni(new QLabel(QStringLiteral("© 2026 EduSoft"), this), 840, 544, 124, 21);
-    Label1->setFont(TimesNewRoman(19));
-    Label1->adjustSize();
+    Label1 = new QLabel(QStringLiteral("© 2026 EduSoft"), this);
 
-    Label3 = Umiestni(new QLabel(QStringLiteral("Otazka"), this), 456, 416, 36, 15);
+    Label3 = new QLabel(QStringLiteral("Otazka"), this);
     // The question quotes a connector name from the content folder; as rich
     // text a name could format the label or make it load files.
     Label3->setTextFormat(Qt::PlainText);
@@ -107,7 +104,22 @@ void TForm1::VytvorOvladace()
     Edit5 = edity[4];
     Edit6 = edity[5];
 
-    RadioGroup1 = Umiestni(new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this), 480, 442, 40, 123);
+    RadioGroup1 = new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this);
+
+    // The layout at 990 x 605; the answer boxes are placed by PridajEdit.
+    using enum TRozlozenie::TVelkost;
+    const TRozlozenie::TRiadok navrh[] = {
+        {Image1, MiestoPlochy, std::nullopt},
+        {Label2, {88, 16, 680, 55}, TimesNewRoman(48, true), PodlaTextu},
+        {Button1, {824, 352, 160, 56}, TimesNewRoman(35)},
+        {Button2, {824, 104, 160, 48}, tlacidla},
+        {Button3, {824, 160, 160, 49}, tlacidla},
+        {Label1, {840, 544, 124, 21}, TimesNewRoman(19), PodlaTextu},
+        {Label3, {456, 416, 36, 15}, font(), PodlaTextu},
+        {RadioGroup1, {480, 442, 40, 123}, font()},
+    };
+    for (const TRozlozenie::TRiadok& riadok : navrh)
+        rozlozenie_.Pridaj(riadok);
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -194,7 +206,7 @@ void TForm1::Button3Click()
 
 void TForm1::PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible)
 {
-    NovyEdit->setGeometry(THzapoj::MiestoOdpovede(poradie).translated(Image1->pos()));
+    rozlozenie_.Pridaj({NovyEdit, THzapoj::MiestoOdpovede(poradie).translated(MiestoPlochy.topLeft()), font()});
     NovyEdit->setVisible(Visible);
 }
 
@@ -204,11 +216,55 @@ void TForm1::NastavOtazku()
     QPalette cervena = Label3->palette();
     cervena.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     Label3->setPalette(cervena);
-    QFont pismo = Label3->font();
-    pismo.setPointSize(15);
-    Label3->setFont(pismo);
     Label3->setText(QString::fromStdString(Hra2->TextOtazky()));
-    Label3->adjustSize();
+    QFont pismo = font();
+    pismo.setPointSize(15);
+    rozlozenie_.NastavPismo(Label3, pismo);
+}
+
+void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
+{
+    dostupne_ = dostupne;
+    setGeometry(MiestoOkna(dostupne_, Ramik()));
+    rozlozenie_.Uplatni(size());
+}
+
+QMargins TForm1::Ramik() const
+{
+    const QRect okno = geometry();
+    const QRect ram = frameGeometry();
+    return {okno.left() - ram.left(), okno.top() - ram.top(), ram.right() - okno.right(), ram.bottom() - okno.bottom()};
+}
+
+void TForm1::resizeEvent(QResizeEvent*)
+{
+    rozlozenie_.Uplatni(size());
+}
+
+// The window manager's frame is known only once the window is on the
+// screen: the first paint places the window again to keep the frame on it.
+void TForm1::paintEvent(QPaintEvent* udalost)
+{
+    QWidget::paintEvent(udalost);
+    if (!ramikZnamy_) {
+        ramikZnamy_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            if (windowState() == Qt::WindowNoState && !Ramik().isNull())
+                if (const QRect miesto = MiestoOkna(dostupne_, Ramik()); miesto != geometry())
+                    setGeometry(miesto);
+        }, Qt::QueuedConnection);
+    }
+}
+
+// F11 switches full screen on and off, for a projector; Esc leaves it.
+void TForm1::keyPressEvent(QKeyEvent* udalost)
+{
+    if (udalost->key() == Qt::Key_F11 && udalost->modifiers() == Qt::NoModifier)
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    else if (udalost->key() == Qt::Key_Escape && isFullScreen())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else
+        QWidget::keyPressEvent(udalost);
 }
 
 std::array<QLineEdit*, PocetZariadeni> TForm1::Edity() const

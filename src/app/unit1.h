@@ -6,6 +6,7 @@
 
 #include "hra.h"
 #include "obsah_hry.h"
+#include "rozlozenie.h"
 
 #include <QWidget>
 
@@ -71,6 +72,17 @@ public:
     void Image1MouseMove(int X, int Y);
     void Image1MouseUp(int X, int Y);
 
+    // Opens the window where it fits on a screen whose available area is
+    // `dostupne` (the window's own screen when it is created).
+    void UmiestniNaObrazovku(const QRect& dostupne);
+    // How much the layout is scaled from 990 x 605 now.
+    qreal Mierka() const { return rozlozenie_.Mierka(); }
+
+protected:
+    void resizeEvent(QResizeEvent* udalost) override;
+    void paintEvent(QPaintEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
+
 private:
     void VytvorOvladace();
     void VymazPlochu();
@@ -80,9 +92,14 @@ private:
     void PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible);
     // Game 2's question, in red at 15 points.
     void NastavOtazku();
+    // The window manager's frame around the client area; none until shown.
+    QMargins Ramik() const;
     std::array<QLineEdit*, PocetZariadeni> Edity() const;
     TOdpovede Odpovede() const;
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
+    TRozlozenie rozlozenie_;
+    QRect dostupne_;  // the screen's available area the window was placed in
+    bool ramikZnamy_ = false;  // placed again with its frame
 };
