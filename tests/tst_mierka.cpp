@@ -1,0 +1,482 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window at every size: its layout scaled as a whole, the pointer and a
+// finger mapped back to surface pixels, full screen, and where it opens.
+// Runs on an offscreen screen of 1280 x 1024 whose windows have a frame.
+
+#include "unit1.h"
+
+#include "hvstup.h"
+#include "image1.h"
+#include "karticka.h"
+#include "okno.h"
+#include "picture.h"
+#include "platno.h"
+#include "radiogroup.h"
+#include "umiestnenie_okna.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace farby;
+
+namespace {
+
+constexpr int Seed = 1414;
+
+// Game 1 with pictures of their own colours; game 2 as usual.
+TObsahPriecinka Obsah()
+{
+    TObsahPriecinka o;
+    o.hra = "1 1 Myš\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Klávesnica\n5 2 Reproduktory";
+    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
+    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón";
+    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
+    o.logo = QSize(100, 60);
+    o.pc = QSize(300, 200);
+    return o;
+}
+
+// The layout of the window at 990 x 605, control by control.
+struct TNavrh {
+    const char* meno;
+    QRect miesto;
+};
+const TNavrh Navrh[] = {
+    {"Image1", {16, 77, 800, 500}},      {"Button1", {824, 352, 160, 56}}, {"Button2", {824, 104, 160, 48}},
+    {"Button3", {824, 160, 160, 49}},    {"Edit1", {480, 168, 80, 23}},    {"Edit2", {656, 168, 80, 23}},
+    {"Edit3", {480, 272, 80, 23}},       {"Edit4", {656, 272, 80, 23}},    {"Edit5", {480, 376, 80, 23}},
+    {"Edit6", {656, 376, 80, 23}},       {"RadioGroup1", {480, 442, 40, 123}},
+};
+
+// Where a rectangle of the 990 x 605 layout belongs in a client area of
+// `velkost`: scaled by the smaller ratio, centred.
+QRectF Ocakavane(QRect navrh, QSize velkost)
+{
+    const double m = std::min(velkost.width() / 990.0, velkost.height() / 605.0);
+    const QPointF posun((velkost.width() - 990 * m) / 2, (velkost.height() - 605 * m) / 2);
+    return {posun + QPointF(navrh.topLeft()) * m, QSizeF(navrh.size()) * m};
+}
+
+bool Blizko(QRect skutocne, QRectF ocakavane)
+{
+    return std::abs(skutocne.left() - ocakavane.left()) <= 1 && std::abs(skutocne.top() - ocakavane.top()) <= 1 &&
+           std::abs(skutocne.width() - ocakavane.width()) <= 1.5 &&
+           std::abs(skutocne.height() - ocakavane.height()) <= 1.5;
+}
+
+QString Text(QRectF r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A point of the surface where the control shows it now: the middle of the
+// surface pixel.
+QPoint NaOvladaci(const TForm1& f, QPoint naPloche)
+{
+    const double m = f.Image1->width() / 800.0;
+    return {int(std::floor((naPloche.x() + 0.5) * m)), int(std::floor((naPloche.y() + 0.5) * m))};
+}
+
+// Game 1: the first name card of the row, a point on picture 0.
+constexpr QPoint NaPrvuKartu(20, 60);
+constexpr QPoint NaPrvyObrazok(60, 130);
+
+// Shows the window and waits until it has the size asked for.
+void Zmen(TForm1& f, QSize velkost)
+{
+    f.resize(velkost);
+    QTRY_COMPARE(f.size(), velkost);
+}
+
+}  // namespace
+
+class TstMierka : public QObject {
+    Q_OBJECT
+private slots:
+    // ----- at its own size -----
+
+    // 990 x 605 on a screen of device pixel ratio 1 is the window as it has
+    // always been: the surface control shows the canvas's raster pixel for
+    // pixel, whatever the game has drawn.
+    void atItsOwnSizeTheSurfaceShowsTheRasterAsItIs()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        QCOMPARE(f.size(), QSize(990, 605));
+        QCOMPARE(f.Mierka(), 1.0);
+        const auto porovnaj = [&f](const char* kedy) {
+            const QImage videne = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(videne == f.C->Obraz().convertToFormat(QImage::Format_RGB32), kedy);
+        };
+        porovnaj("start");
+        f.Button2Click();
+        porovnaj("game 1");
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaPrvuKartu);
+        QTest::mouseMove(f.Image1, QPoint(300, 300));
+        porovnaj("a card dragged");
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 300));
+        f.Button3Click();
+        QTest::keyClicks(f.Edit1, "1");
+        f.Button1Click();
+        porovnaj("game 2 marked");
+        for (const TNavrh& n : Navrh) {
+            const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
+            QVERIFY2(ovladac, n.meno);
+            QCOMPARE(ovladac->geometry(), n.miesto);
+        }
+    }
+
+    // ----- scaled -----
+
+    void layoutScalesUniformlyAndCentred_data()
+    {
+        QTest::addColumn<QSize>("velkost");
+        QTest::newRow("half, the smallest") << QSize(495, 303);
+        QTest::newRow("narrower, margin above and below") << QSize(700, 600);
+        QTest::newRow("1.5, margin above and below") << QSize(1485, 1000);
+        QTest::newRow("wide, margin left and right") << QSize(1280, 640);
+        QTest::newRow("full HD") << QSize(1920, 1080);
+        QTest::newRow("twice") << QSize(1980, 1210);
+    }
+
+    void layoutScalesUniformlyAndCentred()
+    {
+        QFETCH(QSize, velkost);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        Zmen(f, velkost);
+        const double m = std::min(velkost.width() / 990.0, velkost.height() / 605.0);
+        QVERIFY(std::abs(f.Mierka() - m) < 1e-9);
+        for (const TNavrh& n : Navrh) {
+            const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
+            const QRectF ocakavane = Ocakavane(n.miesto, velkost);
+            QVERIFY2(Blizko(ovladac->geometry(), ocakavane),
+                     qPrintable(QString("%1 at %2, expected %3").arg(n.meno, Text(ovladac->geometry()), Text(ocakavane))));
+        }
+        // The labels keep their corners and size themselves to their scaled text.
+        for (const auto& [label, roh] : {std::pair{f.Label2, QPoint(88, 16)}, std::pair{f.Label1, QPoint(840, 544)},
+                                          std::pair{f.Label3, QPoint(456, 416)}}) {
+            const QPointF ocakavany = Ocakavane(QRect(roh, QSize(1, 1)), velkost).topLeft();
+            QVERIFY(std::abs(label->x() - ocakavany.x()) <= 1 && std::abs(label->y() - ocakavany.y()) <= 1);
+            QCOMPARE(label->size(), label->sizeHint());
+        }
+
+        // Texts are set in fonts of the scaled size, not stretched.
+        QVERIFY(std::abs(f.Label2->font().pixelSize() - 48 * m) <= 0.5);
+        QVERIFY(f.Label2->font().bold());
+        QVERIFY(std::abs(f.Button1->font().pixelSize() - 35 * m) <= 0.5);
+        QVERIFY(std::abs(f.Label1->font().pixelSize() - 19 * m) <= 0.5);
+        const double bodov = QApplication::font().pointSizeF();
+        for (QWidget* w : {static_cast<QWidget*>(f.Button2), static_cast<QWidget*>(f.Edit1),
+                           static_cast<QWidget*>(f.RadioGroup1)})
+            QVERIFY2(std::abs(w->font().pointSizeF() - bodov * m) < 0.01, qPrintable(w->objectName()));
+        QVERIFY(std::abs(f.Label3->font().pointSizeF() - 15 * m) < 0.01);
+        QCOMPARE(f.Label2->font().family(), QString("Times New Roman"));
+
+        // The margin around the layout is the window's sky blue.
+        const QImage okno = f.grab().toImage();
+        const QRectF plocha = Ocakavane(QRect(0, 0, 990, 605), velkost);
+        for (const QPoint bod : {QPoint(1, 1), QPoint(velkost.width() - 2, velkost.height() - 2),
+                                 QPoint(int(plocha.left()) / 2, velkost.height() / 2),
+                                 QPoint(velkost.width() / 2, int(plocha.top()) / 2)})
+            QCOMPARE(okno.pixel(bod) | 0xFF000000u, Obloha);
+        // And nothing lies outside the window.
+        for (QWidget* dieta : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(f.rect().contains(dieta->geometry()), qPrintable(dieta->objectName()));
+    }
+
+    // The surface shows the game at its scaled size: a picture where the
+    // scale puts it, the margin sky blue.
+    void surfaceIsDrawnAtItsScaledSize()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        Zmen(f, QSize(1485, 908));
+        QCOMPARE(f.Image1->size(), QSize(1200, 750));
+        const QImage videne = f.Image1->grab().toImage();
+        const QRgb farbaObrazka = f.C->Pixel(60, 130) | 0xFF000000u;
+        // Picture 0 covers 50 ... 177 on the surface: 75 ... 266 on the control.
+        QCOMPARE(videne.pixel(80, 185) | 0xFF000000u, farbaObrazka);
+        QCOMPARE(videne.pixel(260, 365) | 0xFF000000u, farbaObrazka);
+        QCOMPARE(videne.pixel(70, 185) | 0xFF000000u, Biela);
+        QCOMPARE(videne.pixel(270, 365) | 0xFF000000u, Biela);
+        QCOMPARE(videne.pixel(1199, 749) | 0xFF000000u, Biela);
+    }
+
+    void windowIsNeverSmallerThanHalf()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        QCOMPARE(f.minimumSize(), QSize(495, 303));
+        f.resize(300, 200);
+        QTRY_COMPARE(f.size(), QSize(495, 303));
+        QCOMPARE(f.Mierka(), 0.5);
+    }
+
+    // ----- the pointer -----
+
+    void pressLandsOnTheSurfacePixelUnderIt_data()
+    {
+        QTest::addColumn<QSize>("velkost");
+        QTest::addColumn<QPoint>("naPloche");
+        for (const auto& [meno, velkost] : {std::pair{"0.5", QSize(495, 303)}, std::pair{"1", QSize(990, 605)},
+                                              std::pair{"1.5", QSize(1485, 908)}, std::pair{"2", QSize(1980, 1210)}})
+            // Not 0, 0: the test library reads a null point as the control's middle.
+            for (const QPoint bod : {QPoint(2, 2), QPoint(798, 498), QPoint(138, 42), QPoint(400, 250),
+                                     QPoint(616, 126)})
+                QTest::addRow("%s at %d,%d", meno, bod.x(), bod.y()) << velkost << bod;
+    }
+
+    void pressLandsOnTheSurfacePixelUnderIt()
+    {
+        QFETCH(QSize, velkost);
+        QFETCH(QPoint, naPloche);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Zmen(f, velkost);
+        QSignalSpy stlacenia(f.Image1, &TImage1::MouseDown);
+        QSignalSpy pohyby(f.Image1, &TImage1::MouseMove);
+        QSignalSpy pustenia(f.Image1, &TImage1::MouseUp);
+        const QPoint bod = NaOvladaci(f, naPloche);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, bod);
+        QTest::mouseMove(f.Image1, bod);
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, bod);
+        for (const QSignalSpy* spy : {&stlacenia, &pohyby, &pustenia}) {
+            QVERIFY(!spy->isEmpty());
+            QCOMPARE(QPoint(spy->back()[0].toInt(), spy->back()[1].toInt()), naPloche);
+        }
+    }
+
+    // A left-button drag keeps the pointer off the surface, at every scale:
+    // there the pixels go on past its edges.
+    void dragOffTheScaledSurfaceGoesOnPastItsEdges()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        Zmen(f, QSize(1485, 908));
+        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
+        QTest::mouseMove(f.Image1, QPoint(-30, -15));
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(-20, -10));
+        QTest::mouseMove(f.Image1, QPoint(1230, 780));
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(820, 520));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(1230, 780));
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(karta->PovX, karta->PovY));
+    }
+
+    // The pupil drags a name card onto the first picture in a window made
+    // large for the class: maximised, full screen, or made small.
+    void dragInALargeOrSmallWindowPlacesTheCard_data()
+    {
+        QTest::addColumn<QString>("okno");
+        QTest::newRow("maximised") << "maximised";
+        QTest::newRow("full screen by F11") << "F11";
+        QTest::newRow("made small") << "small";
+    }
+
+    void dragInALargeOrSmallWindowPlacesTheCard()
+    {
+        QFETCH(QString, okno);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        const QRect obrazovka = f.screen()->geometry();
+        if (okno == "maximised") {
+            f.showMaximized();
+            QTRY_VERIFY(f.isMaximized() && f.width() > 1200);
+        } else if (okno == "F11") {
+            QTest::keyClick(&f, Qt::Key_F11);
+            QTRY_COMPARE(f.size(), obrazovka.size());
+        } else {
+            Zmen(f, QSize(600, 400));
+        }
+        QVERIFY(f.Mierka() != 1.0);
+
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QVERIFY(f.Hra1);
+        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
+        QTest::mouseMove(f.Image1, NaOvladaci(f, {200, 200}));
+        QTest::mouseMove(f.Image1, NaOvladaci(f, NaPrvyObrazok));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvyObrazok));
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, karta);
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(50, 248));
+
+        // The card shows under the picture, where the scale puts it.
+        QTRY_COMPARE(f.Image1->grab().toImage().pixel(NaOvladaci(f, {60, 285})) | 0xFF000000u, Azurova);
+        QCOMPARE(f.Image1->grab().toImage().pixel(NaOvladaci(f, {15, 55})) | 0xFF000000u, Biela);
+    }
+
+    // A finger on a touch screen drags as the left button does.
+    void fingerDragsACard_data()
+    {
+        QTest::addColumn<QSize>("velkost");
+        QTest::newRow("990 x 605") << QSize(990, 605);
+        QTest::newRow("1.5") << QSize(1485, 908);
+    }
+
+    void fingerDragsACard()
+    {
+        QFETCH(QSize, velkost);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        Zmen(f, velkost);
+        if (!dotyk_)
+            dotyk_.reset(QTest::createTouchDevice());
+        QPointingDevice* dotyk = dotyk_.get();
+        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+
+        QTest::touchEvent(f.Image1, dotyk).press(0, NaOvladaci(f, NaPrvuKartu));
+        QCOMPARE(f.Hra1->KliknutaKarta(), karta);
+        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, {200, 200}));
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(200, 200));
+        // Past the surface's edge the card keeps following.
+        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, {-10, 100}));
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(-10, 100));
+        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, NaPrvyObrazok));
+        QTest::touchEvent(f.Image1, dotyk).release(0, NaOvladaci(f, NaPrvyObrazok));
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, karta);
+        QVERIFY(!f.Hra1->KliknutaKarta());
+    }
+
+    // ----- full screen -----
+
+    void f11SwitchesFullScreenAndEscLeavesIt_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("no control focused") << QString();
+        QTest::newRow("a game button focused") << "Button2";
+        QTest::newRow("an answer box focused") << "Edit3";
+    }
+
+    void f11SwitchesFullScreenAndEscLeavesIt()
+    {
+        QFETCH(QString, fokus);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget* ciel = &f;
+        if (!fokus.isEmpty()) {
+            ciel = f.findChild<QWidget*>(fokus);
+            ciel->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), ciel);
+        }
+        const QRect obrazovka = f.screen()->geometry();
+        const QRect povodne = f.geometry();
+
+        // Esc outside full screen changes nothing.
+        QTest::keyClick(ciel, Qt::Key_Escape);
+        QCOMPARE(f.geometry(), povodne);
+        QVERIFY(!f.isFullScreen());
+
+        QTest::keyClick(ciel, Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        QTRY_COMPARE(f.geometry(), obrazovka);
+        QVERIFY(std::abs(f.Mierka() - std::min(obrazovka.width() / 990.0, obrazovka.height() / 605.0)) < 1e-9);
+
+        QTest::keyClick(ciel, Qt::Key_F11);
+        QTRY_VERIFY(!f.isFullScreen());
+        QTRY_COMPARE(f.geometry(), povodne);
+        QCOMPARE(f.Mierka(), 1.0);
+
+        QTest::keyClick(ciel, Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+        QTest::keyClick(ciel, Qt::Key_Escape);
+        QTRY_VERIFY(!f.isFullScreen());
+        QTRY_COMPARE(f.geometry(), povodne);
+        QCOMPARE(f.Mierka(), 1.0);
+        if (auto* edit = qobject_cast<QLineEdit*>(ciel))
+            QCOMPARE(edit->text(), QString());  // the keys typed nothing
+    }
+
+    // ----- where the window opens -----
+
+    void windowOpensWhereItFits_data()
+    {
+        QTest::addColumn<QRect>("dostupne");
+        QTest::addColumn<QMargins>("ramik");
+        QTest::addColumn<QRect>("okno");
+        const QMargins bez;
+        const QMargins openbox(1, 20, 1, 1);
+        QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << bez << QRect(94, 31, 990, 605);
+        QTest::newRow("1280 x 1024, a frame") << QRect(0, 0, 1280, 1024) << openbox << QRect(94, 31, 990, 605);
+        QTest::newRow("full HD with a panel below") << QRect(0, 0, 1920, 1040) << openbox << QRect(94, 31, 990, 605);
+        QTest::newRow("just wide enough") << QRect(0, 0, 1084, 636) << bez << QRect(94, 31, 990, 605);
+        QTest::newRow("one pixel too narrow") << QRect(0, 0, 1083, 636) << bez << QRect(93, 31, 990, 605);
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << bez << QRect(34, 31, 990, 605);
+        QTest::newRow("1024 x 768, a frame") << QRect(0, 0, 1024, 768) << openbox << QRect(32, 31, 990, 605);
+        QTest::newRow("a panel above") << QRect(0, 40, 1280, 984) << bez << QRect(94, 40, 990, 605);
+        QTest::newRow("a panel on the left") << QRect(120, 0, 1160, 1024) << bez << QRect(120, 31, 990, 605);
+        QTest::newRow("a screen right of the first place")
+            << QRect(1280, 0, 1024, 768) << bez << QRect(1280, 31, 990, 605);
+        QTest::newRow("1366 x 600, too low") << QRect(0, 0, 1366, 600) << bez << QRect(94, 0, 981, 600);
+        QTest::newRow("800 x 600, too small") << QRect(0, 0, 800, 600) << bez << QRect(0, 31, 800, 488);
+        QTest::newRow("800 x 600, a frame") << QRect(0, 0, 800, 600) << openbox << QRect(1, 31, 797, 487);
+        QTest::newRow("smaller than half") << QRect(0, 0, 400, 300) << bez << QRect(0, 0, 495, 303);
+    }
+
+    void windowOpensWhereItFits()
+    {
+        QFETCH(QRect, dostupne);
+        QFETCH(QMargins, ramik);
+        QFETCH(QRect, okno);
+        QCOMPARE(MiestoOkna(dostupne, ramik), okno);
+    }
+
+    // The window placed on a small screen: scaled down, every control inside
+    // it and inside the screen.
+    void windowOnASmallScreenIsScaledDownAndWhole()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        const QRect obrazovka(0, 0, 800, 600);
+        f.UmiestniNaObrazovku(obrazovka);
+        QTRY_VERIFY(obrazovka.contains(f.frameGeometry()));
+        QVERIFY(f.width() >= 780 && f.height() > 470);
+        QVERIFY(f.Mierka() < 0.81 && f.Mierka() > 0.78);
+        f.Button3Click();
+        for (QWidget* dieta : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(f.rect().contains(dieta->geometry()), qPrintable(dieta->objectName()));
+        QCOMPARE(f.Image1->width(), qRound(800 * f.Mierka()));
+    }
+
+    // However large its screen, the window opens wholly on it, frame and
+    // all; where it fits at its first place it opens there. Run on screens
+    // of several sizes.
+    void windowOpensWhollyOnItsScreen()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        const QRect dostupne = f.screen()->availableGeometry();
+        QTRY_VERIFY2(dostupne.contains(f.frameGeometry()),
+                     qPrintable(QString("%1 on %2").arg(Text(f.frameGeometry()), Text(dostupne))));
+        if (dostupne.width() >= 1100 && dostupne.height() >= 700)
+            QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
+        if (dostupne.width() >= 1000 && dostupne.height() >= 700)
+            QCOMPARE(f.Mierka(), 1.0);
+        else
+            QVERIFY(f.Mierka() < 1.0);
+    }
+
+private:
+    std::unique_ptr<QPointingDevice> dotyk_;  // one touch screen for every test
+};
+
+QTEST_MAIN(TstMierka)
+#include "tst_mierka.moc"
