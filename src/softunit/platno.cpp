@@ -31,25 +31,25 @@ QRect NaPloche(int x, int y, std::int64_t sirka, std::int64_t vyska)
 
 TCanvas::TCanvas(const QFont& pismo) : obraz_(Sirka, Vyska, QImage::Format_RGB32), pismo_(pismo)
 {
-    obraz_.fill(Qt::white);
     Zapamataj({TKrok::TDruh::Vypln, QRect(0, 0, Sirka, Vyska), Qt::white});
 }
 
 TCanvas::~TCanvas() = default;
 
-// One painter stays open across a whole redraw; reading the surface closes it.
-QPainter& TCanvas::Maliar()
-{
-    if (!maliar_) {
-        maliar_ = std::make_unique<QPainter>(&obraz_);
-        maliar_->setFont(pismo_);
-    }
-    return *maliar_;
-}
-
+// The raster is drawn only when someone reads it: a view that draws the
+// steps at its own scale never needs it.
 const QImage& TCanvas::Obraz() const
 {
-    maliar_.reset();
+    if (naRastri_ == kroky_.size())
+        return obraz_;
+    QPainter p(&obraz_);
+    for (; naRastri_ < kroky_.size(); ++naRastri_) {
+        const TKrok& krok = kroky_[naRastri_];
+        if (krok.Druh == TKrok::TDruh::Vypln)
+            p.fillRect(krok.Miesto, krok.Farba);
+        else
+            p.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+    }
     return obraz_;
 }
 
@@ -70,7 +70,6 @@ void TCanvas::VyplnObdlznik(int vlavo, int hore, int vpravo, int dole)
         return;
     Zapamataj({TKrok::TDruh::Vypln, NaPloche(vlavo, hore, std::int64_t{vpravo} - vlavo, std::int64_t{dole} - hore),
                stetec_});
-    Maliar().fillRect(QRect(QPoint(vlavo, hore), QPoint(vpravo - 1, dole - 1)), stetec_);
     Zmenene();
 }
 
@@ -79,8 +78,7 @@ void TCanvas::NapisText(int x, int y, const std::string& text)
     const TBunka& bunka = TextovaBunka(text);
     if (!bunka.Obraz.isNull()) {
         if (!NaPloche(x, y, bunka.Obraz.width(), bunka.Obraz.height()).isEmpty())
-            Zapamataj({TKrok::TDruh::Text, QRect(QPoint(x, y), bunka.Obraz.size()), stetec_, bunka.Text});
-        Maliar().drawImage(x, y, bunka.Obraz);
+            Zapamataj({TKrok::TDruh::Text, QRect(QPoint(x, y), bunka.Obraz.size()), stetec_, bunka.Text, bunka.Obraz});
     }
     Zmenene();
 }
@@ -119,20 +117,23 @@ void TCanvas::NakresliObrazok(int x, int y, const QImage& obrazok)
 {
     if (!NaPloche(x, y, obrazok.width(), obrazok.height()).isEmpty())
         Zapamataj({TKrok::TDruh::Obrazok, QRect(QPoint(x, y), obrazok.size()), {}, {}, obrazok});
-    Maliar().drawImage(x, y, obrazok);
     Zmenene();
 }
 
 void TCanvas::Zapamataj(TKrok krok)
 {
     if (krok.Druh == TKrok::TDruh::Vypln && krok.Miesto == QRect(0, 0, Sirka, Vyska)) {
+        // Covers everything before it, on the raster too.
         kroky_.clear();
+        naRastri_ = 0;
     } else if (krok.Miesto.isEmpty()) {
         return;  // nothing of it lies on the surface
     } else if (kroky_.size() >= MaxKrokov) {
         // The raster holds everything drawn so far, at its own resolution.
+        QImage raster = Obraz();
         kroky_.clear();
-        kroky_.push_back({TKrok::TDruh::Obrazok, QRect(0, 0, Sirka, Vyska), {}, {}, Obraz()});
+        kroky_.push_back({TKrok::TDruh::Obrazok, QRect(0, 0, Sirka, Vyska), {}, {}, std::move(raster)});
+        naRastri_ = 1;
     }
     kroky_.push_back(std::move(krok));
 }

@@ -11,7 +11,6 @@
 #include <QStaticText>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,9 +18,10 @@
 class QPainter;
 
 // The drawing surface every game and card paints on: a retained 800 x 500
-// raster, what is drawn stays until drawn over. Besides the raster it keeps
-// what was drawn since the whole surface was last filled, so a view can draw
-// the surface again at any size, as sharp as its screen allows.
+// raster, what is drawn stays until drawn over. It keeps what was drawn since
+// the whole surface was last filled as a short list of steps: the raster is
+// drawn from them when it is read, and a view can draw them again at any
+// size, as sharp as its screen allows, without the raster at all.
 class TCanvas {
 public:
     static constexpr int Sirka = 800;
@@ -45,7 +45,7 @@ public:
     // Unscaled, blended over what lies beneath, clipped by the surface.
     void NakresliObrazok(int x, int y, const QImage& obrazok);
 
-    // The surface as it is now (drawing is finished first).
+    // The surface as it is now.
     const QImage& Obraz() const;
     QRgb Pixel(int x, int y) const { return Obraz().pixel(x, y); }
 
@@ -65,24 +65,23 @@ private:
         QStaticText Text;
     };
 
-    // One drawing operation, as Prehraj repeats it.
+    // One drawing operation.
     struct TKrok {
         enum class TDruh { Vypln, Text, Obrazok } Druh;
         QRect Miesto;  // the filled rectangle, the text's cells or the picture, in surface pixels
         QColor Farba;  // of the fill or of the text's cells
         QStaticText Text{};
-        QImage Obrazok{};
+        QImage Obrazok{};  // the picture, or the text's cells as the raster shows them
     };
 
-    QPainter& Maliar();
     void Zmenene();
     const TBunka& TextovaBunka(const std::string& text);
     void Zapamataj(TKrok krok);
 
-    QImage obraz_;
+    mutable QImage obraz_;
+    mutable std::size_t naRastri_ = 0;  // the steps already drawn on the raster
     QFont pismo_;
     QColor stetec_{Qt::white};
-    mutable std::unique_ptr<QPainter> maliar_;
     std::function<void()> priZmene_;
 
     // Shaping text is the dearest part of a redraw, and the cards show the
