@@ -16,9 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -96,6 +97,62 @@ void BM_DragStep_Game1(benchmark::State& stav)
     }
 }
 BENCHMARK(BM_DragStep_Game1);
+
+// On a larger or sharper screen the surface control draws the surface
+// again in device pixels after every change; `mierka` is the window's scale
+// times the screen's device pixel ratio.
+QImage ObrazovkaPlochy(qreal mierka)
+{
+    return QImage(qRound(TCanvas::Sirka * mierka), qRound(TCanvas::Vyska * mierka), QImage::Format_ARGB32_Premultiplied);
+}
+
+void BM_DragStep_Scaled(benchmark::State& stav, qreal mierka)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    QImage obrazovka = ObrazovkaPlochy(mierka);
+    int krok = 0;
+    for (auto _ : stav) {
+        hra->TahanieMysi(200 + krok % 300, 300 + krok % 100);
+        QPainter p(&obrazovka);
+        p.scale(mierka, mierka);
+        c.Prehraj(p);
+        p.end();
+        benchmark::DoNotOptimize(obrazovka.constBits());
+        ++krok;
+    }
+}
+
+// Its floor: the surface filled and the five pictures drawn, smoothly
+// scaled, in device pixels.
+void BM_DragStep_Scaled_Floor(benchmark::State& stav, qreal mierka)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    QImage obrazovka = ObrazovkaPlochy(mierka);
+    for (auto _ : stav) {
+        QPainter p(&obrazovka);
+        p.scale(mierka, mierka);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.fillRect(QRect(0, 0, TCanvas::Sirka, TCanvas::Vyska), Qt::white);
+        for (std::size_t i = 0; i < PocetObrazkov; ++i) {
+            const TPicture& obrazok = hra->Obrazky()[i];
+            p.drawImage(obrazok.X, obrazok.Y, obrazok.Bmp);
+        }
+        p.end();
+        benchmark::DoNotOptimize(obrazovka.constBits());
+    }
+}
+
+// A screen at 200 %, and a 1920 x 1080 projector in full screen, where the
+// 990 x 605 layout is scaled by 1080 / 605. Qt spreads large fills and
+// scaled pictures over threads of its own: the time counted is the whole
+// program's.
+constexpr qreal MierkaFullHd = 1080.0 / 605.0;
+BENCHMARK_CAPTURE(BM_DragStep_Scaled, scale2, 2.0)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_DragStep_Scaled_Floor, scale2, 2.0)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_DragStep_Scaled, fullhd, MierkaFullHd)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_DragStep_Scaled_Floor, fullhd, MierkaFullHd)->MeasureProcessCPUTime();
 
 void BM_Start_Game1(benchmark::State& stav)
 {
@@ -276,6 +333,10 @@ int main(int argc, char** argv)
     std::printf("\n");
     Pomer(zapisovac, "game 1 redraw / its floor", "BM_Redraw_Game1", "BM_Redraw_Floor", 1.5);
     Pomer(zapisovac, "game 1 drag step / redraw floor", "BM_DragStep_Game1", "BM_Redraw_Floor", 1.5);
+    Pomer(zapisovac, "drag step at 200 % / its floor", "BM_DragStep_Scaled/scale2/process_time",
+          "BM_DragStep_Scaled_Floor/scale2/process_time", 1.3);
+    Pomer(zapisovac, "drag step, 1920 x 1080 full screen / floor", "BM_DragStep_Scaled/fullhd/process_time",
+          "BM_DragStep_Scaled_Floor/fullhd/process_time", 1.3);
     Pomer(zapisovac, "game 1 start / decoding its pictures", "BM_Start_Game1", "BM_Start_Game1_Floor", 1.5);
     Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
     Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 0);
