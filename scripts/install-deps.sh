@@ -20,7 +20,7 @@ if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev time xvfb xdotool)
 fi
 if [ "${1:-run}" = test ]; then
-  packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev libbenchmark-dev
+  packages+=(xvfb xdotool x11-utils imagemagick openbox clang libclang-rt-14-dev libbenchmark-dev
              desktop-file-utils appstream dpkg-dev file reuse lintian)
 fi
 

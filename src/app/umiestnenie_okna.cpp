@@ -23,9 +23,7 @@ int Zaciatok(int prva, int dlzka, int od, int po)
 
 QRect MiestoOkna(const QRect& dostupne, const QMargins& ramik)
 {
-    const QRect vnutri(dostupne.left() + ramik.left(), dostupne.top() + ramik.top(),
-                       dostupne.width() - 2 * ramik.left() - ramik.right(),
-                       dostupne.height() - 2 * ramik.top() - ramik.bottom());
+    const QRect vnutri = dostupne.marginsRemoved(ramik);
     const QSize navrh = TRozlozenie::Navrh;
     QSize velkost = navrh;
     if (navrh.width() > vnutri.width() || navrh.height() > vnutri.height()) {

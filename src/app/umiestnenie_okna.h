@@ -16,8 +16,5 @@ inline constexpr QPoint PrvaPolohaOkna{94, 31};
 // being `ramik`: at PrvaPolohaOkna and 990 x 605 when the whole window fits
 // there; otherwise moved as little as it takes to fit; on a screen smaller
 // than the window, also scaled down to fit, keeping its proportions, but
-// never below its smallest size. The frame stays on the screen whichever
-// way the window manager reads the position asked for: as the corner of the
-// client area (the frame then lies around it) or as the corner of the frame
-// (some, such as Openbox, do this), so there is room for it on every side.
+// never below its smallest size. The frame lies around the client area.
 QRect MiestoOkna(const QRect& dostupne, const QMargins& ramik = {});

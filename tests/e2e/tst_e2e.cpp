@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QMargins>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -181,6 +183,22 @@ struct TOknoX {
     QRect miesto;
 };
 
+// A point of the window's 990 x 605 layout on the screen when its client
+// area is `klient`: scaled by the smaller ratio and centred, as the window
+// lays itself out.
+QPoint VRozlozeni(QPointF navrh, QRect klient)
+{
+    const double m = std::min(klient.width() / 990.0, klient.height() / 605.0);
+    const QPoint posun((klient.width() - qRound(990 * m)) / 2, (klient.height() - qRound(605 * m)) / 2);
+    return klient.topLeft() + posun + (navrh * m).toPoint();
+}
+
+// The middle of a surface pixel on the screen.
+QPoint NaPloche(QPoint p, QRect klient)
+{
+    return VRozlozeni(QPointF(16.5, 77.5) + p, klient);
+}
+
 }  // namespace
 
 class TstE2e : public QObject {
@@ -191,6 +209,8 @@ private slots:
         xvfb_ = QStandardPaths::findExecutable("Xvfb");
         xdotool_ = QStandardPaths::findExecutable("xdotool");
         import_ = QStandardPaths::findExecutable("import");
+        xprop_ = QStandardPaths::findExecutable("xprop");
+        xwininfo_ = QStandardPaths::findExecutable("xwininfo");
         if (xvfb_.isEmpty() || xdotool_.isEmpty() || import_.isEmpty())
             QSKIP("Xvfb, xdotool or ImageMagick's import is not installed");
         QVERIFY(QFile::exists(EDUSOFT_PROGRAM));
@@ -203,7 +223,17 @@ private slots:
         ZastavXServer();
     }
 
-    void cleanup() { ZastavProgram(); }
+    void cleanup()
+    {
+        ZastavProgram();
+        // A test that changed the screen or started a window manager leaves
+        // the plain screen the others expect.
+        if (spravca_ || obrazovka_ != QSize(1280, 1024)) {
+            ZastavSpravcuOkien();
+            ZastavXServer();
+            SpustiXServer();
+        }
+    }
 
     // a. What the pupil sees at start.
     void startShowsSkyBlueWindowWhiteSurfaceAndLogo()
@@ -531,6 +561,79 @@ private slots:
         FARBA_NA(t, ZPlochy({11 + 158 * 3, 51}), Biela);
     }
 
+    // e. A 1024 x 768 projector with a window manager: the window, placed
+    // at (94, 31), would run off the right edge, so it opens where it fits,
+    // frame and all. F11 fills the screen with the layout scaled up, a card
+    // is dragged onto a picture there, and Esc brings the window back.
+    void projectorShowsTheWholeWindowAndF11FillsIt()
+    {
+        if (xprop_.isEmpty() || xwininfo_.isEmpty())
+            QSKIP("xprop or xwininfo is not installed");
+        ZastavXServer();
+        SpustiXServer(QSize(1024, 768));
+        SpustiSpravcuOkien();
+        const QRect obrazovka(0, 0, 1024, 768);
+
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        SpustiProgram(obsah);
+        const QString id = CakajNaHlavneOkno().id;
+        QVERIFY2(!id.isEmpty(), "the main window did not appear");
+        // The window moves once its frame is known; wait until it is whole.
+        QRect klient = Klient(id);
+        QElapsedTimer cas;
+        cas.start();
+        while (!obrazovka.contains(klient.marginsAdded(Ramik(id))) && cas.elapsed() < 10000) {
+            QThread::msleep(100);
+            klient = Klient(id);
+        }
+        const QRect sRamikom = klient.marginsAdded(Ramik(id));
+        QVERIFY2(sRamikom != klient, "no frame around the window");
+        QVERIFY2(obrazovka.contains(sRamikom),
+                 qPrintable(QString("the window with its frame at %1,%2 %3x%4 runs off the screen")
+                                .arg(sRamikom.x()).arg(sRamikom.y()).arg(sRamikom.width()).arg(sRamikom.height())));
+        QCOMPARE(klient.size(), QSize(990, 605));
+        const QImage s = CakajNaObraz("e-projektor", [&](const QImage& s) {
+            return Pocet(s, Hra2.translated(klient.topLeft()), JeTmavy) > 50;
+        });
+        for (const QRect& tlacidlo : {Hra1, Hra2})
+            QVERIFY(Pocet(s, tlacidlo.translated(klient.topLeft()), JeTmavy) > 50);
+
+        // F11: the whole screen, the layout scaled to it.
+        Xdo({"windowactivate", "--sync", id});
+        Xdo({"key", "F11"});
+        cas.restart();
+        while (Klient(id) != obrazovka && cas.elapsed() < 10000)
+            QThread::msleep(100);
+        QCOMPARE(Klient(id), obrazovka);
+        Klik(VRozlozeni(QRectF(Hra1).center(), obrazovka));
+        const QImage hra = CakajNaObraz("e-projektor-f11", [&](const QImage& s) {
+            return Bod(s, NaPloche({100, 80}, obrazovka)) == Azurova;
+        });
+        FARBA_NA(hra, NaPloche({100, 80}, obrazovka), Azurova);
+        FARBA_NA(hra, NaPloche({100, 180}, obrazovka), FarbaObrazkov);
+        FARBA_NA(hra, QPoint(2, 2), Obloha);  // the margin above the layout
+        FARBA_NA(hra, QPoint(1021, 765), Obloha);
+
+        Tahaj(NaPloche(NaKartuVRade(0), obrazovka), NaPloche(NaObrazok(0, 0), obrazovka));
+        const QImage t = CakajNaObraz("e-projektor-tahanie", [&](const QImage& s) {
+            return Bod(s, NaPloche({150, 280}, obrazovka)) == Azurova;
+        });
+        FARBA_NA(t, NaPloche({150, 280}, obrazovka), Azurova);  // under the first picture
+        FARBA_NA(t, NaPloche({100, 80}, obrazovka), Biela);     // gone from the row
+
+        // Esc: the window as it was.
+        Xdo({"key", "Escape"});
+        cas.restart();
+        while (Klient(id) != klient && cas.elapsed() < 10000)
+            QThread::msleep(100);
+        QCOMPARE(Klient(id), klient);
+        const QImage spat = CakajNaObraz("e-projektor-esc", [&](const QImage& s) {
+            return Bod(s, klient.topLeft() + QPoint(16, 77) + QPoint(150, 280)) == Azurova;
+        });
+        FARBA_NA(spat, klient.topLeft() + QPoint(16, 77) + QPoint(150, 280), Azurova);
+    }
+
 private:
     QProcessEnvironment Prostredie() const
     {
@@ -654,7 +757,7 @@ private:
         return snimka;
     }
 
-    void SpustiXServer()
+    void SpustiXServer(QSize obrazovka = QSize(1280, 1024))
     {
         for (int cislo = 90; cislo < 200; ++cislo) {
             if (DisplejObsadeny(cislo))
@@ -664,8 +767,9 @@ private:
             server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             // Without -noreset the server resets when its last client leaves,
             // and the program started by the next test may find it closed.
-            server->start(xvfb_, {QString(":%1").arg(cislo), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                  "-noreset"});
+            server->start(xvfb_, {QString(":%1").arg(cislo), "-screen", "0",
+                                  QString("%1x%2x24").arg(obrazovka.width()).arg(obrazovka.height()), "-nolisten",
+                                  "tcp", "-noreset"});
             if (!server->waitForStarted(10000))
                 QFAIL("Xvfb does not start");
             displej_ = QString(":%1").arg(cislo);
@@ -682,6 +786,7 @@ private:
             }
             if (pripraveny) {
                 server_ = std::move(server);
+                obrazovka_ = obrazovka;
                 return;
             }
             server_ = std::move(server);  // the display was taken meanwhile, or the server hangs
@@ -749,11 +854,75 @@ private:
         program_.reset();
     }
 
+    // Openbox, as a school's desktop would have a window manager.
+    void SpustiSpravcuOkien()
+    {
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (openbox.isEmpty())
+            QSKIP("openbox is not installed");
+        spravca_ = std::make_unique<QProcess>();
+        ZomriSRodicom(*spravca_);
+        spravca_->setProcessEnvironment(Prostredie());
+        spravca_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        spravca_->setStandardOutputFile(QProcess::nullDevice());
+        spravca_->start(openbox, {"--sm-disable"});
+        QVERIFY2(spravca_->waitForStarted(10000), "openbox does not start");
+        // It is ready when it announces itself on the root window.
+        QElapsedTimer cas;
+        cas.start();
+        while (cas.elapsed() < 20000) {
+            const auto koren = Nastroj(xprop_, {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            if (koren && koren->contains("window id"))
+                return;
+            QThread::msleep(100);
+        }
+        QFAIL("openbox did not take the screen");
+    }
+
+    void ZastavSpravcuOkien()
+    {
+        if (spravca_)
+            Ukonci(*spravca_);
+        spravca_.reset();
+    }
+
+    // Where a window's client area lies on the screen. Under a window manager
+    // xdotool adds the frame's offset once more; xwininfo does not.
+    QRect Klient(const QString& id) const
+    {
+        const auto info = Nastroj(xwininfo_, {"-id", id});
+        if (!info)
+            return {};
+        QMap<QByteArray, int> hodnoty;
+        for (const QByteArray& riadok : info->split('\n'))
+            if (const int dvojbodka = riadok.indexOf(':'); dvojbodka > 0)
+                hodnoty[riadok.left(dvojbodka).trimmed()] = riadok.mid(dvojbodka + 1).trimmed().toInt();
+        return {hodnoty["Absolute upper-left X"], hodnoty["Absolute upper-left Y"], hodnoty["Width"],
+                hodnoty["Height"]};
+    }
+
+    // The window manager's frame around a window: left, top, right, bottom.
+    QMargins Ramik(const QString& id) const
+    {
+        const auto rozsah = Nastroj(xprop_, {"-id", id, "_NET_FRAME_EXTENTS"});
+        if (!rozsah || !rozsah->contains('='))
+            return {};
+        const QList<QByteArray> cisla = rozsah->mid(rozsah->indexOf('=') + 1).split(',');
+        if (cisla.size() != 4)
+            return {};
+        return {cisla[0].trimmed().toInt(), cisla[2].trimmed().toInt(), cisla[1].trimmed().toInt(),
+                cisla[3].trimmed().toInt()};
+    }
+
     QString xvfb_;
     QString xdotool_;
     QString import_;
+    QString xprop_;
+    QString xwininfo_;
     QString displej_;
+    QSize obrazovka_;
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> spravca_;
     std::unique_ptr<QProcess> program_;
 };
 
