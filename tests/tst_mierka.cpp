@@ -21,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <cmath>
@@ -162,7 +164,12 @@ private slots:
         for (const TNavrh& n : Navrh) {
             const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
             const QRectF ocakavane = Ocakavane(n.miesto, velkost);
-            QVERIFY2(Blizko(ovladac->geometry(), ocakavane),
+            QRect skutocne = ovladac->geometry();
+            // Smaller than its own size the radio group may grow to the right
+            // to keep its numbers (below).
+            if (ovladac == f.RadioGroup1 && m < 1 && skutocne.width() > ocakavane.width())
+                skutocne.setWidth(qRound(ocakavane.width()));
+            QVERIFY2(Blizko(skutocne, ocakavane),
                      qPrintable(QString("%1 at %2, expected %3").arg(n.meno, Text(ovladac->geometry()), Text(ocakavane))));
         }
         // The labels keep their corners and size themselves to their scaled text.
@@ -195,6 +202,47 @@ private slots:
         // And nothing lies outside the window.
         for (QWidget* dieta : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(f.rect().contains(dieta->geometry()), qPrintable(dieta->objectName()));
+    }
+
+    // Each radio item keeps the room its mark and number need, at every
+    // scale, and the marks grow and shrink with the text.
+    void radioItemsKeepTheirNumbersAtEveryScale_data()
+    {
+        QTest::addColumn<QSize>("velkost");
+        QTest::newRow("half") << QSize(495, 303);
+        QTest::newRow("0.7") << QSize(693, 424);
+        QTest::newRow("1") << QSize(990, 605);
+        QTest::newRow("1.5") << QSize(1485, 908);
+        QTest::newRow("2") << QSize(1980, 1210);
+    }
+
+    void radioItemsKeepTheirNumbersAtEveryScale()
+    {
+        QFETCH(QSize, velkost);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        Zmen(f, velkost);
+        const auto polozky = f.RadioGroup1->findChildren<QRadioButton*>();
+        QCOMPARE(polozky.size(), 6);
+        const int znacka = f.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        for (const QRadioButton* polozka : polozky) {
+            // Beside its mark the item holds the ink of its number, give or take
+            // the one pixel the widest number lacks at 990 x 605 too.
+            const QStyle* styl = polozka->style();
+            const int potrebne = styl->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, polozka) +
+                                 styl->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, polozka) +
+                                 polozka->fontMetrics().tightBoundingRect(polozka->text()).right() + 1;
+            QVERIFY2(polozka->width() >= potrebne - 1, qPrintable(QString("item %1 is %2 wide, needs %3")
+                                                                   .arg(polozka->text())
+                                                                   .arg(polozka->width())
+                                                                   .arg(potrebne)));
+            QVERIFY(f.RadioGroup1->rect().contains(polozka->geometry()));
+            const int skutocna = polozka->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, polozka);
+            QVERIFY2(std::abs(skutocna - znacka * f.Mierka()) <= 1, qPrintable(QString::number(skutocna)));
+        }
+        // The group stays clear of the mark of the question beside it.
+        QVERIFY(f.RadioGroup1->geometry().right() < Ocakavane(QRect(16 + 650, 77 + 400, 1, 1), velkost).left());
     }
 
     // The surface shows the game at its scaled size: a picture where the

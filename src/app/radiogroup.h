@@ -16,6 +16,15 @@ public:
 
     int ItemIndex() const { return skupina_.checkedId(); }
 
+    // The items' round marks and the margins grow and shrink with the
+    // window's layout, as their text does: at half the size six items
+    // still fit in the group, each with its number. Called after every
+    // layout of the window.
+    void NastavMierku(qreal mierka);
+
 private:
+    void ZmenZnacky(qreal mierka);
+
     QButtonGroup skupina_;
+    qreal mierka_ = 1;
 };

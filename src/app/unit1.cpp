@@ -226,7 +226,13 @@ void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
 {
     dostupne_ = dostupne;
     setGeometry(MiestoOkna(dostupne_, Ramik()));
+    Rozloz();
+}
+
+void TForm1::Rozloz()
+{
     rozlozenie_.Uplatni(size());
+    RadioGroup1->NastavMierku(rozlozenie_.Mierka());
 }
 
 QMargins TForm1::Ramik() const
@@ -238,7 +244,7 @@ QMargins TForm1::Ramik() const
 
 void TForm1::resizeEvent(QResizeEvent*)
 {
-    rozlozenie_.Uplatni(size());
+    Rozloz();
 }
 
 // The window manager's frame is known only once the window is on the

@@ -92,6 +92,8 @@ private:
     void PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible);
     // Game 2's question, in red at 15 points.
     void NastavOtazku();
+    // The controls laid out for the window's size now.
+    void Rozloz();
     // The window manager's frame around the client area; none until shown.
     QMargins Ramik() const;
     std::array<QLineEdit*, PocetZariadeni> Edity() const;
