@@ -102,11 +102,19 @@ inline QByteArray Opakuj(const QByteArray& riadok, int krat)
     return b;
 }
 
+// The text as the program shows a teacher's bytes: the invisible characters
+// of the fixtures here made visible.
+inline QString Viditelne(QByteArray text)
+{
+    return QString::fromUtf8(text.replace("\x7F", "<U+007F>").replace("\xEF\xBB\xBF", "<U+FEFF>"));
+}
+
 // The faults of a content folder, each alone in an otherwise whole folder:
 // which file is broken how, which start meets it ("hra1" and "hra2" the
 // buttons of the games, "logo" the window opening), and the message the
 // program shows: its first line exactly (empty: the decoder's own reason,
-// which this program does not choose) and its second line exactly.
+// which this program does not choose) and its second line exactly, in
+// English and with the bytes of the file as they are (Viditelne shows them).
 inline void TabulkaPokazeni()
 {
     QTest::addColumn<QString>("subor");
@@ -184,7 +192,7 @@ inline void TabulkaPokazeni()
     QTest::newRow("pictureMissing") << "3.png" << chyba << QByteArray() << "hra1"
                                     << QByteArray("Unable to open file \"3.png\"")
                                     << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "
-                                                  "not in the content folder");
+                                                  "not in the content folder: add it, or correct the picture number");
     QTest::newRow("pictureIsFolder") << "3.png" << priecinok << QByteArray() << "hra1"
                                      << QByteArray("Unable to open file \"3.png\"")
                                      << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "

@@ -35,10 +35,8 @@ std::vector<TPicture> NacitajObrazky()
             miesto->second = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
             pamat += miesto->second.sizeInBytes();
             if (pamat > MaxPametObrazkov)
-                throw EChyba("Image too large", SuborObrazkov, z.Riadok,
-                             "the picture \"" + meno + "\" named on this line would take the pictures in memory past " +
-                                 std::to_string(MaxPametObrazkov / (1024 * 1024)) +
-                                 " MiB (too many large pictures; a device picture should be 128 x 128)");
+                throw EChyba(TDruhChyby::ObrazkyPrilisVelke, SuborObrazkov, z.Riadok,
+                             {meno, std::to_string(MaxPametObrazkov / (1024 * 1024)), std::to_string(StranaObrazka)});
         }
         obrazky.emplace_back(miesto->second, std::move(z.Nazov), z.Druh);
     }
