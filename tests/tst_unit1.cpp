@@ -7,6 +7,7 @@
 #include "hvstup.h"
 #include "hzapoj.h"
 #include "image1.h"
+#include "jazyk.h"
 #include "karticka.h"
 #include "nahodne.h"
 #include "obsah.h"
@@ -14,11 +15,14 @@
 #include "picture.h"
 #include "platno.h"
 #include "radiogroup.h"
+#include "text_chyby.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -154,6 +158,8 @@ public:
     QString text;
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     QMessageBox::StandardButtons tlacidla;
+    QString textOk, textZrusit;  // the buttons' words
+    Qt::TextFormat format = Qt::AutoText;
     QStringList viditelneOkna;  // other top-level windows shown with the box
 
 private:
@@ -177,6 +183,11 @@ private:
         text = box->text();
         ikona = box->icon();
         tlacidla = box->standardButtons();
+        if (box->button(QMessageBox::Ok) && box->button(QMessageBox::Cancel)) {
+            textOk = box->button(QMessageBox::Ok)->text();
+            textZrusit = box->button(QMessageBox::Cancel)->text();
+        }
+        format = box->textFormat();
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != box && okno->isVisible())
                 viditelneOkna << okno->metaObject()->className();
@@ -553,6 +564,83 @@ private slots:
         for (int y = 0; y < 500; y += 7)
             for (int x = 0; x < 800; x += 7)
                 QVERIFY(plocha.pixel(x, y) == 0xFFFFFFFFu);
+        QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
+    }
+
+    // The box speaks the teacher's language, its buttons too where Qt's own
+    // Slovak translation is installed; the message is plain text, so that a
+    // teacher's text in it is never read as markup.
+    void errorBoxSpeaksTheTeachersLanguage_data()
+    {
+        QTest::addColumn<bool>("slovencina");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zrusit");
+        const bool qtPoSlovensky =
+            QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_sk.qm");
+        QTest::newRow("English") << false
+                                 << "Unable to open file \"logo.png\"\nlogo.png: the picture is not in the content "
+                                    "folder"
+                                 << "Cancel";
+        QTest::newRow("Slovak") << true
+                                << "Súbor „logo.png“ sa nedá otvoriť\nlogo.png: obrázok nie je v priečinku s obsahom"
+                                << (qtPoSlovensky ? "Zrušiť" : "Cancel");
+    }
+
+    void errorBoxSpeaksTheTeachersLanguage()
+    {
+        QFETCH(bool, slovencina);
+        QFETCH(QString, text);
+        QFETCH(QString, zrusit);
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        obsah.Zmaz("logo.png");
+
+        PouziJazyk(slovencina ? TJazyk::Slovencina : TJazyk::Anglictina);
+        TOdpovedNaBox box(QMessageBox::Ok);
+        TForm1 f(StandardnyOznamChyby, [] {});
+        PouziJazyk(TJazyk::Anglictina);
+
+        QVERIFY2(box.videny, "no error box was shown");
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.textOk, QString("OK"));
+        QCOMPARE(box.textZrusit, zrusit);
+    }
+
+    // Without a content folder the window tells which folders were tried, in
+    // place of the title picture: OK opens it on a white surface, Cancel ends
+    // the program.
+    void missingContentIsToldInPlaceOfTheLogo_data()
+    {
+        QTest::addColumn<bool>("pokracuj");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void missingContentIsToldInPlaceOfTheLogo()
+    {
+        QFETCH(bool, pokracuj);
+        // The working folder holds a logo, but it is not the content played.
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        const EChyba chyba(TDruhChyby::ObsahNenajdeny, {}, 0, {"/home/ucitel", "/usr/share/edusoft/data"});
+        QStringList spravy;
+        int ukoncene = 0;
+        TForm1 f(
+            [&](QWidget*, const QString& sprava) {
+                spravy << sprava;
+                return pokracuj;
+            },
+            [&] { ++ukoncene; }, chyba);
+
+        QCOMPARE(spravy, QStringList{TextChyby(chyba)});
+        QVERIFY2(spravy[0].contains("\n  /home/ucitel (the working folder)\n  /usr/share/edusoft/data (the content "
+                                    "installed with the program)\n"),
+                 qPrintable(spravy[0]));
+        QCOMPARE(ukoncene, pokracuj ? 0 : 1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(Plocha(f).pixel(5, 5), 0xFFFFFFFFu);
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
     }
 

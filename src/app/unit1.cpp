@@ -13,11 +13,16 @@
 #include "obsah_hry.h"
 #include "platno.h"
 #include "radiogroup.h"
+#include "text_chyby.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -40,13 +45,31 @@ T* Umiestni(T* ovladac, int x, int y, int sirka, int vyska)
 
 bool StandardnyOznamChyby(QWidget* okno, const QString& sprava)
 {
-    const auto volba = QMessageBox::critical(okno, QStringLiteral("Edukačný softvér"), sprava,
-                                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    return volba == QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Edukačný softvér"), sprava,
+                    QMessageBox::Ok | QMessageBox::Cancel, okno);
+    box.setDefaultButton(QMessageBox::Ok);
+    // The message quotes the teacher's files: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    // Debian's Slovak translation of Qt names the buttons where Qt used to
+    // look them up, under the button box; Qt 6 asks its platform theme, which
+    // that translation leaves out. Without a translation they stay as they are.
+    for (const auto& [tlacidlo, text] : {std::pair{QMessageBox::Ok, "OK"}, std::pair{QMessageBox::Cancel, "Cancel"}}) {
+        const QString preklad = QCoreApplication::translate("QDialogButtonBox", text);
+        if (preklad != QLatin1String(text))
+            box.button(tlacidlo)->setText(preklad);
+    }
+    box.exec();
+    // Cancel, Escape and closing the box all end in Cancel.
+    return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
-TForm1::TForm1(TOznamChyby oznamChyby, std::function<void()> ukonci)
-    : oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci))
+void UkonciProgram()
+{
+    std::exit(EXIT_FAILURE);
+}
+
+TForm1::TForm1(TOznamChyby oznamChyby, std::function<void()> ukonci, std::optional<EChyba> chybaObsahu)
+    : oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)), chybaObsahu_(std::move(chybaObsahu))
 {
     setWindowTitle(QStringLiteral("Edukačný softvér"));
     setGeometry(94, 31, 990, 605);
@@ -132,12 +155,17 @@ void TForm1::VytvorOvladace()
 
 void TForm1::Skus(const std::function<void()>& krok)
 {
+    QString sprava;
     try {
         krok();
+        return;
+    } catch (const EChyba& chyba) {
+        sprava = TextChyby(chyba);
     } catch (const std::exception& chyba) {
-        if (!oznamChyby_(isVisible() ? this : nullptr, QString::fromUtf8(chyba.what())))
-            ukonci_();
+        sprava = QString::fromUtf8(chyba.what());
     }
+    if (!oznamChyby_(isVisible() ? this : nullptr, sprava))
+        ukonci_();
 }
 
 void TForm1::VymazPlochu()
@@ -154,7 +182,11 @@ void TForm1::FormCreate()
     Button1->hide();
     Label3->hide();
     RadioGroup1->hide();
-    Skus([this] { C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo)); });
+    Skus([this] {
+        if (chybaObsahu_)
+            throw *chybaObsahu_;
+        C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo));
+    });
 }
 
 void TForm1::Button2Click()

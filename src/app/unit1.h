@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "chyba.h"
 #include "hra.h"
 #include "obsah_hry.h"
 
@@ -11,9 +12,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -31,13 +32,18 @@ using TOznamChyby = std::function<bool(QWidget* okno, const QString& sprava)>;
 // The standard modal error box with OK and Cancel.
 bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
 
+// What Cancel in the error box does: the program ends at once.
+[[noreturn]] void UkonciProgram();
+
 // The program's one window: a thin router from its buttons and the mouse on
 // the drawing surface to the active game.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(TOznamChyby oznamChyby = StandardnyOznamChyby,
-                    std::function<void()> ukonci = [] { std::exit(1); });
+    // `chybaObsahu`: why there is no content folder to play; told in place of
+    // the title picture, which is not there either.
+    explicit TForm1(TOznamChyby oznamChyby = StandardnyOznamChyby, std::function<void()> ukonci = UkonciProgram,
+                    std::optional<EChyba> chybaObsahu = std::nullopt);
     ~TForm1() override;
 
     // Controls, bottom to top.
@@ -85,4 +91,5 @@ private:
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
+    std::optional<EChyba> chybaObsahu_;
 };

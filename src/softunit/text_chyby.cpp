@@ -31,13 +31,14 @@ std::optional<std::pair<char32_t, std::size_t>> ZnakUtf8(const std::string& text
 }
 
 // A text of the fault's kind in the program's language, filled with the
-// fault's values. `pocet` chooses the plural form of a text with %n, and is
-// -1 for a text without: Qt looks up the two kinds of text apart.
-QString Preloz(const char* sablona, const EChyba& chyba, int pocet)
+// fault's values. The count chooses the plural form of a text with %n; Qt
+// finds a text without one only when asked without a count.
+QString Preloz(const char* sablona, const EChyba& chyba)
 {
     std::vector<std::string> hodnoty;
     for (const std::string& hodnota : chyba.Hodnoty())
         hodnoty.push_back(NaVypis(hodnota));
+    const int pocet = std::string_view(sablona).find("%n") != std::string_view::npos ? chyba.Pocet() : -1;
     const QString preklad = QCoreApplication::translate("EChyba", sablona, nullptr, pocet);
     return QString::fromStdString(VyplnSablonu(preklad.toStdString(), hodnoty, pocet));
 }
@@ -48,12 +49,12 @@ QString DovodChyby(const EChyba& chyba)
 {
     if (!chyba.Dovod().empty())
         return QString::fromStdString(NaVypis(chyba.Dovod()));
-    return Preloz(chyba.SablonaDovodu(), chyba, -1);
+    return Preloz(chyba.SablonaDovodu(), chyba);
 }
 
 QString PopisChyby(const EChyba& chyba)
 {
-    return Preloz(chyba.SablonaPopisu(), chyba, chyba.Pocet());
+    return Preloz(chyba.SablonaPopisu(), chyba);
 }
 
 QString MiestoChyby(const std::string& subor, int riadok)

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -336,6 +337,59 @@ private slots:
         QVERIFY(Pocet(s, ZOkna(Hra1), JeTmavy) > 50);
         QVERIFY(Pocet(s, ZOkna(Hra2), JeTmavy) > 50);
         CELE_V_FARBE(s, ZOkna(Potvrd), Obloha);
+        QCOMPARE(program_->state(), QProcess::Running);
+    }
+
+    // The content folder named on the command line is played, wherever the
+    // program is started: the window comes first, with the title picture.
+    void folderNamedOnTheCommandLineIsPlayed()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        QTemporaryDir prazdny;
+        SpustiProgram(prazdny.path(), {obsah.Cesta(".")}, "sk");
+
+        const QList<TOknoX> okna = CakajNaOkna([](const QList<TOknoX>& o) { return !o.isEmpty(); });
+        QCOMPARE(okna.size(), 1);
+        QCOMPARE(okna.front().miesto, MiestoOkna);
+        CakajNaObraz("b-priecinok", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
+        const QImage s = Snimka("b-priecinok");
+        FARBA_NA(s, ZPlochy({0, 0}), FarbaLoga);
+        FARBA_NA(s, ZPlochy({400, 250}), Biela);
+    }
+
+    // Started where there is no content, and with no content installed beside
+    // it (a program in its build folder), the program tells so in the error
+    // box before the window, in the system's language; OK opens the window.
+    void withoutContentTheErrorBoxComesFirst_data()
+    {
+        QTest::addColumn<QString>("jazyk");
+        QTest::newRow("en") << "en";
+        QTest::newRow("sk") << "sk";
+    }
+
+    void withoutContentTheErrorBoxComesFirst()
+    {
+        QFETCH(QString, jazyk);
+        QTemporaryDir prazdny;
+        SpustiProgram(prazdny.path(), {}, jazyk);
+
+        const QList<TOknoX> okna = CakajNaOkna([](const QList<TOknoX>& o) { return !o.isEmpty(); });
+        QCOMPARE(okna.size(), 1);
+        const TOknoX box = okna.front();
+        QVERIFY2(box.miesto.size() != MiestoOkna.size(), "the main window came before the error box");
+        // Kept for a look: the box with the folders tried.
+        CakajNaObraz(QString("b-bez-obsahu-") + QTest::currentDataTag(),
+                     [&](const QImage& s) { return Pocet(s, box.miesto, JeTmavy) > 200; });
+
+        Xdo({"windowfocus", box.id});
+        Xdo({"key", "Return"});
+        const TOknoX okno = CakajNaHlavneOkno();
+        QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
+        const QImage s = CakajNaObraz("b-bez-obsahu-po-ok", [](const QImage& s) {
+            return Bod(s, ZOkna(QPoint(1, 1))) == Obloha && Bod(s, ZPlochy({0, 0})) == Biela;
+        });
+        CELE_V_FARBE(s, QRect(ZPlochy({0, 0}), QSize(800, 500)), Biela);
         QCOMPARE(program_->state(), QProcess::Running);
     }
 
@@ -721,7 +775,13 @@ private:
         server_.reset();
     }
 
-    void SpustiProgram(const TDocasnyObsah& obsah)
+    void SpustiProgram(const TDocasnyObsah& obsah) { SpustiProgram(obsah.Cesta("."), {}, {}); }
+
+    // The program in `priecinok` with `argumenty`; `jazyk` the language the
+    // system asks for (LANGUAGE: the locale stays the test's, which is
+    // installed, and the X window titles keep their letters), empty for that
+    // of the test.
+    void SpustiProgram(const QString& priecinok, const QStringList& argumenty, const QString& jazyk)
     {
         ZastavProgram();
         program_ = std::make_unique<QProcess>();
@@ -733,10 +793,12 @@ private:
         // overflow before the program has run a line of its own.
         if (prostredie.contains("ASAN_OPTIONS"))
             prostredie.insert("ASAN_OPTIONS", prostredie.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+        if (!jazyk.isEmpty())
+            prostredie.insert("LANGUAGE", jazyk);
         program_->setProcessEnvironment(prostredie);
-        program_->setWorkingDirectory(obsah.Cesta("."));
+        program_->setWorkingDirectory(priecinok);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
-        program_->start(EDUSOFT_PROGRAM, {});
+        program_->start(EDUSOFT_PROGRAM, argumenty);
         QVERIFY2(program_->waitForStarted(10000), "the program does not start");
         // The pointer starts away from the window, where a previous test may have left it.
         Xdo({"mousemove", "1270", "1010"});
