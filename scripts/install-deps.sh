@@ -11,8 +11,10 @@
 #   install-deps.sh bench  also what the benchmarks use
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-          fonts-liberation fonts-dejavu-core)
+# qt6-l10n-tools: lrelease compiles the translations when building;
+# qt6-translations-l10n: Qt's own Slovak words for the buttons of the error box.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools
+          qt6-translations-l10n fonts-liberation fonts-dejavu-core)
 if [ "${1:-run}" = package ]; then
   packages+=(dpkg-dev file)
 fi
