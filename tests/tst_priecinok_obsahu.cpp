@@ -116,10 +116,15 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("obsah");
+#ifdef Q_OS_WIN
+        // Beside the .exe.
+        QTest::newRow("Program Files") << "C:/Program Files/Edusoft" << "C:/Program Files/Edusoft";
+#else
         QTest::newRow("/usr/bin") << "/usr/bin" << "/usr/share/edusoft/data";
         QTest::newRow("a prefix of one's own") << "/home/ucitel/.local/bin/"
                                                << "/home/ucitel/.local/share/edusoft/data";
         QTest::newRow("/opt") << "/opt/edusoft/bin" << "/opt/edusoft/share/edusoft/data";
+#endif
     }
 
     void installedContentIsFoundFromTheProgram()
