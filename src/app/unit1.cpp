@@ -334,7 +334,9 @@ void TForm1::Image1MouseMove(int X, int Y)
 {
     if (AktivnaH && Spravna && Ovladanie()) {
         Ovladanie()->MysPohyb(X, Y);
-        PoZmeneHry();
+        // A move tells a screen reader nothing new, but the first move of
+        // a drag redraws the scene and takes the marks away.
+        SkryVysledokBezZnaciek();
     }
 }
 
@@ -371,10 +373,15 @@ void TForm1::ZmazVysledok()
     Label4->hide();
 }
 
-void TForm1::PoZmeneHry()
+void TForm1::SkryVysledokBezZnaciek()
 {
     if (AktivnaH && !AktivnaH->Ohodnotene())
         ZmazVysledok();
+}
+
+void TForm1::PoZmeneHry()
+{
+    SkryVysledokBezZnaciek();
 
     QString popis;
     if (Ovladanie())

@@ -97,6 +97,7 @@ private:
     // After the game has changed: the result line goes once the marks are
     // gone, and a screen reader is told what the surface shows now.
     void PoZmeneHry();
+    void SkryVysledokBezZnaciek();
     void ZmazVysledok();
 
     TOznamChyby oznamChyby_;

@@ -108,6 +108,8 @@ void TOvladanieHry1::Posun(EKlaves klaves)
 {
     std::size_t& stlpec = zvyraznene_.Stlpec;
     const std::size_t pocet = PocetMiest(zvyraznene_.Riadok);
+    if (pocet == 0)
+        return;
     switch (klaves) {
     case EKlaves::Vlavo:
         stlpec = stlpec > 0 ? stlpec - 1 : 0;
@@ -138,8 +140,8 @@ void TOvladanieHry1::Posun(EKlaves klaves)
 }
 
 // Enter or Space with nothing held: a card in the row or the palette is
-// picked up; a picture gives back the card placed on it last in the
-// pupil's eyes, its kind card, else its name card.
+// picked up; a picture gives back its kind card, or its name card when it
+// has no kind card.
 void TOvladanieHry1::Vyber()
 {
     if (zvyraznene_.Riadok == ERiadok::Obrazky) {
