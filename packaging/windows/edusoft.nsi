@@ -65,7 +65,7 @@ VIAddVersionKey /LANG=1051 "LegalCopyright" "© 2026 ${VYDAVATEL}, GNU GPL 3 ale
 
 Section "Program a ukážkový obsah" SecProgram
   SectionIn RO
-  !include "${STAGE}\subory.nsh"
+  !include "${STAGE}/subory.nsh"
 
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -119,7 +119,7 @@ FunctionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${ZASTUPCA}"
   Delete "$DESKTOP\${ZASTUPCA}"
-  !include "${STAGE}\zmaz.nsh"
+  !include "${STAGE}/zmaz.nsh"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${ODINSTALACIA}"
