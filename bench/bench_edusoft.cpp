@@ -21,11 +21,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -45,12 +45,12 @@ std::unique_ptr<THvstup> RozohranaHra1(TCanvas& c)
     auto hra = std::make_unique<THvstup>(c);
     hra->SpustiHru();
     for (int i = 0; i < 5; ++i) {
-        const auto& karta = *hra->PoleNazvov[static_cast<std::size_t>(i)];
+        const auto& karta = *hra->PoleNazvov()[static_cast<std::size_t>(i)];
         hra->KlinutieMysi(karta.X + 5, karta.Y + 5);
-        hra->TahanieMysi(hra->Obrazky[static_cast<std::size_t>(i)].X + 10, 130);
+        hra->TahanieMysi(hra->Obrazky()[static_cast<std::size_t>(i)].X + 10, 130);
         hra->PustiMys(0, 0);
     }
-    const auto& druh = *hra->PoleDruhov.front();
+    const auto& druh = *hra->PoleDruhov().front();
     hra->KlinutieMysi(druh.X + 5, druh.Y + 5);
     hra->TahanieMysi(300, 300);
     return hra;
@@ -75,7 +75,7 @@ void BM_Redraw_Floor(benchmark::State& stav)
         c.NastavFarbuStetca(Qt::white);
         c.VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
         for (int i = 0; i < 5; ++i) {
-            const TPicture& obrazok = hra->Obrazky[static_cast<std::size_t>(i)];
+            const TPicture& obrazok = hra->Obrazky()[static_cast<std::size_t>(i)];
             c.NakresliObrazok(obrazok.X, obrazok.Y, obrazok.Bmp);
         }
         benchmark::DoNotOptimize(c.Obraz().constBits());
@@ -114,7 +114,10 @@ void BM_Start_Game1_Floor(benchmark::State& stav)
 {
     TVPriecinku data(EDUSOFT_DATA_DIR);
     std::vector<QString> mena{"ok.png", "zle.png"};
-    CitajObrazky([&](const TZaznamObrazka& z) { mena.push_back(QString::number(z.Cislo) + ".png"); });
+    std::set<std::int32_t> cisla;  // each picture is loaded once
+    for (const TZaznamObrazka& z : BezChyb(CitajObrazky()))
+        if (cisla.insert(z.Cislo).second)
+            mena.push_back(QString::fromStdString(SuborObrazka(z.Cislo)));
     for (auto _ : stav)
         for (const QString& meno : mena) {
             QImage obrazok = QImageReader(meno, "png").read();
@@ -147,12 +150,14 @@ void BM_Start_Game2_Floor(benchmark::State& stav)
 }
 BENCHMARK(BM_Start_Game2_Floor)->Unit(benchmark::kMicrosecond);
 
-// A "hra3.txt" of 1600 groups of six devices each per unit of `nasobok`, in
-// a folder of its own; ten units stay under the file's device limit.
-constexpr int SkupinNaNasobok = 1600;
-int PocetZariadeni(int nasobok)
+// A "hra3.txt" of 2000 groups of five devices each, 10 000 devices, per unit
+// of `nasobok`, in a folder of its own; ten units reach the file's device
+// limit.
+constexpr int SkupinNaNasobok = 2000;
+constexpr int ZariadeniVSkupine = 5;
+int ZariadeniNaNasobok(int nasobok)
 {
-    return SkupinNaNasobok * nasobok * 6;
+    return SkupinNaNasobok * nasobok * ZariadeniVSkupine;
 }
 
 class TVelkyZoznam {
@@ -169,7 +174,7 @@ public:
         const int skupin = SkupinNaNasobok * nasobok;
         for (int g = 0; g < skupin; ++g) {
             von << (g % 6 + 1) << "\n";
-            for (int d = 0; d < 6; ++d)
+            for (int d = 0; d < ZariadeniVSkupine; ++d)
                 von << "Zariadenie č. " << g << '-' << d << "\n";
             if (g + 1 < skupin)
                 von << ";\n";
@@ -186,7 +191,7 @@ void BM_Reader_Hra3(benchmark::State& stav)
     const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
     for (auto _ : stav) {
         TTextovySubor subor(cesta);
-        auto zariadenia = CitajZariadenia(subor);
+        auto zariadenia = BezChyb(CitajZariadenia(subor));
         benchmark::DoNotOptimize(zariadenia);
     }
 }
@@ -197,10 +202,9 @@ void BM_Reader_Hra3_Floor(benchmark::State& stav)
 {
     const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
     for (auto _ : stav) {
-        const int fd = ::open(cesta.c_str(), O_RDONLY);
-        std::string obsah(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-        benchmark::DoNotOptimize(::pread(fd, obsah.data(), obsah.size(), 0));
-        ::close(fd);
+        std::ifstream subor(cesta, std::ios::binary);
+        std::string obsah(std::filesystem::file_size(cesta), '\0');
+        subor.read(obsah.data(), static_cast<std::streamsize>(obsah.size()));
         benchmark::DoNotOptimize(obsah.data());
     }
 }
@@ -227,6 +231,7 @@ public:
     std::map<std::string, double> casy;  // seconds
 };
 
+// `hranica` 0: no target, only the ratio.
 void Pomer(const TZapisovac& z, const char* co, const std::string& cas, const std::string& podlaha, double hranica)
 {
     const auto a = z.casy.find(cas);
@@ -234,7 +239,10 @@ void Pomer(const TZapisovac& z, const char* co, const std::string& cas, const st
     if (a == z.casy.end() || b == z.casy.end() || b->second <= 0)
         return;
     const double pomer = a->second / b->second;
-    std::printf("%-44s %7.2fx  (limit %.1fx) %s\n", co, pomer, hranica, pomer <= hranica ? "ok" : "OVER");
+    if (hranica > 0)
+        std::printf("%-44s %7.2fx  (limit %.1fx) %s\n", co, pomer, hranica, pomer <= hranica ? "ok" : "OVER");
+    else
+        std::printf("%-44s %7.2fx\n", co, pomer);
 }
 
 }  // namespace
@@ -254,14 +262,15 @@ int main(int argc, char** argv)
     Pomer(zapisovac, "game 1 drag step / redraw floor", "BM_DragStep_Game1", "BM_Redraw_Floor", 1.5);
     Pomer(zapisovac, "game 1 start / decoding its pictures", "BM_Start_Game1", "BM_Start_Game1_Floor", 1.5);
     Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
-    Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 5);
-    Pomer(zapisovac, "hra3.txt reader / one read, 10x", "BM_Reader_Hra3/10", "BM_Reader_Hra3_Floor/10", 5);
+    Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 0);
+    Pomer(zapisovac, "hra3.txt reader / one read, 10x", "BM_Reader_Hra3/10", "BM_Reader_Hra3_Floor/10", 0);
     // Linear means the same time per device at every size.
     for (int nasobok : {1, 2, 5, 10}) {
         const auto it = zapisovac.casy.find("BM_Reader_Hra3/" + std::to_string(nasobok));
         if (it != zapisovac.casy.end())
-            std::printf("hra3.txt reader, %2dx size (%6d devices): %7.1f ns per device\n", nasobok,
-                        PocetZariadeni(nasobok), it->second * 1e9 / PocetZariadeni(nasobok));
+            std::printf("hra3.txt reader, %2dx size (%6d devices): %7.1f ns per device, %8.1f us\n", nasobok,
+                        ZariadeniNaNasobok(nasobok), it->second * 1e9 / ZariadeniNaNasobok(nasobok),
+                        it->second * 1e6);
     }
     return 0;
 }

@@ -20,10 +20,7 @@ set(EDUSOFT_CONTENT_DESTINATION ${CMAKE_INSTALL_DATADIR}/edusoft/data)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS edusoft RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET edusoft-check)
-  install(TARGETS edusoft-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS edusoft edusoft-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The example content becomes the default content folder. The file list is
 # taken when installing, so pictures added to data/ need no change here.

@@ -3,13 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target of the content readers. The first byte chooses what reads
-// the rest: one of the four data-file loaders, or the number rules. Each
-// loader is run twice, as the games run it (the first fault thrown) and as
-// the content checker runs it (every fault reported, reading goes on); the
-// two must agree. A fault in the content must end as EChyba and nothing
-// else: any other exception, a crash or a sanitizer report is a finding.
+// the rest: one of the four data-file loaders, or the number rules. A loader
+// must return every fault of the content as an EChyba in its list and throw
+// nothing; any exception, a crash, a sanitizer report or a broken promise
+// below is a finding.
 
-#include "bajty.h"
 #include "chyba.h"
 #include "cisla.h"
 #include "datove_subory.h"
@@ -65,7 +63,7 @@ std::string Zapis(const TZaznamMena& z)
 }
 std::string Zapis(const TZaznamZariadenia& z)
 {
-    return std::to_string(z.Konektor) + "|" + std::string(z.Nazov) + "|" + std::to_string(z.Riadok) + "|" +
+    return std::to_string(z.Konektor) + "|" + z.Nazov + "|" + std::to_string(z.Riadok) + "|" +
            std::to_string(z.RiadokKonektora);
 }
 
@@ -76,103 +74,63 @@ void Pridaj(TVysledok& v, const Zoznam& zaznamy)
         v.zaznamy.push_back(Zapis(z));
 }
 
-// Stands in for a picture that cannot be loaded: game 1 loads one for every
-// record while reading, and its fault stops the reading too.
-void ObrazokZaznamu(const TZaznamObrazka& z)
+// The lines of `obsah` as the reader counts them: CR, LF and CR LF each end one.
+std::size_t PocetRiadkov(const std::string& obsah)
 {
-    if ((z.Cislo & 0xF) == 3)
-        throw EChyba("Unable to open file \"" + std::to_string(z.Cislo) + ".png\"", SuborObrazkov, z.Riadok,
-                     "the picture is not in the content folder");
+    std::size_t riadkov = 1;
+    for (std::size_t i = 0; i < obsah.size(); ++i)
+        if (obsah[i] == '\r' || (obsah[i] == '\n' && (i == 0 || obsah[i - 1] != '\r')))
+            ++riadkov;
+    return riadkov;
 }
 
-// Reads `obsah` as the file `meno` with loader `volba`; with `pokracuj` past
-// every fault.
-TVysledok Citaj(int volba, const char* meno, const std::string& obsah, bool pokracuj)
+template <typename TZaznam>
+TVysledok Vysledok(const TNacitane<TZaznam>& nacitane)
 {
     TVysledok v;
-    TTextovySubor subor = TTextovySubor::ZBajtov(meno, obsah);
-    TPriChybe priChybe;
-    if (pokracuj)
-        priChybe = [&](const EChyba& e) { v.chyby.emplace_back(e); };
-    try {
-        switch (volba) {
-        case 0:
-            CitajObrazky(
-                subor,
-                [&](const TZaznamObrazka& z) {
-                    v.zaznamy.push_back(Zapis(z));
-                    ObrazokZaznamu(z);
-                },
-                priChybe);
-            break;
-        case 1:
-            Pridaj(v, CitajDruhy(subor, priChybe));
-            break;
-        case 2:
-            Pridaj(v, CitajKonektory(subor, priChybe));
-            break;
-        default:
-            Pridaj(v, CitajZariadenia(subor, priChybe));
-            break;
-        }
-    } catch (const EChyba& e) {
-        PLATI(!pokracuj, std::string("(a fault escaped the checker's reading: ") + e.what() + ")");
+    Pridaj(v, nacitane.Zaznamy);
+    for (const EChyba& e : nacitane.Chyby)
         v.chyby.emplace_back(e);
-    }
     return v;
 }
 
-// The loop that reads a file line after line sees the same lines, numbers
-// and end as reading one line at a time.
-void OverRiadky(const std::string& obsah)
+TVysledok Citaj(int volba, const char* meno, const std::string& obsah)
 {
-    TTextovySubor postupne = TTextovySubor::ZBajtov("t.txt", obsah);
-    std::vector<std::pair<std::string, int>> ocakavane;
-    while (!postupne.Eof()) {
-        const int riadok = postupne.Riadok();
-        ocakavane.emplace_back(postupne.CitajRiadok(), riadok);
+    TTextovySubor subor = TTextovySubor::ZBajtov(meno, obsah);
+    switch (volba) {
+    case 0:
+        return Vysledok(CitajObrazky(subor));
+    case 1:
+        return Vysledok(CitajDruhy(subor));
+    case 2:
+        return Vysledok(CitajKonektory(subor));
+    default:
+        return Vysledok(CitajZariadenia(subor));
     }
-    TTextovySubor naraz = TTextovySubor::ZBajtov("t.txt", obsah);
-    std::vector<std::pair<std::string, int>> precitane;
-    naraz.CitajRiadky([&](std::string_view text, int riadok) {
-        precitane.emplace_back(std::string(text), riadok);
-        return true;
-    });
-    PLATI(precitane == ocakavane, "");
-    PLATI(naraz.Riadok() == postupne.Riadok(), "");
 }
 
 void OverLoader(int volba, const std::string& obsah)
 {
-    if (volba == 3)
-        OverRiadky(obsah);
     static const char* const mena[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni};
     const char* meno = mena[volba];
-    const TVysledok hra = Citaj(volba, meno, obsah, false);
-    const TVysledok kontrola = Citaj(volba, meno, obsah, true);
+    const TVysledok v = Citaj(volba, meno, obsah);
 
-    // The checker finds a fault exactly when the game does, the same one
-    // first; without faults both read the same records.
-    PLATI(hra.chyby.empty() == kontrola.chyby.empty(), "");
-    if (hra.chyby.empty()) {
-        PLATI(hra.zaznamy == kontrola.zaznamy, "");
-    } else {
-        PLATI(hra.chyby.size() == 1, "");
-        PLATI(hra.chyby.front() == kontrola.chyby.front(), "(first fault: " + hra.chyby.front().text + " / " +
-                                                              kontrola.chyby.front().text + ")");
-    }
-
-    // Every fault names the file and a line that the file has.
-    const std::size_t riadkov = PocetZlomovRiadkov(obsah) + 1;
-    for (const TChyba& c : kontrola.chyby) {
+    // Every fault names the file and a line that the file has; a file of
+    // garbage cannot make the list grow past its cap.
+    const std::size_t riadkov = PocetRiadkov(obsah);
+    PLATI(v.chyby.size() <= MaxChybVSubore, "");
+    for (const TChyba& c : v.chyby) {
         PLATI(c.subor == meno, c.text);
         PLATI(c.riadok >= 0 && static_cast<std::size_t>(c.riadok) <= riadkov, c.text);
         PLATI(!c.sprava.empty() && !c.podrobnost.empty(), c.text);
     }
-    // The records the checker keeps are bounded whatever the file holds.
-    PLATI(kontrola.zaznamy.size() <= MaxPocetZariadeni, "");
-    if (volba == 2 && hra.chyby.empty())
-        PLATI(hra.zaznamy.size() == static_cast<std::size_t>(PocetKonektorov), "");
+    // The records kept are bounded whatever the file holds.
+    PLATI(v.zaznamy.size() <= MaxPocetZariadeni, "");
+    if (volba == 2 && v.chyby.empty())
+        PLATI(v.zaznamy.size() == PocetKonektorov, "");
+    // Reading is a function of the bytes alone.
+    const TVysledok znova = Citaj(volba, meno, obsah);
+    PLATI(znova.zaznamy == v.zaznamy && znova.chyby == v.chyby, "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // known colours, and the mouse gestures a pupil makes.
 
 #include "hra.h"
+#include "farby.h"
 #include "obsah.h"
 #include "platno.h"
 
@@ -15,26 +16,14 @@
 #include <QTest>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace pomocnik {
 
-constexpr QRgb Biela = 0xFFFFFFFF;
-constexpr QRgb Azurova = 0xFF00FFFF;
-constexpr QRgb Zlta = 0xFFFFFF00;
-constexpr QRgb FarbaOk = 0xFF00C000;   // ok.png
-constexpr QRgb FarbaZle = 0xFFD00000;  // zle.png
-constexpr QRgb FarbaPc = 0xFFB0B0D0;   // pc.png
-constexpr int RozmerZnacky = 20;
+using namespace farby;
 
-// Every device picture gets its own colour, so the picture lying at a place
-// can be told from the pixels there.
-inline QRgb FarbaObrazka(int cislo)
-{
-    return qRgb(40 + 13 * cislo, 90, 160 - 7 * cislo);
-}
+constexpr int RozmerZnacky = 20;  // the marks of the test content
 
 struct TZariadenie {
     int Cislo;
@@ -50,22 +39,17 @@ inline std::string RiadkyHra(const std::vector<TZariadenie>& zariadenia)
     return text;
 }
 
-inline void Znacky(const TDocasnyObsah& obsah)
-{
-    obsah.Obrazok("ok.png", RozmerZnacky, RozmerZnacky, QColor::fromRgb(FarbaOk));
-    obsah.Obrazok("zle.png", RozmerZnacky, RozmerZnacky, QColor::fromRgb(FarbaZle));
-}
-
-// Game 1: "hra.txt" with one line per device, a 128 x 128 picture of its own
-// colour for each, "hra1.txt" as given, and the two marks.
+// Game 1: "hra.txt" with one line per device and "hra1.txt" as given; a
+// picture of its own colour for each device; game 2's files as usual.
 inline void ObsahHry1(const TDocasnyObsah& obsah, const std::vector<TZariadenie>& zariadenia,
                       const std::string& druhy = "1 Vstupné\n2 Výstupné\n3 Vstupno-výstupné")
 {
-    obsah.Zapis("hra.txt", RiadkyHra(zariadenia));
-    for (const auto& z : zariadenia)
-        obsah.Obrazok(QString("%1.png").arg(z.Cislo), 128, 128, QColor::fromRgb(FarbaObrazka(z.Cislo)));
-    obsah.Zapis("hra1.txt", druhy);
-    Znacky(obsah);
+    TObsahPriecinka o;
+    o.hra = RiadkyHra(zariadenia);
+    o.hra1 = druhy;
+    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 RJ-45\n5 PS/2\n6 Audio";
+    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
+    ZapisObsah(obsah, o);
 }
 
 inline std::vector<TZariadenie> SedemZariadeni()
@@ -76,20 +60,17 @@ inline std::vector<TZariadenie> SedemZariadeni()
     };
 }
 
-// Game 2: "pc.png" filling the surface, the connectors and devices as given.
+// Game 2: "pc.png" filling the surface, the connectors and devices as given;
+// game 1's files as usual.
 inline void ObsahHry2(const TDocasnyObsah& obsah, const std::string& hra3,
                       const std::string& hra2 = "1 USB\n2 HDMI\n3   VGA\n4 RJ-45\n5 PS/2\n6 Audio")
 {
-    obsah.Obrazok("pc.png", 800, 500, QColor::fromRgb(FarbaPc));
-    obsah.Zapis("hra2.txt", hra2);
-    obsah.Zapis("hra3.txt", hra3);
-    Znacky(obsah);
-}
-
-// floor(u * n / 2^32) from a generator of our own, to replay the shuffles.
-inline std::int32_t Nahodne(std::mt19937& g, std::int32_t n)
-{
-    return static_cast<std::int32_t>((std::uint64_t{g()} * static_cast<std::uint64_t>(n)) >> 32);
+    TObsahPriecinka o;
+    o.hra = "1 1 Myš\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Klávesnica\n5 2 Reproduktory";
+    o.hra1 = "1 Vstupné\n2 Výstupné";
+    o.hra2 = hra2;
+    o.hra3 = hra3;
+    ZapisObsah(obsah, o);
 }
 
 // Press, move to `doX`, `doY` and release there.
@@ -110,11 +91,6 @@ inline void Klikni(THra& hra, int x, int y)
 inline QRgb StredZnacky(const TCanvas& c, int x, int y)
 {
     return c.Pixel(x + RozmerZnacky / 2, y + RozmerZnacky / 2);
-}
-
-inline QString Hex(QRgb p)
-{
-    return QString::number(p, 16).toUpper();
 }
 
 }  // namespace pomocnik

@@ -8,6 +8,8 @@
 // writes, in a temporary folder that is the working directory while the
 // object lives.
 
+#include "farby.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <sstream>
 #include <string>
 
 class TDocasnyObsah {
@@ -52,3 +56,33 @@ private:
     QString povodny_;
     QTemporaryDir dir_;
 };
+
+// What a whole content folder holds, for the tests that need one: the four
+// data files as given, and the pictures drawn in one colour each.
+struct TObsahPriecinka {
+    std::string hra, hra1, hra2, hra3;
+    QSize logo{60, 40};
+    QSize pc{800, 500};
+    std::function<QRgb(int)> farbaObrazka = farby::FarbaObrazka;
+};
+
+// Writes the folder: the data files, a 128 x 128 picture for every picture
+// number that begins a line of "hra.txt", the logo, the computer and the
+// two 20 x 20 marks.
+inline void ZapisObsah(const TDocasnyObsah& obsah, const TObsahPriecinka& o)
+{
+    obsah.Zapis("hra.txt", o.hra);
+    obsah.Zapis("hra1.txt", o.hra1);
+    obsah.Zapis("hra2.txt", o.hra2);
+    obsah.Zapis("hra3.txt", o.hra3);
+    std::istringstream riadky(o.hra);
+    for (std::string riadok; std::getline(riadky, riadok);) {
+        int cislo;
+        if (std::istringstream(riadok) >> cislo)
+            obsah.Obrazok(QString("%1.png").arg(cislo), 128, 128, QColor::fromRgb(o.farbaObrazka(cislo)));
+    }
+    obsah.Obrazok("logo.png", o.logo.width(), o.logo.height(), QColor::fromRgb(farby::FarbaLoga));
+    obsah.Obrazok("pc.png", o.pc.width(), o.pc.height(), QColor::fromRgb(farby::FarbaPc));
+    obsah.Obrazok("ok.png", 20, 20, QColor::fromRgb(farby::FarbaOk));
+    obsah.Obrazok("zle.png", 20, 20, QColor::fromRgb(farby::FarbaZle));
+}

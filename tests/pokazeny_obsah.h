@@ -38,20 +38,21 @@ inline const QByteArray DobreHra = "1 1 Klávesnica\n2 2 Monitor\n3 2 Tlačiare�
 inline const QByteArray DobreHra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie\n3 Vstupno-výstupné\n";
 inline const QByteArray DobreHra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n";
 inline const QByteArray DobreHra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n5\nReproduktory\n";
-constexpr int PocetObrazkov = 7;
+
+inline TObsahPriecinka DobryObsah()
+{
+    TObsahPriecinka o;
+    o.hra = Bajty(DobreHra);
+    o.hra1 = Bajty(DobreHra1);
+    o.hra2 = Bajty(DobreHra2);
+    o.hra3 = Bajty(DobreHra3);
+    o.pc = QSize(440, 500);
+    return o;
+}
 
 inline void ZapisDobryObsah(const TDocasnyObsah& obsah)
 {
-    obsah.Obrazok("logo.png", 60, 40, QColor(0xFF, 0x00, 0xFF));
-    for (int i = 1; i <= PocetObrazkov; ++i)
-        obsah.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(40 + 20 * i, 90, 160 - 10 * i));
-    obsah.Obrazok("ok.png", 20, 20, QColor(0x00, 0xC0, 0x00));
-    obsah.Obrazok("zle.png", 20, 20, QColor(0xD0, 0x00, 0x00));
-    obsah.Obrazok("pc.png", 440, 500, QColor(0xB0, 0xB0, 0xD0));
-    obsah.Zapis("hra.txt", Bajty(DobreHra));
-    obsah.Zapis("hra1.txt", Bajty(DobreHra1));
-    obsah.Zapis("hra2.txt", Bajty(DobreHra2));
-    obsah.Zapis("hra3.txt", Bajty(DobreHra3));
+    ZapisObsah(obsah, DobryObsah());
 }
 
 // A program file put in place of a data file: an ELF header, then bytes of

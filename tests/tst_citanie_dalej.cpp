@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The loaders as the content checker uses them: told where to report faults,
-// they go on reading past each one instead of stopping at the first.
+// The loaders go on reading past each fault and return them all with the
+// records: the content checker lists them, a game stops at the first.
 
 #include "chyba.h"
 #include "datove_subory.h"
@@ -40,44 +40,52 @@ struct TVysledok {
     QByteArrayList chyby;    // "line|what is wrong"
 };
 
-// Reads `obsah` with one loader going on past faults. Game 1's picture of
-// number 13 fails to load, as a missing file would.
+template <typename TZaznam>
+QByteArrayList Chyby(const TNacitane<TZaznam>& nacitane, const char* subor)
+{
+    QByteArrayList chyby;
+    for (const EChyba& e : nacitane.Chyby) {
+        if (Text(e.Subor()) != subor)
+            chyby << "fault of another file: " + Text(e.Subor());
+        chyby << QByteArray::number(e.Riadok()) + "|" + Text(e.Podrobnost());
+    }
+    return chyby;
+}
+
+// Reads `obsah` with one loader, which goes on past every fault.
 TVysledok Citaj(TLoader loader, const QByteArray& obsah)
 {
     static const char* const mena[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni};
     TTextovySubor subor = TTextovySubor::ZBajtov(mena[loader], Bajty(obsah));
     TVysledok v;
-    const TPriChybe priChybe = [&](const EChyba& e) {
-        QCOMPARE(Text(e.Subor()), QByteArray(mena[loader]));
-        v.chyby << QByteArray::number(e.Riadok()) + "|" + Text(e.Podrobnost());
-    };
-    const auto mena2 = [&](const std::vector<TZaznamMena>& zaznamy) {
-        for (const auto& z : zaznamy)
+    const auto mena2 = [&](const TNacitane<TZaznamMena>& nacitane) {
+        for (const auto& z : nacitane.Zaznamy)
             v.zaznamy << QByteArray::number(z.Cislo) + "|" + Text(z.Nazov) + "|" + QByteArray::number(z.Riadok);
+        v.chyby = Chyby(nacitane, mena[loader]);
     };
     switch (loader) {
-    case Obrazky:
-        CitajObrazky(
-            subor,
-            [&](const TZaznamObrazka& z) {
-                v.zaznamy << QByteArray::number(z.Cislo) + "|" + QByteArray::number(z.Druh) + "|" + Text(z.Nazov) +
-                                 "|" + QByteArray::number(z.Riadok);
-                if (z.Cislo == 13)
-                    throw EChyba("Unable to open file \"13.png\"", SuborObrazkov, z.Riadok, "no picture");
-            },
-            priChybe);
+    case Obrazky: {
+        const auto nacitane = CitajObrazky(subor);
+        for (const auto& z : nacitane.Zaznamy)
+            v.zaznamy << QByteArray::number(z.Cislo) + "|" + QByteArray::number(z.Druh) + "|" + Text(z.Nazov) + "|" +
+                             QByteArray::number(z.Riadok);
+        v.chyby = Chyby(nacitane, mena[loader]);
         break;
+    }
     case Druhy:
-        mena2(CitajDruhy(subor, priChybe));
+        mena2(CitajDruhy(subor));
         break;
     case Konektory:
-        mena2(CitajKonektory(subor, priChybe));
+        mena2(CitajKonektory(subor));
         break;
-    case Zariadenia:
-        for (const auto& z : CitajZariadenia(subor, priChybe))
+    case Zariadenia: {
+        const auto nacitane = CitajZariadenia(subor);
+        for (const auto& z : nacitane.Zaznamy)
             v.zaznamy << QByteArray::number(z.Konektor) + "|" + Text(z.Nazov) + "|" + QByteArray::number(z.Riadok) +
                              "|" + QByteArray::number(z.RiadokKonektora);
+        v.chyby = Chyby(nacitane, mena[loader]);
         break;
+    }
     }
     return v;
 }
@@ -122,13 +130,6 @@ private slots:
                                          << QByteArrayList{"2|\"x\" is not a number",
                                                            "0|the game needs at least 5 devices, one per line, but the "
                                                            "file holds 2"};
-        // The picture of a record fails: told, and the records after it are
-        // still read.
-        QTest::newRow("pictureOfRecordFails") << int(Obrazky) << QByteArray("1 1 A\n13 1 B\n3 2 C\n4 2 D\n5 1 E\n")
-                                              << QByteArrayList{"1|1| A|1", "13|1| B|2", "3|2| C|3", "4|2| D|4",
-                                                                "5|1| E|5"}
-                                              << QByteArrayList{"2|no picture"};
-
         // ---- hra1.txt ----
         QTest::newRow("kindsFaultsEachTold") << int(Druhy) << QByteArray("1 A\nB\n3 C\xE8\n4 D\n")
                                              << QByteArrayList{"1| A|1", "4| D|4"}
@@ -217,55 +218,73 @@ private slots:
         QVERIFY2(v.chyby[1].endsWith("|\"x\" is not a number"), v.chyby[1].constData());
     }
 
-    // The games read without a place to report to: the first fault is thrown,
-    // also one a given place would have been told of.
-    void withoutPlaceToReportFirstFaultIsThrown_data()
+    // A file of garbage has a fault on every line: reading stops at the cap,
+    // and nothing after it is read.
+    void readingStopsAtTheCapOfFaults_data()
+    {
+        QTest::addColumn<int>("loader");
+        QTest::addColumn<QByteArray>("obsah");
+
+        const int n = int(MaxChybVSubore) + 20;
+        QTest::newRow("pictures") << int(Obrazky) << Opakuj("x 1 A\n", n) + PatObrazkov;
+        QTest::newRow("kinds") << int(Druhy) << Opakuj("x A\n", n) + "1 A\n";
+        QTest::newRow("connectors") << int(Konektory) << Opakuj("x A\n", n) + SestKonektorov;
+        QTest::newRow("devices") << int(Zariadenia) << "1\n" + Opakuj("\xFF\n", n) + "A\nB\nC\nD\nE\nF\n";
+    }
+
+    void readingStopsAtTheCapOfFaults()
+    {
+        QFETCH(int, loader);
+        QFETCH(QByteArray, obsah);
+
+        const TVysledok v = Citaj(TLoader(loader), obsah);
+        QCOMPARE(v.chyby.size(), qsizetype(MaxChybVSubore));
+        QVERIFY2(v.chyby.last().startsWith(QByteArray::number(int(MaxChybVSubore) + (loader == Zariadenia ? 1 : 0)) +
+                                           "|"),
+                 v.chyby.last().constData());
+        QCOMPARE(v.zaznamy, QByteArrayList());
+    }
+
+    // A game takes the first fault, also when others follow.
+    void gameGetsTheFirstFault_data()
     {
         QTest::addColumn<int>("loader");
         QTest::addColumn<QByteArray>("obsah");
         QTest::addColumn<int>("riadok");
 
         QTest::newRow("pictures") << int(Obrazky) << QByteArray("1 1 A\n2x 1 B\n3 2 C\n4 2 D\xFF\n") << 2;
-        QTest::newRow("pictureOfRecord") << int(Obrazky) << QByteArray("1 1 A\n13 1 B\n3 2 C\n") << 2;
         QTest::newRow("pastLimit") << int(Obrazky) << Opakuj("1 1 A\n", int(MaxPocetZaznamov) + 1)
                                    << int(MaxPocetZaznamov) + 1;
         QTest::newRow("connectors") << int(Konektory) << SestKonektorov + "7 A\n8 B\n" << 7;
         QTest::newRow("devices") << int(Zariadenia) << QByteArray("1\nA\n;\nx\nB\n;\ny\n") << 4;
     }
 
-    void withoutPlaceToReportFirstFaultIsThrown()
+    void gameGetsTheFirstFault()
     {
         QFETCH(int, loader);
         QFETCH(QByteArray, obsah);
         QFETCH(int, riadok);
 
         TTextovySubor subor = TTextovySubor::ZBajtov("x.txt", Bajty(obsah));
-        int zaznamov = 0;
         try {
             switch (TLoader(loader)) {
             case Obrazky:
-                CitajObrazky(subor, [&](const TZaznamObrazka& z) {
-                    ++zaznamov;
-                    if (z.Cislo == 13)
-                        throw EChyba("Unable to open file \"13.png\"", SuborObrazkov, z.Riadok, "no picture");
-                });
+                BezChyb(CitajObrazky(subor));
                 break;
             case Druhy:
-                CitajDruhy(subor);
+                BezChyb(CitajDruhy(subor));
                 break;
             case Konektory:
-                CitajKonektory(subor);
+                BezChyb(CitajKonektory(subor));
                 break;
             case Zariadenia:
-                CitajZariadenia(subor);
+                BezChyb(CitajZariadenia(subor));
                 break;
             }
             QFAIL("nothing was thrown");
         } catch (const EChyba& e) {
             QCOMPARE(e.Riadok(), riadok);
         }
-        if (loader == Obrazky)
-            QCOMPARE(zaznamov, riadok - 1 + (obsah.contains("13 ") ? 1 : 0));
     }
 };
 

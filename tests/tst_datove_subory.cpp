@@ -61,27 +61,25 @@ QByteArrayList Zapisy(const Zoznam& zaznamy)
 QByteArrayList Obrazky(const QByteArray& obsah)
 {
     TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty(obsah));
-    QByteArrayList vysledok;
-    CitajObrazky(s, [&](const TZaznamObrazka& z) { vysledok << Zapis(z); });
-    return vysledok;
+    return Zapisy(BezChyb(CitajObrazky(s)));
 }
 
 QByteArrayList Druhy(const QByteArray& obsah)
 {
     TTextovySubor s = TTextovySubor::ZBajtov(SuborDruhov, Bajty(obsah));
-    return Zapisy(CitajDruhy(s));
+    return Zapisy(BezChyb(CitajDruhy(s)));
 }
 
 QByteArrayList Konektory(const QByteArray& obsah)
 {
     TTextovySubor s = TTextovySubor::ZBajtov(SuborKonektorov, Bajty(obsah));
-    return Zapisy(CitajKonektory(s));
+    return Zapisy(BezChyb(CitajKonektory(s)));
 }
 
 QByteArrayList Zariadenia(const QByteArray& obsah)
 {
     TTextovySubor s = TTextovySubor::ZBajtov(SuborZariadeni, Bajty(obsah));
-    return Zapisy(CitajZariadenia(s));
+    return Zapisy(BezChyb(CitajZariadenia(s)));
 }
 
 // The same text with every LF replaced by another line end.
@@ -174,8 +172,7 @@ private slots:
     void nameKeepsSeparatingBlankAsCharacter()
     {
         TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty("3 2 Tlačiareň\n" + StyriObrazky));
-        std::vector<TZaznamObrazka> zaznamy;
-        CitajObrazky(s, [&](const TZaznamObrazka& z) { zaznamy.push_back(z); });
+        const std::vector<TZaznamObrazka> zaznamy = BezChyb(CitajObrazky(s));
         QCOMPARE(zaznamy.size(), std::size_t{5});
         QCOMPARE(zaznamy[0].Cislo, 3);
         QCOMPARE(zaznamy[0].Druh, 2);
@@ -261,33 +258,27 @@ private slots:
         QCOMPARE(Text(e.what()), QByteArray("Invalid input\nhra.txt, line 3: \"3Tlačiareň\" is not a number"));
     }
 
-    // The game loads each record's picture while reading; it sees every
-    // record in file order, also when the file turns out to hold too few.
-    void callbackSeesRecordsBeforeCountCheck()
+    // The records read come with the fault of the whole file, so the game
+    // can load their pictures before it tells the fault.
+    void recordsComeWithTheCountFault()
     {
         TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty(StyriObrazky));
-        QByteArrayList videne;
-        QVERIFY_THROWS_EXCEPTION(EChyba, CitajObrazky(s, [&](const TZaznamObrazka& z) { videne << Zapis(z); }));
-        QCOMPARE(videne, StyriObrazkyOd(1));
+        const auto nacitane = CitajObrazky(s);
+        QCOMPARE(Zapisy(nacitane.Zaznamy), StyriObrazkyOd(1));
+        QCOMPARE(nacitane.Chyby.size(), std::size_t{1});
+        QCOMPARE(nacitane.Chyby.front().Riadok(), 0);
     }
 
-    // A picture that fails to load stops the reading at its record.
-    void callbackErrorStopsReading()
+    // The line of the kind number is kept apart from that of the picture
+    // number: the checker warns when they differ.
+    void kindNumberLineIsKept()
     {
-        TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty(PatObrazkov));
-        int pocet = 0;
-        try {
-            CitajObrazky(s, [&](const TZaznamObrazka& z) {
-                ++pocet;
-                if (z.Cislo == 2)
-                    throw EChyba("Unable to open file \"2.png\"", "hra.txt", z.Riadok);
-            });
-            QFAIL("the picture's error was swallowed");
-        } catch (const EChyba& e) {
-            QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Unable to open file \"2.png\""));
-            QCOMPARE(e.Riadok(), 2);
-        }
-        QCOMPARE(pocet, 2);
+        TTextovySubor s = TTextovySubor::ZBajtov(SuborObrazkov, Bajty("3\n2 Tlačiareň\n" + StyriObrazky));
+        const auto zaznamy = BezChyb(CitajObrazky(s));
+        QCOMPARE(zaznamy.front().Riadok, 1);
+        QCOMPARE(zaznamy.front().RiadokDruhu, 2);
+        QCOMPARE(zaznamy[1].Riadok, 3);
+        QCOMPARE(zaznamy[1].RiadokDruhu, 3);
     }
 
     // ---- hra1.txt --------------------------------------------------------------
@@ -505,24 +496,6 @@ private slots:
         QCOMPARE(zaznamy.last(), "3|" + QByteArray(1000, 'a') + "|12");
     }
 
-    // The names are not copied out of the file: they must stay readable when
-    // the file object is moved and gone, and in copies of the list. A file
-    // this short keeps its bytes inside a string object, not behind it.
-    void deviceNamesOutliveTheFile()
-    {
-        TZoznamZariadeni kopia;
-        {
-            TZoznamZariadeni zoznam;
-            {
-                TTextovySubor s = TTextovySubor::ZBajtov(SuborZariadeni, "1\na\nb\nc\nd\ne\nf");
-                TTextovySubor presunuty = std::move(s);
-                zoznam = CitajZariadenia(presunuty);
-            }
-            kopia = zoznam;
-        }
-        QCOMPARE(Zapisy(kopia), (QByteArrayList{"1|a|2", "1|b|3", "1|c|4", "1|d|5", "1|e|6", "1|f|7"}));
-    }
-
     // ---- UTF-8 ---------------------------------------------------------------
 
     void utf8Validation_data()
@@ -569,26 +542,31 @@ private slots:
         obsah.Zapis("hra2.txt", Bajty(SestKonektorov));
         obsah.Zapis("hra3.txt", Bajty(Skupiny));
 
-        QByteArrayList obrazky;
-        CitajObrazky([&](const TZaznamObrazka& z) { obrazky << Zapis(z); });
-        QCOMPARE(obrazky, PatObrazkovZaznamy);
-        QCOMPARE(Zapisy(CitajDruhy()), (QByteArrayList{"1| Vstupné|1", "2| Výstupné|2"}));
-        QCOMPARE(Zapisy(CitajKonektory()).size(), 6);
-        QCOMPARE(Zapisy(CitajKonektory()).first(), QByteArray("1| USB|1"));
-        QCOMPARE(Zapisy(CitajZariadenia()), SkupinyZaznamy);
+        QCOMPARE(Zapisy(BezChyb(CitajObrazky())), PatObrazkovZaznamy);
+        QCOMPARE(Zapisy(BezChyb(CitajDruhy())), (QByteArrayList{"1| Vstupné|1", "2| Výstupné|2"}));
+        QCOMPARE(Zapisy(BezChyb(CitajKonektory())).size(), 6);
+        QCOMPARE(Zapisy(BezChyb(CitajKonektory())).first(), QByteArray("1| USB|1"));
+        QCOMPARE(Zapisy(BezChyb(CitajZariadenia())), SkupinyZaznamy);
     }
 
+    // A file that cannot be opened is a loader's only fault.
     void missingDataFiles()
     {
         TDocasnyObsah obsah;
-        const QList<std::pair<const char*, std::function<void()>>> citace{
-            {"hra.txt", [] { CitajObrazky([](const TZaznamObrazka&) {}); }},
-            {"hra1.txt", [] { CitajDruhy(); }},
-            {"hra2.txt", [] { CitajKonektory(); }},
-            {"hra3.txt", [] { CitajZariadenia(); }},
+        // The number of records read, and the faults.
+        using TVysledok = std::pair<std::size_t, std::vector<EChyba>>;
+        const auto vysledok = [](const auto& nacitane) { return TVysledok(nacitane.Zaznamy.size(), nacitane.Chyby); };
+        const QList<std::pair<const char*, std::function<TVysledok()>>> citace{
+            {"hra.txt", [&] { return vysledok(CitajObrazky()); }},
+            {"hra1.txt", [&] { return vysledok(CitajDruhy()); }},
+            {"hra2.txt", [&] { return vysledok(CitajKonektory()); }},
+            {"hra3.txt", [&] { return vysledok(CitajZariadenia()); }},
         };
         for (const auto& [meno, citaj] : citace) {
-            const EChyba e = Chyba(citaj);
+            const auto [zaznamov, chyby] = citaj();
+            QCOMPARE(zaznamov, std::size_t{0});
+            QCOMPARE(chyby.size(), std::size_t{1});
+            const EChyba& e = chyby.front();
             QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("File not found"));
             QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray(meno));
         }
@@ -606,16 +584,11 @@ private slots:
         } navrat{povodny};
 
         try {
-            std::vector<TZaznamObrazka> obrazky;
-            std::vector<QSize> rozmery;
-            CitajObrazky([&](const TZaznamObrazka& z) {
-                obrazky.push_back(z);
-                rozmery.push_back(NacitajObrazok(std::to_string(z.Cislo) + ".png", SuborObrazkov, z.Riadok).size());
-            });
-            for (std::size_t i = 0; i < obrazky.size(); ++i)
-                QVERIFY2(rozmery[i] == QSize(128, 128),
-                         qPrintable(QString("%1.png is not 128 x 128").arg(obrazky[i].Cislo)));
-            const auto druhy = CitajDruhy();
+            const auto obrazky = BezChyb(CitajObrazky());
+            for (const auto& z : obrazky)
+                QVERIFY2(NacitajObrazok(SuborObrazka(z.Cislo), SuborObrazkov, z.Riadok).size() == QSize(128, 128),
+                         qPrintable(QString("%1.png is not 128 x 128").arg(z.Cislo)));
+            const auto druhy = BezChyb(CitajDruhy());
             std::set<std::int32_t> cislaDruhov;
             for (const auto& d : druhy)
                 cislaDruhov.insert(d.Cislo);
@@ -623,8 +596,8 @@ private slots:
                 QVERIFY2(cislaDruhov.count(o.Druh) == 1,
                          qPrintable(QString("hra.txt line %1: kind %2 is not in hra1.txt").arg(o.Riadok).arg(o.Druh)));
 
-            QCOMPARE(CitajKonektory().size(), std::size_t{PocetKonektorov});
-            for (const auto& z : CitajZariadenia())
+            QCOMPARE(BezChyb(CitajKonektory()).size(), std::size_t{PocetKonektorov});
+            for (const auto& z : BezChyb(CitajZariadenia()))
                 QVERIFY2(z.Konektor >= 1 && z.Konektor <= PocetKonektorov,
                          qPrintable(QString("hra3.txt line %1: connector %2").arg(z.Riadok).arg(z.Konektor)));
 

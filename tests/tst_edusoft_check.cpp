@@ -243,6 +243,31 @@ private slots:
         QTest::newRow("noKinds") << "hra1.txt" << QByteArray("\n")
                                  << QStringList{"warning: hra1.txt: the file holds no kinds: no kind card can be "
                                                 "placed, game 1 cannot be finished"};
+        // The game numbers the connectors by their order in the file, not by
+        // the numbers written.
+        QTest::newRow("connectorsNotInOrder")
+            << "hra2.txt" << QByteArray("2 HDMI\n1 USB\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n")
+            << QStringList{"warning: hra2.txt, line 1: the number 2 is written here, but the game numbers the "
+                           "connectors by their order in the file: this is connector 1 (write the connectors in the "
+                           "order of the numbers on pc.png)",
+                           "warning: hra2.txt, line 2: the number 1 is written here, but the game numbers the "
+                           "connectors by their order in the file: this is connector 2 (write the connectors in the "
+                           "order of the numbers on pc.png)"};
+        QTest::newRow("connectorNumberedFromZero")
+            << "hra2.txt" << QByteArray("1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n0 Mikrofón\n")
+            << QStringList{"warning: hra2.txt, line 6: the number 0 is written here, but the game numbers the "
+                           "connectors by their order in the file: this is connector 6 (write the connectors in the "
+                           "order of the numbers on pc.png)"};
+        // A number may skip line ends: a line with only the picture number
+        // takes the next line as the rest of its record.
+        QTest::newRow("pictureNumberAloneOnItsLine")
+            << "hra.txt" << DobreHra + "3\n2 Tlačiareň\n"
+            << QStringList{"warning: hra.txt, line 8: only the picture number 3 is on this line: the game takes the "
+                           "kind number and the name from line 9 as the rest of this record"};
+        QTest::newRow("kindNumberAfterEmptyLines")
+            << "hra.txt" << DobreHra + "3\n\n\n2 Tlačiareň\n"
+            << QStringList{"warning: hra.txt, line 8: only the picture number 3 is on this line: the game takes the "
+                           "kind number and the name from line 11 as the rest of this record"};
         // A long name runs past its card; the game copes, so no warning.
         QTest::newRow("longNameIsFine") << "hra.txt" << DobreHra + "1 1 " + QByteArray(1000 - 1, 'W') + "\n"
                                         << QStringList{};
@@ -274,32 +299,36 @@ private slots:
         QCOMPARE(beh.riadky.last(), "no errors, " + pocet + ": game 1 starts, game 2 starts.");
     }
 
-    // Many faults in one file: a few dozen are listed, the rest counted,
-    // and errors are never hidden behind warnings.
+    // Many problems in one file: a few dozen are listed, the rest counted,
+    // and errors are never hidden behind warnings. Reading stops at as many
+    // faults as are listed.
     void longListsAreCut()
     {
         TDocasnyObsah obsah;
         ZapisDobryObsah(obsah);
-        // 120 names that are not UTF-8, 120 empty ones, a bad group number.
-        obsah.Zapis("hra3.txt", Bajty(DobreHra3 + Opakuj("\xFF\n", 120) + QByteArray(120, '\n') + ";\nx\n"));
+        // 120 empty names, then 60 names that are not UTF-8, then a bad group number.
+        obsah.Zapis("hra3.txt", Bajty(DobreHra3 + QByteArray(120, '\n') + Opakuj("\xFF\n", 60) + ";\nx\n"));
 
         const TBeh beh = Spusti({obsah.Cesta(".")});
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
         const QStringList chyby = Chyby(beh);
         QCOMPARE(chyby.size(), 50);
-        QCOMPARE(chyby.first(), QString("error: hra3.txt, line 14: the text is not UTF-8 (save the file in the UTF-8 "
+        QCOMPARE(chyby.first(), QString("error: hra3.txt, line 134: the text is not UTF-8 (save the file in the UTF-8 "
                                         "encoding) (Invalid input)"));
+        QCOMPARE(chyby.last(), QString("error: hra3.txt, line 183: the text is not UTF-8 (save the file in the UTF-8 "
+                                       "encoding) (Invalid input)"));
         const QStringList varovania = Varovania(beh);
         QCOMPARE(varovania.size(), 50);
-        QCOMPARE(varovania.first(), QString("warning: hra3.txt, line 134: an empty line is read as a device with no "
+        QCOMPARE(varovania.first(), QString("warning: hra3.txt, line 14: an empty line is read as a device with no "
                                             "name: its card would be blank"));
-        QVERIFY2(beh.riadky.contains("hra3.txt: 71 more errors not listed"), qPrintable(Vsetko(beh)));
         QVERIFY2(beh.riadky.contains("hra3.txt: 70 more warnings not listed"), qPrintable(Vsetko(beh)));
-        QCOMPARE(beh.riadky.last(), QString("121 errors, 120 warnings: game 1 starts, game 2 would not start."));
+        QVERIFY2(beh.riadky.contains("hra3.txt: 50 faults found, the rest of the file is not checked"),
+                 qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky.last(), QString("50 errors, 120 warnings: game 1 starts, game 2 would not start."));
     }
 
     // Garbage has a fault on every line, millions in a large file: reading
-    // stops after two hundred, and the check ends at once.
+    // stops at the cap, and the check ends at once.
     void garbageIsNotReadToItsEnd()
     {
         TDocasnyObsah obsah;
@@ -310,11 +339,11 @@ private slots:
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
         const QStringList chyby = Chyby(beh);
         QCOMPARE(chyby.size(), 50);
-        QCOMPARE(chyby[0], QString("error: hra1.txt: 200 faults found, the rest of the file is not checked"));
-        QCOMPARE(chyby[1], QString("error: hra1.txt, line 1: \"x\" is not a number (Invalid input)"));
-        QCOMPARE(chyby[49], QString("error: hra1.txt, line 49: \"x\" is not a number (Invalid input)"));
-        QVERIFY2(beh.riadky.contains("hra1.txt: 151 more errors not listed"), qPrintable(Vsetko(beh)));
-        QCOMPARE(beh.riadky.last(), QString("201 errors, no warnings: game 1 would not start, game 2 starts."));
+        QCOMPARE(chyby[0], QString("error: hra1.txt, line 1: \"x\" is not a number (Invalid input)"));
+        QCOMPARE(chyby[49], QString("error: hra1.txt, line 50: \"x\" is not a number (Invalid input)"));
+        QVERIFY2(beh.riadky.contains("hra1.txt: 50 faults found, the rest of the file is not checked"),
+                 qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky.last(), QString("50 errors, no warnings: game 1 would not start, game 2 starts."));
     }
 
     // Bytes of the teacher's file that would move the cursor or change the

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <numeric>
+#include <set>
 
 using namespace pomocnik;
 
@@ -48,15 +48,15 @@ void Pocmaraj(TCanvas& c)
 int IndexMena(const THvstup& hra, const std::string& meno, int preskoc = -1)
 {
     for (int j = 0; j < 5; ++j)
-        if (j != preskoc && hra.PoleNazvov[static_cast<std::size_t>(j)]->Meno == meno)
+        if (j != preskoc && hra.PoleNazvov()[static_cast<std::size_t>(j)]->Meno == meno)
             return j;
     return -1;
 }
 
 int IndexDruhu(const THvstup& hra, int typ)
 {
-    for (std::size_t k = 0; k < hra.PoleDruhov.size(); ++k)
-        if (hra.PoleDruhov[k]->Typ == typ)
+    for (std::size_t k = 0; k < hra.PoleDruhov().size(); ++k)
+        if (hra.PoleDruhov()[k]->Typ == typ)
             return static_cast<int>(k);
     return -1;
 }
@@ -64,13 +64,13 @@ int IndexDruhu(const THvstup& hra, int typ)
 // Drags name card j from wherever it lies in the row onto picture i.
 void PolozNazov(THvstup& hra, int j, int i)
 {
-    const TKarticka& k = *hra.PoleNazvov[static_cast<std::size_t>(j)];
+    const TKarticka& k = *hra.PoleNazvov()[static_cast<std::size_t>(j)];
     Potiahni(hra, k.X + 1, k.Y + 1, XObrazka(i) + 1, YObrazka + 1);
 }
 
 void PolozDruh(THvstup& hra, int k, int i)
 {
-    const TKarticka& karta = *hra.PoleDruhov[static_cast<std::size_t>(k)];
+    const TKarticka& karta = *hra.PoleDruhov()[static_cast<std::size_t>(k)];
     Potiahni(hra, karta.X + 1, karta.Y + 1, XObrazka(i) + 1, YObrazka + 1);
 }
 
@@ -93,16 +93,15 @@ private slots:
         ObsahHry1(obsah, SedemZariadeni());
         TCanvas c;
         THvstup hra(c);
-        QCOMPARE(hra.Obrazky.size(), std::size_t{7});
-        QCOMPARE(hra.Obrazky[2].Nazov, std::string(" Tlačiareň"));
-        QCOMPARE(hra.Obrazky[2].Druh, 2);
-        QCOMPARE(hra.Obrazky[2].Bmp.pixel(0, 0), FarbaObrazka(3));
-        QCOMPARE(hra.PoleDruhov.size(), std::size_t{3});
-        QCOMPARE(hra.PoleDruhov[1]->Meno, std::string(" Výstupné"));
-        QCOMPARE(hra.PoleDruhov[1]->Typ, 2);
-        QCOMPARE(hra.PoleDruhov[1]->Cosi(), std::string_view("druh"));
-        QVERIFY(!hra.KliknutaKarta);
-        QVERIFY(hra.KopieDruhov().empty());
+        QCOMPARE(hra.Obrazky().size(), std::size_t{7});
+        QCOMPARE(hra.Obrazky()[2].Nazov, std::string(" Tlačiareň"));
+        QCOMPARE(hra.Obrazky()[2].Druh, 2);
+        QCOMPARE(hra.Obrazky()[2].Bmp.pixel(0, 0), FarbaObrazka(3));
+        QCOMPARE(hra.PoleDruhov().size(), std::size_t{3});
+        QCOMPARE(hra.PoleDruhov()[1]->Meno, std::string(" Výstupné"));
+        QCOMPARE(hra.PoleDruhov()[1]->Typ, 2);
+        QCOMPARE(hra.PoleDruhov()[1]->Cosi(), std::string_view("druh"));
+        QVERIFY(!hra.KliknutaKarta());
     }
 
     void layoutAfterStart()
@@ -117,15 +116,15 @@ private slots:
         for (const auto& z : zariadenia)
             cisloPodlaMena[z.Nazov] = z.Cislo;
 
-        QCOMPARE(hra->PoleNazvov.size(), std::size_t{5});
+        QCOMPARE(hra->PoleNazvov().size(), std::size_t{5});
         for (int i = 0; i < 5; ++i) {
-            const TPicture& p = hra->Obrazky[static_cast<std::size_t>(i)];
+            const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
             QCOMPARE(p.X, XObrazka(i));
             QCOMPARE(p.Y, YObrazka);
             QCOMPARE(c.Pixel(p.X + 64, p.Y + 64), FarbaObrazka(cisloPodlaMena.at(p.Nazov)));
             QCOMPARE(c.Pixel(p.X + 127, p.Y + 127), FarbaObrazka(cisloPodlaMena.at(p.Nazov)));
 
-            const TKarticka& k = *hra->PoleNazvov[static_cast<std::size_t>(i)];
+            const TKarticka& k = *hra->PoleNazvov()[static_cast<std::size_t>(i)];
             QCOMPARE(k.Cosi(), std::string_view("nazov"));
             QCOMPARE(k.Typ, 0);
             QCOMPARE(k.X, XNazvu(i));
@@ -136,7 +135,7 @@ private slots:
             QCOMPARE(c.Pixel(k.X + 137, k.Y + 41), Azurova);
         }
         for (int k = 0; k < 3; ++k) {
-            const TKarticka& karta = *hra->PoleDruhov[static_cast<std::size_t>(k)];
+            const TKarticka& karta = *hra->PoleDruhov()[static_cast<std::size_t>(k)];
             QCOMPARE(karta.X, XPalety(k));
             QCOMPARE(karta.Y, YPalety);
             QCOMPARE(karta.PovX, XPalety(k));
@@ -151,47 +150,78 @@ private slots:
         QCOMPARE(c.Pixel(25, 184), Biela);
     }
 
-    // Swap with the first: 100 times over all pictures, then five name cards
-    // from the first five pictures, then 50 times over those cards.
-    void shuffleFollowsTheSwapWithFirstScheme_data()
+    // Fixed seeds deal fixed pictures and name cards: a change in the
+    // swap-with-the-first dealing shows here.
+    void fixedSeedsDealFixedCards_data()
     {
         QTest::addColumn<std::uint32_t>("seed");
-        QTest::newRow("seed 0") << 0u;
-        QTest::newRow("seed 1") << 1u;
-        QTest::newRow("seed 5489") << 5489u;
-        QTest::newRow("seed 123456789") << 123456789u;
-        QTest::newRow("seed 4294967295") << 4294967295u;
+        QTest::addColumn<QList<int>>("obrazky");  // picture numbers in the order dealt
+        QTest::addColumn<QStringList>("nazvy");   // the row of name cards
+        QTest::newRow("seed 0") << 0u << QList<int>{2, 3, 1, 7, 4, 6, 5}
+                                << QStringList{" Klávesnica", " Skener", " Myš", " Monitor", " Tlačiareň"};
+        QTest::newRow("seed 1") << 1u << QList<int>{3, 1, 7, 6, 2, 5, 4}
+                                << QStringList{" Skener", " Reproduktory", " Klávesnica", " Tlačiareň", " Monitor"};
+        QTest::newRow("seed 5489") << 5489u << QList<int>{1, 6, 4, 7, 2, 5, 3}
+                                   << QStringList{" Monitor", " Myš", " Reproduktory", " Skener", " Klávesnica"};
+        QTest::newRow("seed 123456789")
+            << 123456789u << QList<int>{5, 7, 4, 1, 3, 6, 2}
+            << QStringList{" Klávesnica", " Dotykový displej", " Skener", " Myš", " Tlačiareň"};
+        QTest::newRow("seed 4294967295")
+            << 4294967295u << QList<int>{2, 5, 7, 6, 1, 4, 3}
+            << QStringList{" Klávesnica", " Skener", " Dotykový displej", " Reproduktory", " Monitor"};
     }
 
-    void shuffleFollowsTheSwapWithFirstScheme()
+    void fixedSeedsDealFixedCards()
     {
         QFETCH(std::uint32_t, seed);
+        QFETCH(QList<int>, obrazky);
+        QFETCH(QStringList, nazvy);
         TDocasnyObsah obsah;
         const auto zariadenia = SedemZariadeni();
         ObsahHry1(obsah, zariadenia);
         TCanvas c;
         auto hra = Spusti(c, seed);
 
-        std::mt19937 g(seed);
-        std::vector<int> poradie(zariadenia.size());
-        std::iota(poradie.begin(), poradie.end(), 0);
-        for (int k = 0; k < 100; ++k)
-            std::swap(poradie[static_cast<std::size_t>(Nahodne(g, 7))], poradie[0]);
-        std::vector<std::string> mena;
-        for (std::size_t i = 0; i < 5; ++i)
-            mena.push_back(zariadenia[static_cast<std::size_t>(poradie[i])].Nazov);
-        for (int k = 0; k < 50; ++k)
-            std::swap(mena[static_cast<std::size_t>(Nahodne(g, 5))], mena[0]);
-
         for (std::size_t i = 0; i < zariadenia.size(); ++i) {
-            const TZariadenie& z = zariadenia[static_cast<std::size_t>(poradie[i])];
-            QCOMPARE(hra->Obrazky[i].Nazov, z.Nazov);
-            QCOMPARE(hra->Obrazky[i].Druh, z.Druh);
+            const TZariadenie& z = zariadenia[static_cast<std::size_t>(obrazky[static_cast<qsizetype>(i)] - 1)];
+            QCOMPARE(hra->Obrazky()[i].Nazov, z.Nazov);
+            QCOMPARE(hra->Obrazky()[i].Druh, z.Druh);
             if (i < 5)
                 QCOMPARE(c.Pixel(XObrazka(static_cast<int>(i)) + 64, YObrazka + 64), FarbaObrazka(z.Cislo));
         }
-        for (std::size_t i = 0; i < 5; ++i)
-            QCOMPARE(hra->PoleNazvov[i]->Meno, mena[i]);
+        QStringList rad;
+        for (const auto& karta : hra->PoleNazvov())
+            rad << QString::fromStdString(karta->Meno);
+        QCOMPARE(rad, nazvy);
+    }
+
+    // Whatever the seed, every picture is dealt once, and the row holds the
+    // names of exactly the five pictures in play.
+    void everySeedDealsEachCardOnce()
+    {
+        TDocasnyObsah obsah;
+        const auto zariadenia = SedemZariadeni();
+        ObsahHry1(obsah, zariadenia);
+        QStringList vsetky;
+        for (const TZariadenie& z : zariadenia)
+            vsetky << QString::fromStdString(z.Nazov);
+        std::set<QString> prve;
+        for (std::uint32_t seed = 0; seed < 100; ++seed) {
+            TCanvas c;
+            auto hra = Spusti(c, seed);
+            QStringList obrazky, vHre, rad;
+            for (const TPicture& p : hra->Obrazky())
+                obrazky << QString::fromStdString(p.Nazov);
+            for (std::size_t i = 0; i < 5; ++i)
+                vHre << QString::fromStdString(hra->Obrazky()[i].Nazov);
+            for (const auto& karta : hra->PoleNazvov())
+                rad << QString::fromStdString(karta->Meno);
+            QVERIFY(std::is_permutation(obrazky.begin(), obrazky.end(), vsetky.begin(), vsetky.end()));
+            QVERIFY(std::is_permutation(rad.begin(), rad.end(), vHre.begin(), vHre.end()));
+            prve.insert(obrazky.first());
+        }
+        // Every device comes first at some seed.
+        QCOMPARE(prve.size(), zariadenia.size());
     }
 
     void pressPicksUpLastHitNameCard()
@@ -201,15 +231,15 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         // Card 3 laid over card 1: both are hit, the later one wins.
-        hra->PoleNazvov[3]->X = 200;
+        hra->PoleNazvov()[3]->X = 200;
         hra->KlinutieMysi(250, 60);
-        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[3].get());
+        QCOMPARE(hra->KliknutaKarta(), hra->PoleNazvov()[3].get());
         hra->PustiMys(250, 60);
 
         // Card 0 laid over card 1: card 1 is later in the list.
-        hra->PoleNazvov[0]->X = 200;
+        hra->PoleNazvov()[0]->X = 200;
         hra->KlinutieMysi(250, 60);
-        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[1].get());
+        QCOMPARE(hra->KliknutaKarta(), hra->PoleNazvov()[1].get());
     }
 
     void pressPicksUpCopyOfLastHitPaletteCard()
@@ -218,11 +248,11 @@ private slots:
         ObsahHry1(obsah, SedemZariadeni());
         TCanvas c;
         auto hra = Spusti(c, 3);
-        hra->PoleDruhov[2]->X = 200;  // over palette card 0 (150) and 1 (308)
+        hra->PoleDruhov()[2]->X = 200;  // over palette card 0 (150) and 1 (308)
         hra->KlinutieMysi(250, 410);
-        QVERIFY(hra->KliknutaKarta);
-        QCOMPARE(hra->KliknutaKarta->Typ, hra->PoleDruhov[2]->Typ);
-        QCOMPARE(hra->KliknutaKarta->Meno, hra->PoleDruhov[2]->Meno);
+        QVERIFY(hra->KliknutaKarta());
+        QCOMPARE(hra->KliknutaKarta()->Typ, hra->PoleDruhov()[2]->Typ);
+        QCOMPARE(hra->KliknutaKarta()->Meno, hra->PoleDruhov()[2]->Meno);
     }
 
     void pressOnNothingPicksUpNothing_data()
@@ -246,8 +276,7 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         hra->KlinutieMysi(x, y);
-        QVERIFY(!hra->KliknutaKarta);
-        QVERIFY(hra->KopieDruhov().empty());
+        QVERIFY(!hra->KliknutaKarta());
     }
 
     // A card in the row or palette is hit on its very edge.
@@ -258,14 +287,14 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         hra->KlinutieMysi(XNazvu(2), 60);
-        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[2].get());
+        QCOMPARE(hra->KliknutaKarta(), hra->PoleNazvov()[2].get());
         hra->PustiMys(XNazvu(2), 60);
         hra->KlinutieMysi(XNazvu(2) + 128, YNazvu + 42);
-        QCOMPARE(hra->KliknutaKarta, hra->PoleNazvov[2].get());
+        QCOMPARE(hra->KliknutaKarta(), hra->PoleNazvov()[2].get());
         hra->PustiMys(0, 0);
         hra->KlinutieMysi(XPalety(1), 410);
-        QVERIFY(hra->KliknutaKarta);
-        QCOMPARE(hra->KliknutaKarta->Typ, hra->PoleDruhov[1]->Typ);
+        QVERIFY(hra->KliknutaKarta());
+        QCOMPARE(hra->KliknutaKarta()->Typ, hra->PoleDruhov()[1]->Typ);
     }
 
     // Above y = 120 only the row is searched, from 120 down only the palette,
@@ -295,15 +324,13 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         // x 300 lies between row cards 1 (168..296) and 2 (326..).
-        TKarticka& karta = nazov ? *hra->PoleNazvov[0] : *hra->PoleDruhov[0];
+        TKarticka& karta = nazov ? *hra->PoleNazvov()[0] : *hra->PoleDruhov()[0];
         karta.X = 300;
         karta.Y = yKarty;
         hra->KlinutieMysi(310, yStlacenia);
-        QCOMPARE(hra->KliknutaKarta != nullptr, zdvihnuta);
+        QCOMPARE(hra->KliknutaKarta() != nullptr, zdvihnuta);
         if (zdvihnuta && nazov)
-            QCOMPARE(hra->KliknutaKarta, &karta);
-        if (zdvihnuta && !nazov)
-            QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+            QCOMPARE(hra->KliknutaKarta(), &karta);
     }
 
     void pressWhileDraggingChangesNothing()
@@ -313,22 +340,20 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         hra->KlinutieMysi(XNazvu(0) + 1, 51);
-        TKarticka* prva = hra->KliknutaKarta;
-        QCOMPARE(prva, hra->PoleNazvov[0].get());
+        const TKarticka* prva = hra->KliknutaKarta();
+        QCOMPARE(prva, hra->PoleNazvov()[0].get());
         hra->KlinutieMysi(XNazvu(2) + 1, 51);
-        QCOMPARE(hra->KliknutaKarta, prva);
+        QCOMPARE(hra->KliknutaKarta(), prva);
         hra->KlinutieMysi(XPalety(0) + 1, 401);
-        QCOMPARE(hra->KliknutaKarta, prva);
-        QVERIFY(hra->KopieDruhov().empty());
+        QCOMPARE(hra->KliknutaKarta(), prva);
 
         // And a second press on the palette while a copy is dragged makes no
         // second copy.
         hra->PustiMys(0, 0);
         hra->KlinutieMysi(XPalety(0) + 1, 401);
-        TKarticka* kopia = hra->KliknutaKarta;
+        const TKarticka* kopia = hra->KliknutaKarta();
         hra->KlinutieMysi(XPalety(1) + 1, 401);
-        QCOMPARE(hra->KliknutaKarta, kopia);
-        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
+        QCOMPARE(hra->KliknutaKarta(), kopia);
     }
 
     void pressAndIdleMovesDoNotRedraw()
@@ -351,7 +376,7 @@ private slots:
         ObsahHry1(obsah, SedemZariadeni());
         TCanvas c;
         auto hra = Spusti(c, 3);
-        TKarticka* karta = hra->PoleNazvov[0].get();
+        TKarticka* karta = hra->PoleNazvov()[0].get();
         const QRgb farbaObrazka0 = c.Pixel(XObrazka(0) + 64, 184);
 
         hra->KlinutieMysi(XNazvu(0) + 40, 70);  // 30 px right of the corner
@@ -386,7 +411,7 @@ private slots:
         QCOMPARE(c.Pixel(XObrazka(3) + 11, 151), Zlta);
         // The palette card itself stays drawn where it is.
         QCOMPARE(c.Pixel(XPalety(1) + 1, 401), Zlta);
-        QCOMPARE(hra->PoleDruhov[1]->X, XPalety(1));
+        QCOMPARE(hra->PoleDruhov()[1]->X, XPalety(1));
     }
 
     // The drop is decided by the corner where the last move left the card;
@@ -423,24 +448,23 @@ private slots:
                 hra->KlinutieMysi(XNazvu(1) + 1, 51);
             else
                 hra->KlinutieMysi(XPalety(1) + 1, 401);
-            TKarticka* tahana = hra->KliknutaKarta;
+            const TKarticka* tahana = hra->KliknutaKarta();
             QVERIFY(tahana);
             hra->TahanieMysi(kamX, kamY);
             hra->PustiMys(pustX, pustY);
-            QVERIFY(!hra->KliknutaKarta);
+            QVERIFY(!hra->KliknutaKarta());
 
             for (int i = 0; i < 5; ++i) {
-                const TPicture& p = hra->Obrazky[static_cast<std::size_t>(i)];
+                const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
                 TKarticka* slot = nazov ? p.KartickaNazov : p.KartickaDruh;
                 QCOMPARE(slot, i == obrazok ? tahana : nullptr);
             }
             if (nazov) {
-                const TKarticka& k = *hra->PoleNazvov[1];
+                const TKarticka& k = *hra->PoleNazvov()[1];
                 QCOMPARE(k.X, obrazok < 0 ? XNazvu(1) : XObrazka(obrazok));
                 QCOMPARE(k.Y, obrazok < 0 ? YNazvu : YPolozenehoNazvu);
                 QCOMPARE(c.Pixel(k.X + 1, k.Y + 1), Azurova);
             } else {
-                QCOMPARE(hra->KopieDruhov().size(), std::size_t{obrazok < 0 ? 0u : 1u});
                 if (obrazok >= 0) {
                     QCOMPARE(tahana->X, XObrazka(obrazok));
                     QCOMPARE(tahana->Y, YPolozenehoDruhu);
@@ -448,8 +472,8 @@ private slots:
                 }
             }
             // The palette never moves.
-            QCOMPARE(hra->PoleDruhov[1]->X, XPalety(1));
-            QCOMPARE(hra->PoleDruhov[1]->Y, YPalety);
+            QCOMPARE(hra->PoleDruhov()[1]->X, XPalety(1));
+            QCOMPARE(hra->PoleDruhov()[1]->Y, YPalety);
         }
     }
 
@@ -461,10 +485,10 @@ private slots:
         auto hra = Spusti(c, 3);
         Pocmaraj(c);
         Klikni(*hra, XNazvu(3) + 5, 55);
-        QVERIFY(!hra->KliknutaKarta);
-        QCOMPARE(hra->PoleNazvov[3]->X, XNazvu(3));
-        QCOMPARE(hra->PoleNazvov[3]->Y, YNazvu);
-        for (const TPicture& p : hra->Obrazky)
+        QVERIFY(!hra->KliknutaKarta());
+        QCOMPARE(hra->PoleNazvov()[3]->X, XNazvu(3));
+        QCOMPARE(hra->PoleNazvov()[3]->Y, YNazvu);
+        for (const TPicture& p : hra->Obrazky())
             QVERIFY(!p.KartickaNazov);
         // Redrawn after the release.
         QCOMPARE(c.Pixel(XNazvu(3) + 1, 51), Azurova);
@@ -478,13 +502,11 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         hra->KlinutieMysi(XPalety(2) + 1, 401);
-        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
         hra->PustiMys(XPalety(2) + 1, 401);
-        QVERIFY(!hra->KliknutaKarta);
-        QVERIFY(hra->KopieDruhov().empty());
-        for (const TPicture& p : hra->Obrazky)
+        QVERIFY(!hra->KliknutaKarta());
+        for (const TPicture& p : hra->Obrazky())
             QVERIFY(!p.KartickaDruh);
-        QCOMPARE(hra->PoleDruhov.size(), std::size_t{3});
+        QCOMPARE(hra->PoleDruhov().size(), std::size_t{3});
         QCOMPARE(c.Pixel(XPalety(2) + 1, 401), Zlta);
     }
 
@@ -494,10 +516,10 @@ private slots:
         ObsahHry1(obsah, SedemZariadeni());
         TCanvas c;
         auto hra = Spusti(c, 3);
-        TKarticka* paleta = hra->PoleDruhov[1].get();
+        TKarticka* paleta = hra->PoleDruhov()[1].get();
 
         hra->KlinutieMysi(XPalety(1) + 1, 401);
-        TKarticka* prva = hra->KliknutaKarta;
+        const TKarticka* prva = hra->KliknutaKarta();
         QVERIFY(prva);
         QVERIFY(prva != paleta);
         QCOMPARE(prva->Meno, paleta->Meno);
@@ -505,22 +527,19 @@ private slots:
         QCOMPARE(prva->Cosi(), std::string_view("druh"));
         QCOMPARE(prva->PovX, XPalety(1));
         QCOMPARE(prva->PovY, YPalety);
-        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
-        QCOMPARE(hra->KopieDruhov()[0].get(), prva);
         hra->TahanieMysi(XObrazka(3) + 1, 121);
         hra->PustiMys(XObrazka(3) + 1, 121);
-        QCOMPARE(hra->Obrazky[3].KartickaDruh, prva);
+        QCOMPARE(hra->Obrazky()[3].KartickaDruh, prva);
         QCOMPARE(prva->X, XObrazka(3));
         QCOMPARE(prva->Y, YPolozenehoDruhu);
 
         PolozDruh(*hra, 1, 4);
-        TKarticka* druha = hra->Obrazky[4].KartickaDruh;
+        TKarticka* druha = hra->Obrazky()[4].KartickaDruh;
         QVERIFY(druha);
         QVERIFY(druha != prva && druha != paleta);
-        QCOMPARE(hra->KopieDruhov().size(), std::size_t{2});
         QCOMPARE(paleta->X, XPalety(1));
         QCOMPARE(paleta->Y, YPalety);
-        QCOMPARE(hra->PoleDruhov.size(), std::size_t{3});
+        QCOMPARE(hra->PoleDruhov().size(), std::size_t{3});
         QCOMPARE(c.Pixel(XObrazka(3) + 1, YPolozenehoDruhu + 1), Zlta);
         QCOMPARE(c.Pixel(XObrazka(4) + 1, YPolozenehoDruhu + 1), Zlta);
         QCOMPARE(c.Pixel(XPalety(1) + 1, 401), Zlta);
@@ -534,12 +553,12 @@ private slots:
         auto hra = Spusti(c, 3);
         PolozNazov(*hra, 0, 1);
         PolozNazov(*hra, 2, 1);
-        QCOMPARE(hra->Obrazky[1].KartickaNazov, hra->PoleNazvov[0].get());
-        QCOMPARE(hra->PoleNazvov[0]->X, XObrazka(1));
-        QCOMPARE(hra->PoleNazvov[0]->Y, YPolozenehoNazvu);
-        QCOMPARE(hra->PoleNazvov[2]->X, XNazvu(2));
-        QCOMPARE(hra->PoleNazvov[2]->Y, YNazvu);
-        QVERIFY(!hra->KliknutaKarta);
+        QCOMPARE(hra->Obrazky()[1].KartickaNazov, hra->PoleNazvov()[0].get());
+        QCOMPARE(hra->PoleNazvov()[0]->X, XObrazka(1));
+        QCOMPARE(hra->PoleNazvov()[0]->Y, YPolozenehoNazvu);
+        QCOMPARE(hra->PoleNazvov()[2]->X, XNazvu(2));
+        QCOMPARE(hra->PoleNazvov()[2]->Y, YNazvu);
+        QVERIFY(!hra->KliknutaKarta());
         QCOMPARE(c.Pixel(XNazvu(2) + 1, 51), Azurova);
         QCOMPARE(c.Pixel(XObrazka(1) + 1, YPolozenehoNazvu + 1), Azurova);
     }
@@ -551,13 +570,11 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 3);
         PolozDruh(*hra, 0, 1);
-        TKarticka* prva = hra->Obrazky[1].KartickaDruh;
+        TKarticka* prva = hra->Obrazky()[1].KartickaDruh;
         QVERIFY(prva);
         PolozDruh(*hra, 2, 1);
-        QCOMPARE(hra->Obrazky[1].KartickaDruh, prva);
-        QCOMPARE(prva->Typ, hra->PoleDruhov[0]->Typ);
-        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
-        QCOMPARE(hra->KopieDruhov()[0].get(), prva);
+        QCOMPARE(hra->Obrazky()[1].KartickaDruh, prva);
+        QCOMPARE(prva->Typ, hra->PoleDruhov()[0]->Typ);
         QCOMPARE(prva->Y, YPolozenehoDruhu);
     }
 
@@ -594,23 +611,21 @@ private slots:
         auto hra = Spusti(c, 3);
         PolozNazov(*hra, 0, 2);
         PolozDruh(*hra, 1, 2);
-        TPicture& p = hra->Obrazky[2];
+        const TPicture& p = hra->Obrazky()[2];
         TKarticka* menova = p.KartickaNazov;
         TKarticka* druhova = p.KartickaDruh;
         QVERIFY(menova && druhova);
 
         const int y = (nazov ? YPolozenehoNazvu : YPolozenehoDruhu) + dy;
         Klikni(*hra, XObrazka(2) + dx, y);
-        QVERIFY(!hra->KliknutaKarta);
+        QVERIFY(!hra->KliknutaKarta());
         if (nazov) {
             QCOMPARE(p.KartickaNazov, zvesena ? nullptr : menova);
             QCOMPARE(menova->X, zvesena ? XNazvu(0) : XObrazka(2));
             QCOMPARE(menova->Y, zvesena ? YNazvu : YPolozenehoNazvu);
             QCOMPARE(p.KartickaDruh, druhova);
-            QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
         } else {
             QCOMPARE(p.KartickaDruh, zvesena ? nullptr : druhova);
-            QCOMPARE(hra->KopieDruhov().size(), std::size_t{zvesena ? 0u : 1u});
             QCOMPARE(p.KartickaNazov, menova);
         }
         // Redrawn: what was taken off is no longer under the picture.
@@ -626,10 +641,10 @@ private slots:
         auto hra = Spusti(c, 3);
         PolozNazov(*hra, 4, 0);
         QVERIFY(!hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0), 260));
-        QVERIFY(hra->Obrazky[0].KartickaNazov);
+        QVERIFY(hra->Obrazky()[0].KartickaNazov);
         QVERIFY(hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0) + 1, 260));
-        QVERIFY(!hra->Obrazky[0].KartickaNazov);
-        QCOMPARE(hra->PoleNazvov[4]->X, XNazvu(4));
+        QVERIFY(!hra->Obrazky()[0].KartickaNazov);
+        QCOMPARE(hra->PoleNazvov()[4]->X, XNazvu(4));
         QVERIFY(!hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0) + 1, 260));
     }
 
@@ -643,9 +658,9 @@ private slots:
         PolozNazov(*hra, 1, 3);
         hra->KlinutieMysi(790, 490);
         hra->PustiMys(XObrazka(3) + 10, YPolozenehoNazvu + 10);
-        QVERIFY(!hra->Obrazky[3].KartickaNazov);
-        QCOMPARE(hra->PoleNazvov[1]->X, XNazvu(1));
-        QCOMPARE(hra->PoleNazvov[1]->Y, YNazvu);
+        QVERIFY(!hra->Obrazky()[3].KartickaNazov);
+        QCOMPARE(hra->PoleNazvov()[1]->X, XNazvu(1));
+        QCOMPARE(hra->PoleNazvov()[1]->Y, YNazvu);
     }
 
     void placedCardsCannotBePickedUpByPressing()
@@ -657,11 +672,10 @@ private slots:
         PolozNazov(*hra, 0, 0);
         PolozDruh(*hra, 0, 0);
         hra->KlinutieMysi(XObrazka(0) + 10, YPolozenehoNazvu + 10);
-        QVERIFY(!hra->KliknutaKarta);
+        QVERIFY(!hra->KliknutaKarta());
         hra->KlinutieMysi(XObrazka(0) + 10, YPolozenehoDruhu + 10);
-        QVERIFY(!hra->KliknutaKarta);
-        QCOMPARE(hra->KopieDruhov().size(), std::size_t{1});
-        QCOMPARE(hra->PoleNazvov[0]->Y, YPolozenehoNazvu);
+        QVERIFY(!hra->KliknutaKarta());
+        QCOMPARE(hra->PoleNazvov()[0]->Y, YPolozenehoNazvu);
     }
 
     void cardFollowsPointerFarOutsideAndGoesHome()
@@ -672,19 +686,18 @@ private slots:
         auto hra = Spusti(c, 3);
         hra->KlinutieMysi(XNazvu(2) + 1, 51);
         hra->TahanieMysi(-2000000000, 2000000000);
-        QCOMPARE(hra->PoleNazvov[2]->X, -2000000000);
-        QCOMPARE(hra->PoleNazvov[2]->Y, 2000000000);
+        QCOMPARE(hra->PoleNazvov()[2]->X, -2000000000);
+        QCOMPARE(hra->PoleNazvov()[2]->Y, 2000000000);
         hra->TahanieMysi(2000000000, -2000000000);
-        QCOMPARE(hra->PoleNazvov[2]->X, 2000000000);
+        QCOMPARE(hra->PoleNazvov()[2]->X, 2000000000);
         hra->PustiMys(2000000000, -2000000000);
-        QCOMPARE(hra->PoleNazvov[2]->X, XNazvu(2));
-        QCOMPARE(hra->PoleNazvov[2]->Y, YNazvu);
+        QCOMPARE(hra->PoleNazvov()[2]->X, XNazvu(2));
+        QCOMPARE(hra->PoleNazvov()[2]->Y, YNazvu);
 
         hra->KlinutieMysi(XPalety(0) + 1, 401);
         hra->TahanieMysi(-100000, -100000);
         hra->PustiMys(XObrazka(0) + 1, 121);
-        QVERIFY(hra->KopieDruhov().empty());
-        QVERIFY(!hra->Obrazky[0].KartickaDruh);
+        QVERIFY(!hra->Obrazky()[0].KartickaDruh);
         QCOMPARE(c.Pixel(XNazvu(2) + 1, 51), Azurova);
     }
 
@@ -718,18 +731,18 @@ private slots:
             const auto it = std::find(zle.begin(), zle.end(), i);
             if (it != zle.end())
                 odkial = zle[static_cast<std::size_t>(it - zle.begin() + 1) % zle.size()];
-            const int j = IndexMena(*hra, hra->Obrazky[static_cast<std::size_t>(odkial)].Nazov);
+            const int j = IndexMena(*hra, hra->Obrazky()[static_cast<std::size_t>(odkial)].Nazov);
             QVERIFY(j >= 0);
             PolozNazov(*hra, j, i);
-            const int spravny = IndexDruhu(*hra, hra->Obrazky[static_cast<std::size_t>(i)].Druh);
+            const int spravny = IndexDruhu(*hra, hra->Obrazky()[static_cast<std::size_t>(i)].Druh);
             QVERIFY(spravny >= 0);
             PolozDruh(*hra, (zleDruhy & (1 << i)) ? (spravny + 1) % 3 : spravny, i);
         }
-        for (const TPicture& p : hra->Obrazky)
-            if (&p - hra->Obrazky.data() < 5)
+        for (const TPicture& p : hra->Obrazky())
+            if (&p - hra->Obrazky().data() < 5)
                 QVERIFY(p.KartickaNazov && p.KartickaDruh);
 
-        hra->KoniecHry();
+        hra->KoniecHry({});
         for (int i = 0; i < 5; ++i) {
             const int x = XObrazka(i) + 50;
             const QRgb meno = (zleMena & (1 << i)) ? FarbaZle : FarbaOk;
@@ -771,7 +784,7 @@ private slots:
                 PolozDruh(*hra, 0, i);
         }
         const QImage pred = c.Obraz();
-        hra->KoniecHry();
+        hra->KoniecHry({});
         QCOMPARE(c.Obraz(), pred);
     }
 
@@ -782,7 +795,7 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 21);
         const QImage pred = c.Obraz();
-        hra->KoniecHry();
+        hra->KoniecHry({});
         QCOMPARE(c.Obraz(), pred);
     }
 
@@ -805,7 +818,7 @@ private slots:
         auto hra = Spusti(c, 8);
         std::vector<int> obrazkyMysi;
         for (int i = 0; i < 5; ++i)
-            if (hra->Obrazky[static_cast<std::size_t>(i)].Nazov == " Myš")
+            if (hra->Obrazky()[static_cast<std::size_t>(i)].Nazov == " Myš")
                 obrazkyMysi.push_back(i);
         QCOMPARE(obrazkyMysi.size(), std::size_t{2});
         const int prva = IndexMena(*hra, " Myš");
@@ -816,15 +829,15 @@ private slots:
         karty[static_cast<std::size_t>(obrazkyMysi[0])] = skrizene ? druha : prva;
         karty[static_cast<std::size_t>(obrazkyMysi[1])] = skrizene ? prva : druha;
         for (int i = 0; i < 5; ++i) {
-            const TPicture& p = hra->Obrazky[static_cast<std::size_t>(i)];
+            const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
             if (karty[static_cast<std::size_t>(i)] < 0)
                 karty[static_cast<std::size_t>(i)] = IndexMena(*hra, p.Nazov);
             PolozNazov(*hra, karty[static_cast<std::size_t>(i)], i);
             PolozDruh(*hra, IndexDruhu(*hra, p.Druh), i);
         }
-        QCOMPARE(hra->Obrazky[static_cast<std::size_t>(obrazkyMysi[0])].KartickaNazov,
-                 hra->PoleNazvov[static_cast<std::size_t>(skrizene ? druha : prva)].get());
-        hra->KoniecHry();
+        QCOMPARE(hra->Obrazky()[static_cast<std::size_t>(obrazkyMysi[0])].KartickaNazov,
+                 hra->PoleNazvov()[static_cast<std::size_t>(skrizene ? druha : prva)].get());
+        hra->KoniecHry({});
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(StredZnacky(c, XObrazka(i) + 50, YPolozenehoNazvu), FarbaOk);
             QCOMPARE(StredZnacky(c, XObrazka(i) + 50, YPolozenehoDruhu), FarbaOk);
@@ -838,10 +851,10 @@ private slots:
         TCanvas c;
         auto hra = Spusti(c, 21);
         for (int i = 0; i < 5; ++i) {
-            PolozNazov(*hra, IndexMena(*hra, hra->Obrazky[static_cast<std::size_t>(i)].Nazov), i);
+            PolozNazov(*hra, IndexMena(*hra, hra->Obrazky()[static_cast<std::size_t>(i)].Nazov), i);
             PolozDruh(*hra, 2, i);
         }
-        hra->KoniecHry();
+        hra->KoniecHry({});
         QCOMPARE(c.Pixel(XObrazka(0) + 50, YPolozenehoNazvu), FarbaOk);
         hra->TahanieMysi(10, 10);  // no card dragged: nothing is redrawn
         QCOMPARE(c.Pixel(XObrazka(0) + 50, YPolozenehoNazvu), FarbaOk);
@@ -851,8 +864,8 @@ private slots:
             QCOMPARE(c.Pixel(XObrazka(i) + 50, YPolozenehoDruhu), Zlta);
         }
         // Confirming again draws them again.
-        hra->KoniecHry();
-        QCOMPARE(c.Pixel(XObrazka(4) + 50, YPolozenehoDruhu), hra->Obrazky[4].Druh == 3 ? FarbaOk : FarbaZle);
+        hra->KoniecHry({});
+        QCOMPARE(c.Pixel(XObrazka(4) + 50, YPolozenehoDruhu), hra->Obrazky()[4].Druh == 3 ? FarbaOk : FarbaZle);
     }
 
     // Nothing may crash before the game has been started.
@@ -868,10 +881,9 @@ private slots:
         hra.KlinutieMysi(5, 405);
         hra.TahanieMysi(60, 130);
         hra.PustiMys(60, 130);
-        hra.KoniecHry();
+        hra.KoniecHry({});
         hra.Nakresli();
-        QVERIFY(!hra.KliknutaKarta);
-        QVERIFY(hra.KopieDruhov().empty());
+        QVERIFY(!hra.KliknutaKarta());
     }
 
     void startingAgainDropsPlacedCards()
@@ -884,12 +896,11 @@ private slots:
         PolozDruh(*hra, 0, 0);
         hra->KlinutieMysi(XPalety(1) + 1, 401);
         hra->SpustiHru();
-        QVERIFY(!hra->KliknutaKarta);
-        QVERIFY(hra->KopieDruhov().empty());
-        for (const TPicture& p : hra->Obrazky)
+        QVERIFY(!hra->KliknutaKarta());
+        for (const TPicture& p : hra->Obrazky())
             QVERIFY(!p.KartickaNazov && !p.KartickaDruh);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(hra->PoleNazvov[static_cast<std::size_t>(i)]->Y, YNazvu);
+            QCOMPARE(hra->PoleNazvov()[static_cast<std::size_t>(i)]->Y, YNazvu);
     }
 
     void faultyContentIsReported_data()
@@ -907,6 +918,16 @@ private slots:
         QTest::newRow("zle.png missing") << "zle.png" << QString() << QStringList{"zle.png"};
         QTest::newRow("name glued to the number") << QString() << QString("1 1 A\n2 2B\n3 1 C\n4 2 D\n5 1 E")
                                                   << QStringList{"Invalid input", "hra.txt"};
+        // Of two faults the teacher is told the one on the earlier line,
+        // whether it is a picture or the text itself.
+        QTest::newRow("missing picture before a bad number")
+            << "2.png" << QString("1 1 A\n2 1 B\n3 1 C\nx 1 D\n4 1 E\n5 1 F")
+            << QStringList{"Unable to open file \"2.png\"", "hra.txt, line 2"};
+        QTest::newRow("bad number before a missing picture")
+            << "4.png" << QString("1 1 A\nx 1 B\n3 1 C\n4 1 D\n5 1 E\n6 1 F")
+            << QStringList{"Invalid input", "hra.txt, line 2"};
+        QTest::newRow("missing picture before too few records") << "2.png" << QString("1 1 A\n2 1 B")
+                                                                << QStringList{"2.png", "hra.txt, line 2"};
     }
 
     void faultyContentIsReported()

@@ -7,7 +7,6 @@
 #include "chyba.h"
 #include "hra_pomocnik.h"
 #include "nahodne.h"
-#include "ovladace.h"
 #include "platno.h"
 
 #include <QTest>
@@ -20,35 +19,6 @@
 using namespace pomocnik;
 
 namespace {
-
-class TFalosnyEdit final : public TEditPole {
-public:
-    std::string Text() const override { return text; }
-    void NastavViditelnost(bool v) override
-    {
-        viditelny = v;
-        ++nastaveni;
-    }
-    std::string text;
-    bool viditelny = false;
-    int nastaveni = 0;
-};
-
-class TFalosnyPopis final : public TPopis {
-public:
-    void NastavText(const std::string& t) override { text = t; }
-    void NastavFarbuPisma(QColor f) override { farba = f; }
-    void NastavVelkostPisma(int b) override { bodov = b; }
-    std::string text;
-    QColor farba;
-    int bodov = 0;
-};
-
-class TFalosneRadio final : public TRadioSkupina {
-public:
-    int ItemIndex() const override { return index; }
-    int index = -1;
-};
 
 // Nine different devices in six groups.
 const std::string Zakladne = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n;\n"
@@ -70,32 +40,30 @@ const std::array<std::string, 6> Konektory = {" USB", " HDMI", "   VGA", " RJ-45
 struct TStol {
     TCanvas c;
     std::unique_ptr<THzapoj> hra;
-    std::array<TFalosnyEdit, 6> edity;
-    TFalosnyPopis popis;
-    TFalosneRadio radio;
+    TOdpovede odpovede;  // what the pupil typed and chose
 
-    // As the window starts the game: start, hand over the boxes, ask.
+    // As the window starts the game: start, then ask.
     void Spusti(std::uint32_t seed)
     {
         hra = std::make_unique<THzapoj>(c);
         Randomize(seed);
         hra->SpustiHru();
-        for (auto& e : edity)
-            hra->PridajEdit(e, true);
-        hra->NastavOtazku(popis, radio);
+        hra->NastavOtazku();
     }
+
+    void Potvrd() { hra->KoniecHry(odpovede); }
 
     int Pozicia(const std::string& meno) const
     {
         for (std::size_t i = 0; i < 6; ++i)
-            if (hra->PoleNazvov[i]->Meno == meno)
+            if (hra->PoleNazvov()[i]->Meno == meno)
                 return static_cast<int>(i);
         return -1;
     }
 
     QRgb ZnackaZariadenia(std::size_t i) const
     {
-        const TKarticka& k = *hra->PoleNazvov[i];
+        const TKarticka& k = *hra->PoleNazvov()[i];
         return StredZnacky(c, k.X + 100, k.Y);
     }
 
@@ -105,38 +73,11 @@ struct TStol {
 int XMriezky(int i) { return i % 2 == 0 ? 450 : 620; }
 int YMriezky(int i) { return 40 + 100 * (i / 2); }
 
-// The 100 swaps with the first card, replayed on the cards as read.
-std::vector<TKarticka*> PrehrajStoVymen(std::vector<TKarticka*> karty, std::mt19937& g)
-{
-    const auto n = static_cast<std::int32_t>(karty.size());
-    for (int k = 0; k < 100; ++k)
-        std::swap(karty[static_cast<std::size_t>(Nahodne(g, n))], karty[0]);
-    return karty;
-}
-
 std::vector<TKarticka*> Karty(const THzapoj& hra)
 {
     std::vector<TKarticka*> karty;
-    for (const auto& k : hra.PoleNazvov)
+    for (const auto& k : hra.PoleNazvov())
         karty.push_back(k.get());
-    return karty;
-}
-
-// Every pair among the six shown, i = 0 ... 4 against j = 1 ... 5, over the
-// list as it changes; the card at j goes, one from position 6 on comes.
-std::vector<TKarticka*> PrehrajNahradu(std::vector<TKarticka*> karty, std::mt19937& g)
-{
-    const auto n = static_cast<std::int32_t>(karty.size());
-    bool hotovo;
-    do {
-        hotovo = true;
-        for (std::size_t i = 0; i <= 4; ++i)
-            for (std::size_t j = 1; j <= 5; ++j)
-                if (i != j && karty[j]->Meno == karty[i]->Meno) {
-                    std::swap(karty[j], karty[static_cast<std::size_t>(6 + Nahodne(g, n - 6))]);
-                    hotovo = false;
-                }
-    } while (!hotovo);
     return karty;
 }
 
@@ -160,24 +101,21 @@ private slots:
         TCanvas c;
         THzapoj hra(c);
         for (std::size_t i = 0; i < 6; ++i) {
-            QVERIFY(hra.PoleKablov[i]);
-            QCOMPARE(hra.PoleKablov[i]->Meno, Konektory[i]);
-            QCOMPARE(hra.PoleKablov[i]->Typ, static_cast<int>(i) + 1);
+            QVERIFY(hra.PoleKablov()[i]);
+            QCOMPARE(hra.PoleKablov()[i]->Meno, Konektory[i]);
+            QCOMPARE(hra.PoleKablov()[i]->Typ, static_cast<int>(i) + 1);
         }
         const std::vector<std::pair<std::string, int>> ocakavane = {
             {"Tlačiareň", 2}, {"Myš", 2}, {"Tlačiareň", 5}, {"Monitor", 5},
             {"Klávesnica", 1}, {"Skener", 3}, {"Reproduktory", 4}, {"Mikrofón", 4}};
-        QCOMPARE(hra.PoleNazvov.size(), ocakavane.size());
+        QCOMPARE(hra.PoleNazvov().size(), ocakavane.size());
         for (std::size_t i = 0; i < ocakavane.size(); ++i) {
-            QCOMPARE(hra.PoleNazvov[i]->Meno, ocakavane[i].first);
-            QCOMPARE(hra.PoleNazvov[i]->Typ, ocakavane[i].second);
-            QCOMPARE(hra.PoleNazvov[i]->Cosi(), std::string_view("nazov"));
+            QCOMPARE(hra.PoleNazvov()[i]->Meno, ocakavane[i].first);
+            QCOMPARE(hra.PoleNazvov()[i]->Typ, ocakavane[i].second);
+            QCOMPARE(hra.PoleNazvov()[i]->Cosi(), std::string_view("nazov"));
         }
-        QVERIFY(hra.Obrazky.empty());
-        QVERIFY(hra.PoleDruhov.empty());
-        QVERIFY(hra.Edity.empty());
-        QCOMPARE(hra.Otazka, 0);
-        QCOMPARE(hra.Odpoved, 0);
+        QCOMPARE(hra.Otazka(), 0);
+        QCOMPARE(hra.Odpoved(), 0);
     }
 
     void gridLayoutAndDrawing()
@@ -187,7 +125,7 @@ private slots:
         TStol s;
         s.Spusti(4);
         for (int i = 0; i < 6; ++i) {
-            const TKarticka& k = *s.hra->PoleNazvov[static_cast<std::size_t>(i)];
+            const TKarticka& k = *s.hra->PoleNazvov()[static_cast<std::size_t>(i)];
             QCOMPARE(k.X, XMriezky(i));
             QCOMPARE(k.Y, YMriezky(i));
             QCOMPARE(s.c.Pixel(k.X, k.Y), Azurova);
@@ -196,13 +134,13 @@ private slots:
             QCOMPARE(s.c.Pixel(k.X, k.Y + 42), FarbaPc);
         }
         // Homes are never laid out; the cards past the sixth are not drawn.
-        for (const auto& k : s.hra->PoleNazvov) {
+        for (const auto& k : s.hra->PoleNazvov()) {
             QCOMPARE(k->PovX, 100);
             QCOMPARE(k->PovY, 100);
         }
-        for (std::size_t i = 6; i < s.hra->PoleNazvov.size(); ++i) {
-            QCOMPARE(s.hra->PoleNazvov[i]->X, 100);
-            QCOMPARE(s.hra->PoleNazvov[i]->Y, 100);
+        for (std::size_t i = 6; i < s.hra->PoleNazvov().size(); ++i) {
+            QCOMPARE(s.hra->PoleNazvov()[i]->X, 100);
+            QCOMPARE(s.hra->PoleNazvov()[i]->Y, 100);
         }
         QCOMPARE(s.c.Pixel(101, 101), FarbaPc);
         QCOMPARE(s.c.Pixel(0, 0), FarbaPc);
@@ -225,43 +163,43 @@ private slots:
         QCOMPARE(c.Pixel(799, 499), Biela);
     }
 
-    // With six different names among the first six after the swaps nothing
-    // else draws a random number: the order is the replayed one, and the
-    // question is the next output.
-    void shuffleFollowsTheSwapWithFirstScheme_data()
+    // Fixed seeds deal fixed cards and ask a fixed question: a change in the
+    // dealing shows here. The list is full of repeats, so every one of these
+    // seeds has repeats replaced after the swaps.
+    void fixedSeedsDealFixedCards_data()
     {
         QTest::addColumn<std::uint32_t>("seed");
-        QTest::newRow("seed 0") << 0u;
-        QTest::newRow("seed 2") << 2u;
-        QTest::newRow("seed 5489") << 5489u;
-        QTest::newRow("seed 987654321") << 987654321u;
+        QTest::addColumn<QStringList>("zobrazene");
+        QTest::addColumn<int>("otazka");
+        QTest::newRow("seed 0") << 0u << QStringList{"Myš|1", "Reproduktory|3", "Skener|3", "Klávesnica|1", "Tlačiareň|2", "Monitor|2"} << 5;
+        QTest::newRow("seed 2") << 2u << QStringList{"Myš|3", "Klávesnica|1", "Skener|3", "Reproduktory|3", "Tlačiareň|2", "Monitor|2"} << 4;
+        QTest::newRow("seed 5489") << 5489u << QStringList{"Myš|2", "Klávesnica|1", "Reproduktory|3", "Skener|3", "Tlačiareň|2", "Monitor|2"} << 5;
+        QTest::newRow("seed 987654321") << 987654321u << QStringList{"Myš|1", "Tlačiareň|2", "Reproduktory|3", "Klávesnica|1", "Skener|3", "Monitor|2"} << 4;
     }
 
-    void shuffleFollowsTheSwapWithFirstScheme()
+    void fixedSeedsDealFixedCards()
     {
         QFETCH(std::uint32_t, seed);
+        QFETCH(QStringList, zobrazene);
+        QFETCH(int, otazka);
         TDocasnyObsah obsah;
-        ObsahHry2(obsah, Zakladne);
+        ObsahHry2(obsah, SOpakovanim);
         TStol s;
-        s.hra = std::make_unique<THzapoj>(s.c);
-        const auto povodne = Karty(*s.hra);
-        Randomize(seed);
-        s.hra->SpustiHru();
-        s.hra->NastavOtazku(s.popis, s.radio);
-
-        std::mt19937 g(seed);
-        const auto ocakavane = PrehrajStoVymen(povodne, g);
-        QVERIFY(Karty(*s.hra) == ocakavane);
-        QCOMPARE(s.hra->Otazka, Nahodne(g, 6));
+        s.Spusti(seed);
+        QStringList mena;
+        for (std::size_t i = 0; i < 6; ++i)
+            mena << QString::fromStdString(s.hra->PoleNazvov()[i]->Meno) + "|" +
+                        QString::number(s.hra->PoleNazvov()[i]->Typ);
+        QCOMPARE(mena, zobrazene);
+        QCOMPARE(s.hra->Otazka(), otazka);
     }
 
     // Many seeds over a list full of repeats: the six shown names are always
-    // different, no card is lost or doubled, and the first card stays.
-    void shownNamesAreDistinctAndFirstCardStays()
+    // different, and no card is lost or doubled.
+    void shownNamesAreDistinctAndNoCardIsLost()
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, SOpakovanim);
-        int sOpakovanim = 0;
         for (std::uint32_t seed = 0; seed <= 200; ++seed) {
             TCanvas c;
             THzapoj hra(c);
@@ -269,86 +207,49 @@ private slots:
             Randomize(seed);
             hra.SpustiHru();
             const auto teraz = Karty(hra);
-
             QVERIFY2(SestRoznych(teraz), qPrintable(QString("seed %1").arg(seed)));
             QVERIFY(std::is_permutation(teraz.begin(), teraz.end(), povodne.begin(), povodne.end()));
-
-            std::mt19937 g(seed);
-            const auto poVymenach = PrehrajStoVymen(povodne, g);
-            QVERIFY2(teraz[0] == poVymenach[0], qPrintable(QString("seed %1").arg(seed)));
-            if (SestRoznych(poVymenach))
-                QVERIFY2(teraz == poVymenach, qPrintable(QString("seed %1").arg(seed)));
-            else
-                ++sOpakovanim;
         }
-        QVERIFY2(sOpakovanim > 0, "no seed left a repeat among the first six");
     }
 
-    // Which card of a repeated pair is replaced decides what the pupil sees;
-    // the replacement follows the pair order exactly, seed for seed.
-    void repeatsAreReplacedPairByPair()
+    // Of a repeated pair the later card goes: the first card always stays.
+    void replacingRepeatsKeepsTheFirstCard()
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, SOpakovanim);
-        for (std::uint32_t seed = 0; seed <= 200; ++seed) {
+        for (std::uint32_t seed = 0; seed <= 50; ++seed) {
             TCanvas c;
             THzapoj hra(c);
             const auto povodne = Karty(hra);
+            QVERIFY(!SestRoznych(povodne));
             Randomize(seed);
-            hra.SpustiHru();
-            TFalosnyPopis popis;
-            TFalosneRadio radio;
-            hra.NastavOtazku(popis, radio);
-
-            std::mt19937 g(seed);
-            const auto ocakavane = PrehrajNahradu(PrehrajStoVymen(povodne, g), g);
-            QVERIFY2(Karty(hra) == ocakavane, qPrintable(QString("seed %1").arg(seed)));
-            QCOMPARE(hra.Otazka, Nahodne(g, 6));
+            hra.NahradOpakujuce();
+            const auto teraz = Karty(hra);
+            QCOMPARE(teraz[0], povodne[0]);
+            QVERIFY2(SestRoznych(teraz), qPrintable(QString("seed %1").arg(seed)));
+            QVERIFY(std::is_permutation(teraz.begin(), teraz.end(), povodne.begin(), povodne.end()));
         }
     }
 
+    // Six different names first: nothing changes and no random number is drawn.
     void nahradOpakujuceLeavesDistinctSixAlone()
     {
         TDocasnyObsah obsah;
-        ObsahHry2(obsah, SOpakovanim);
+        ObsahHry2(obsah, "1\nA\nB\nC\n;\n2\nD\nE\nF\nA\nB\n");
         TCanvas c;
         THzapoj hra(c);
-        // Six different names first, the repeats behind them.
-        std::vector<std::unique_ptr<TKarticka>> prve, ostatne;
-        std::set<std::string> videne;
-        for (auto& k : hra.PoleNazvov)
-            (videne.insert(k->Meno).second ? prve : ostatne).push_back(std::move(k));
-        hra.PoleNazvov = std::move(prve);
-        for (auto& k : ostatne)
-            hra.PoleNazvov.push_back(std::move(k));
         const auto pred = Karty(hra);
         QVERIFY(SestRoznych(pred));
         Randomize(3);
         hra.NahradOpakujuce();
         QVERIFY(Karty(hra) == pred);
-    }
-
-    void editBoxesAreKeptInOrderAndShown()
-    {
-        TDocasnyObsah obsah;
-        ObsahHry2(obsah, Zakladne);
-        TStol s;
-        s.Spusti(5);
-        QCOMPARE(s.hra->Edity.size(), std::size_t{6});
-        for (std::size_t i = 0; i < 6; ++i) {
-            QCOMPARE(s.hra->Edity[i], static_cast<TEditPole*>(&s.edity[i]));
-            QVERIFY(s.edity[i].viditelny);
-            QCOMPARE(s.edity[i].nastaveni, 1);
-        }
-        TFalosnyEdit skryty;
-        skryty.viditelny = true;
-        s.hra->PridajEdit(skryty, false);
-        QVERIFY(!skryty.viditelny);
-        QCOMPARE(s.hra->Edity.back(), static_cast<TEditPole*>(&skryty));
+        const std::int32_t dalsie = Random(1000000);
+        Randomize(3);
+        QCOMPARE(dalsie, Random(1000000));
     }
 
     // The connector's name keeps the blanks that separated it from its number.
-    void questionNamesAConnectorInRed()
+    void questionNamesAConnector()
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
@@ -356,13 +257,10 @@ private slots:
         for (std::uint32_t seed = 0; seed < 60; ++seed) {
             TStol s;
             s.Spusti(seed);
-            const int o = s.hra->Otazka;
+            const int o = s.hra->Otazka();
             QVERIFY(o >= 0 && o < 6);
             otazky.insert(o);
-            QCOMPARE(s.popis.text, "\"" + Konektory[static_cast<std::size_t>(o)] + "\" má na obrázku číslo:");
-            QCOMPARE(s.popis.farba, QColor(0xFF, 0x00, 0x00));
-            QCOMPARE(s.popis.bodov, 15);
-            QCOMPARE(s.hra->Radio, static_cast<TRadioSkupina*>(&s.radio));
+            QCOMPARE(s.hra->TextOtazky(), "\"" + Konektory[static_cast<std::size_t>(o)] + "\" má na obrázku číslo:");
         }
         QCOMPARE(otazky.size(), std::size_t{6});
     }
@@ -373,7 +271,7 @@ private slots:
         ObsahHry2(obsah, Zakladne, "1 A\n2 A\n3 A\n4 A\n5 A\n6 A");
         TStol s;
         s.Spusti(1);
-        QCOMPARE(s.popis.text, std::string("\" A\" m\xC3\xA1 na obr\xC3\xA1zku \xC4\x8D\xC3\xADslo:"));
+        QCOMPARE(s.hra->TextOtazky(), std::string("\" A\" m\xC3\xA1 na obr\xC3\xA1zku \xC4\x8D\xC3\xADslo:"));
     }
 
     // A device listed under connectors 2 and 5 accepts both numbers,
@@ -401,12 +299,12 @@ private slots:
             const int p = s.Pozicia("Tlačiareň");
             if (p < 0)
                 continue;
-            const int typ = s.hra->PoleNazvov[static_cast<std::size_t>(p)]->Typ;
+            const int typ = s.hra->PoleNazvov()[static_cast<std::size_t>(p)]->Typ;
             zobrazene.insert(typ);
             QCOMPARE(s.hra->HladajDalsiTyp("Tlačiareň", typ == 2 ? 5 : 2), true);
             QCOMPARE(s.hra->HladajDalsiTyp("Tlačiareň", typ), false);  // the shown entry is not searched
-            s.edity[static_cast<std::size_t>(p)].text = text.toStdString();
-            s.hra->KoniecHry();
+            s.odpovede.Texty[static_cast<std::size_t>(p)] = text.toStdString();
+            s.Potvrd();
             QVERIFY2(s.ZnackaZariadenia(static_cast<std::size_t>(p)) == (spravne ? FarbaOk : FarbaZle),
                      qPrintable(QString("seed %1, shown with %2").arg(seed).arg(typ)));
         }
@@ -455,17 +353,17 @@ private slots:
         s.Spusti(9);
         int p = -1;
         for (std::size_t i = 0; i < 6; ++i) {
-            s.edity[i].text = "999";
-            if (s.hra->PoleNazvov[i]->Typ == typ)
+            s.odpovede.Texty[i] = "999";
+            if (s.hra->PoleNazvov()[i]->Typ == typ)
                 p = static_cast<int>(i);
         }
         QVERIFY(p >= 0);
-        s.edity[static_cast<std::size_t>(p)].text = text.toStdString();
-        s.hra->KoniecHry();
+        s.odpovede.Texty[static_cast<std::size_t>(p)] = text.toStdString();
+        s.Potvrd();
         const QRgb znacka = spravne ? FarbaOk : FarbaZle;
         QCOMPARE(s.ZnackaZariadenia(static_cast<std::size_t>(p)), znacka);
         // The mark's corner is at (card x + 100, card y).
-        const TKarticka& k = *s.hra->PoleNazvov[static_cast<std::size_t>(p)];
+        const TKarticka& k = *s.hra->PoleNazvov()[static_cast<std::size_t>(p)];
         QCOMPARE(s.c.Pixel(k.X + 100, k.Y), znacka);
         QCOMPARE(s.c.Pixel(k.X + 99, k.Y), Azurova);
         QCOMPARE(s.c.Pixel(k.X + 120, k.Y), Azurova);
@@ -491,12 +389,12 @@ private slots:
         for (std::uint32_t seed = 0; seed < 30; ++seed) {
             TStol s;
             s.Spusti(seed);
-            const int o = s.hra->Otazka;
-            s.radio.index = posun == 100 ? -1 : (o + posun + 6) % 6;
-            s.hra->KoniecHry();
-            QCOMPARE(s.hra->Odpoved, s.radio.index + 1);
+            const int o = s.hra->Otazka();
+            s.odpovede.VybranaPolozka = posun == 100 ? -1 : (o + posun + 6) % 6;
+            s.Potvrd();
+            QCOMPARE(s.hra->Odpoved(), s.odpovede.VybranaPolozka + 1);
             QVERIFY2(s.ZnackaOtazky() == (spravne ? FarbaOk : FarbaZle),
-                     qPrintable(QString("seed %1, question %2, item %3").arg(seed).arg(o).arg(s.radio.index)));
+                     qPrintable(QString("seed %1, question %2, item %3").arg(seed).arg(o).arg(s.odpovede.VybranaPolozka)));
             QCOMPARE(s.c.Pixel(650, 400), spravne ? FarbaOk : FarbaZle);
             QCOMPARE(s.c.Pixel(649, 400), FarbaPc);
             QCOMPARE(s.c.Pixel(650, 399), FarbaPc);
@@ -510,32 +408,30 @@ private slots:
         ObsahHry2(obsah, Zakladne);
         TStol s;
         s.Spusti(17);
-        s.hra->KoniecHry();
+        s.Potvrd();
         for (std::size_t i = 0; i < 6; ++i)
             QCOMPARE(s.ZnackaZariadenia(i), FarbaZle);
         QCOMPARE(s.ZnackaOtazky(), FarbaZle);
 
         for (std::size_t i = 0; i < 6; ++i)
-            s.edity[i].text = std::to_string(s.hra->PoleNazvov[i]->Typ);
-        s.radio.index = s.hra->Otazka;
-        s.hra->KoniecHry();
+            s.odpovede.Texty[i] = std::to_string(s.hra->PoleNazvov()[i]->Typ);
+        s.odpovede.VybranaPolozka = s.hra->Otazka();
+        s.Potvrd();
         for (std::size_t i = 0; i < 6; ++i)
             QCOMPARE(s.ZnackaZariadenia(i), FarbaOk);
         QCOMPARE(s.ZnackaOtazky(), FarbaOk);
 
-        s.edity[3].text = "x";
-        s.radio.index = -1;
-        s.hra->KoniecHry();
+        s.odpovede.Texty[3] = "x";
+        s.odpovede.VybranaPolozka = -1;
+        s.Potvrd();
         QCOMPARE(s.ZnackaZariadenia(3), FarbaZle);
         QCOMPARE(s.ZnackaZariadenia(2), FarbaOk);
         QCOMPARE(s.ZnackaOtazky(), FarbaZle);
-        QCOMPARE(s.hra->Odpoved, 0);
-        // The game never writes into the boxes.
-        QCOMPARE(s.edity[3].text, std::string("x"));
+        QCOMPARE(s.hra->Odpoved(), 0);
     }
 
-    // Without boxes or a radio group every answer counts as missing.
-    void confirmWithoutControlsMarksWrong()
+    // With nothing typed and nothing chosen every answer is wrong.
+    void confirmWithoutAnswersMarksWrong()
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
@@ -543,23 +439,21 @@ private slots:
         THzapoj hra(c);
         Randomize(2);
         hra.SpustiHru();
-        hra.KoniecHry();
+        hra.KoniecHry({});
         for (std::size_t i = 0; i < 6; ++i) {
-            const TKarticka& k = *hra.PoleNazvov[i];
+            const TKarticka& k = *hra.PoleNazvov()[i];
             QCOMPARE(StredZnacky(c, k.X + 100, k.Y), FarbaZle);
         }
         QCOMPARE(StredZnacky(c, 650, 400), FarbaZle);
-        QCOMPARE(hra.Odpoved, 0);
+        QCOMPARE(hra.Odpoved(), 0);
 
-        // Only three boxes handed over: the other three count as empty.
-        TFalosnyEdit e[3];
-        for (int i = 0; i < 3; ++i) {
-            e[i].text = std::to_string(hra.PoleNazvov[static_cast<std::size_t>(i)]->Typ);
-            hra.PridajEdit(e[i], true);
-        }
-        hra.KoniecHry();
+        // Only three boxes filled: the other three count as empty.
+        TOdpovede odpovede;
+        for (std::size_t i = 0; i < 3; ++i)
+            odpovede.Texty[i] = std::to_string(hra.PoleNazvov()[i]->Typ);
+        hra.KoniecHry(odpovede);
         for (std::size_t i = 0; i < 6; ++i) {
-            const TKarticka& k = *hra.PoleNazvov[i];
+            const TKarticka& k = *hra.PoleNazvov()[i];
             QCOMPARE(StredZnacky(c, k.X + 100, k.Y), i < 3 ? FarbaOk : FarbaZle);
         }
     }

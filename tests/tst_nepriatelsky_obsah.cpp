@@ -15,6 +15,7 @@
 #include "nahodne.h"
 #include "obrazok.h"
 #include "platno.h"
+#include "okno.h"
 #include "pokazeny_obsah.h"
 #include "radiogroup.h"
 
@@ -31,34 +32,6 @@ using namespace pokazeny;
 namespace {
 
 constexpr int Seed = 4242;
-
-// Stands in for the error box (OK or Cancel) and for the end of the program.
-struct TChyby {
-    QStringList spravy;
-    bool pokracuj = true;
-    int ukoncene = 0;
-};
-
-struct TOkno {
-    TOkno() { ZapisDobryObsah(obsah); }
-
-    TForm1& Otvor()
-    {
-        form = std::make_unique<TForm1>(
-            [this](QWidget*, const QString& sprava) {
-                chyby.spravy << sprava;
-                return chyby.pokracuj;
-            },
-            [this] { ++chyby.ukoncene; });
-        Randomize(Seed);
-        form->show();
-        return *form;
-    }
-
-    TDocasnyObsah obsah;
-    TChyby chyby;
-    std::unique_ptr<TForm1> form;
-};
 
 // Everything a failed start must leave as it was.
 struct TStav {
@@ -106,14 +79,14 @@ TStav Stav(const TForm1& f)
 // picture took it.
 bool MenoNaObrazok(TForm1& f)
 {
-    if (!f.Hra1 || f.AktivnaH != f.Hra1.get() || f.Hra1->PoleNazvov.empty())
+    if (!f.Hra1 || f.AktivnaH != f.Hra1.get() || f.Hra1->PoleNazvov().empty())
         return false;
-    const TKarticka* karta = f.Hra1->PoleNazvov[0].get();
+    const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
     f.Image1MouseDown(15, 55);
     f.Image1MouseMove(40, 90);
     f.Image1MouseMove(60, 130);
     f.Image1MouseUp(60, 130);
-    return f.Hra1->Obrazky[0].KartickaNazov == karta;
+    return f.Hra1->Obrazky()[0].KartickaNazov == karta;
 }
 
 // Game 2 is running and asks its question.
@@ -142,7 +115,7 @@ private slots:
         QFETCH(QByteArray, prvyRiadok);
         QFETCH(QByteArray, druhyRiadok);
 
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         if (start == "logo")
             Pokaz(o.obsah, subor, TPokazenie(ako), bajty);
         TForm1& f = o.Otvor();
@@ -201,7 +174,7 @@ private slots:
     // was: its edit boxes, the question and what the pupil typed.
     void failedStartKeepsGame2()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QVERIFY(Hra2Bezi(f));
@@ -240,7 +213,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(int, ukoncene);
 
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         o.chyby.pokracuj = pokracuj;
         if (start == "logo")
             Pokaz(o.obsah, "logo.png", TPokazenie::Bajty, BinarnySmetie());
@@ -256,40 +229,49 @@ private slots:
         QCOMPARE(o.chyby.ukoncene, ukoncene);
     }
 
-    // The same large picture named on every line of "hra.txt": each copy is
-    // within the size limit, together they would take gigabytes. The picture
-    // that would take the pictures in memory past their budget is refused,
-    // before it is decoded.
+    // The same large picture named on every line of "hra.txt" is loaded
+    // once: a hundred copies would take gigabytes.
+    void pictureNamedOnEveryLineIsLoadedOnce()
+    {
+        TOkno o(DobryObsah(), Seed);
+        TForm1& f = o.Otvor();
+        o.obsah.Obrazok("1.png", MaxRozmerObrazka, MaxRozmerObrazka, Qt::gray);
+        o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
+        f.Button2Click();
+        QCOMPARE(o.chyby.spravy, QStringList());
+        QVERIFY(f.Hra1);
+        QCOMPARE(f.Hra1->Obrazky().size(), std::size_t{100});
+        // One picture in memory, shared by every record.
+        QVERIFY(f.Hra1->Obrazky()[0].Bmp.constBits() == f.Hra1->Obrazky()[99].Bmp.constBits());
+    }
+
+    // Different large pictures, each within the size limit, may together not
+    // take more than the game's budget: the one that would go past it is
+    // refused at its line, and the window keeps what it showed.
     void picturesPastMemoryBudgetAreRefused()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         const TStav predtym = Stav(f);
 
-        o.obsah.Obrazok("1.png", MaxRozmerObrazka, MaxRozmerObrazka, Qt::gray);
-        o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
         const long long naObrazok = 4ll * MaxRozmerObrazka * MaxRozmerObrazka;
-        const long long pametPredtym = PametObrazkov();
-        const long long riadok = (MaxPametObrazkov - pametPredtym) / naObrazok + 1;
-        QVERIFY(riadok < 100);
+        const int obrazkov = static_cast<int>(MaxPametObrazkov / naObrazok) + 1;
+        QByteArray hra;
+        for (int i = 1; i <= obrazkov; ++i) {
+            o.obsah.Obrazok(QString("%1.png").arg(i), MaxRozmerObrazka, MaxRozmerObrazka, QColor(i, i, i));
+            hra += QByteArray::number(i) + " 1 Myš\n";
+        }
+        o.obsah.Zapis("hra.txt", Bajty(hra));
         f.Button2Click();
 
         QCOMPARE(o.chyby.spravy.size(), 1);
         QCOMPARE(o.chyby.spravy.first(),
-                 QString("Image too large\nhra.txt, line %1: the picture \"1.png\" named on this line would take the "
+                 QString("Image too large\nhra.txt, line %1: the picture \"%1.png\" named on this line would take the "
                          "pictures in memory past 512 MiB (too many large pictures; a device picture should be 128 x "
                          "128)")
-                     .arg(riadok));
+                     .arg(obrazkov));
         POROVNAJ_STAV(Stav(f), predtym);
-        // What the failed start had loaded is given back.
-        QCOMPARE(PametObrazkov(), pametPredtym);
-
-        o.obsah.Zapis("hra.txt", Bajty(DobreHra));
-        o.obsah.Obrazok("1.png", 128, 128, Qt::gray);
-        f.Button2Click();
-        QVERIFY(MenoNaObrazok(f));
-        QCOMPARE(o.chyby.spravy.size(), 1);
     }
 
     // A connector name is shown in the question above the radio group. It is
@@ -297,7 +279,7 @@ private slots:
     // (an image tag could make the label read any file on the computer).
     void connectorNameIsShownAsWritten()
     {
-        TOkno o;
+        TOkno o(DobryObsah(), Seed);
         const QByteArray hra2 = "1 <b>USB</b>\n2 <img src=\"logo.png\">\n3 <i>VGA\n4 &amp;\n5 <br>\n6 <h1>Mic</h1>\n";
         o.obsah.Zapis("hra2.txt", Bajty(hra2));
         QStringList otazky;

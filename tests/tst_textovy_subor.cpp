@@ -11,8 +11,6 @@
 
 #include <chrono>
 #include <future>
-#include <random>
-#include <tuple>
 #include <string>
 
 #ifdef Q_OS_UNIX
@@ -38,16 +36,6 @@ TTextovySubor Subor(const QByteArray& obsah)
 QByteArray Text(const std::string& s)
 {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Line number of `pozicia` counted the slow way: CR, CR LF and LF each end a line.
-int RiadokPomaly(const QByteArray& b, qsizetype pozicia)
-{
-    int riadok = 1;
-    for (qsizetype i = 0; i < pozicia && i < b.size(); ++i)
-        if (b[i] == '\r' || (b[i] == '\n' && (i == 0 || b[i - 1] != '\r')))
-            ++riadok;
-    return riadok;
 }
 
 }  // namespace
@@ -302,77 +290,6 @@ private slots:
         QCOMPARE(precitane, riadky);
     }
 
-    // The device list is read line after line in one loop; it must see the
-    // same lines as reading them one at a time.
-    void citajRiadkyLines_data() { readLnLines_data(); }
-
-    void citajRiadkyLines()
-    {
-        QFETCH(QByteArray, obsah);
-        QFETCH(QList<QByteArray>, riadky);
-        TTextovySubor s = Subor(obsah);
-        QList<QByteArray> precitane;
-        QVERIFY(!s.CitajRiadky([&](std::string_view riadok, int) {
-            precitane.push_back(QByteArray(riadok.data(), static_cast<qsizetype>(riadok.size())));
-            return true;
-        }));
-        QCOMPARE(precitane, riadky);
-        QVERIFY(s.Eof());
-    }
-
-    // Random texts over several 64-byte blocks, line ends of every kind
-    // falling on block edges, stopped after a random line and then read on
-    // in other ways: text, line number and what is read next all agree with
-    // line-at-a-time reading.
-    void citajRiadkyMatchesOneLineAtATime()
-    {
-        static const std::string kusy[] = {"a", "bc", "č", ";", " ", "12", "\n", "\r", "\r\n", "\x1A"};
-        std::mt19937 g(2026);
-        std::uniform_int_distribution<int> kus(0, static_cast<int>(std::size(kusy)) - 2);
-        std::uniform_int_distribution<int> vzacny(0, 199);
-        for (int pokus = 0; pokus < 3000; ++pokus) {
-            std::string obsah;
-            const int dlzka = std::uniform_int_distribution<int>(0, 300)(g);
-            while (static_cast<int>(obsah.size()) < dlzka)
-                obsah += vzacny(g) == 0 ? kusy[std::size(kusy) - 1] : kusy[kus(g)];
-            const int zastav = std::uniform_int_distribution<int>(0, 40)(g);
-            const bool zacniCislom = pokus % 3 == 0;
-
-            TTextovySubor vzor = TTextovySubor::ZBajtov("t.txt", obsah);
-            TTextovySubor subor = TTextovySubor::ZBajtov("t.txt", obsah);
-            if (zacniCislom) {
-                try {
-                    vzor.CitajCislo();
-                    subor.CitajCislo();
-                } catch (const EChyba&) {
-                    continue;
-                }
-            }
-            // Each line, its number, and the line number of the read position after it.
-            using TRiadok = std::tuple<QByteArray, int, int>;
-            QList<TRiadok> ocakavane;
-            for (int i = 0; i <= zastav && !vzor.Eof(); ++i) {
-                const int riadok = vzor.Riadok();
-                const QByteArray text = Text(vzor.CitajRiadok());
-                ocakavane.push_back({text, riadok, vzor.Riadok()});
-            }
-            QList<TRiadok> precitane;
-            const bool zastavil = subor.CitajRiadky([&](std::string_view riadok, int cislo) {
-                precitane.push_back({QByteArray(riadok.data(), static_cast<qsizetype>(riadok.size())), cislo,
-                                     subor.Riadok()});
-                return static_cast<int>(precitane.size()) <= zastav;
-            });
-            const QByteArray popis = QByteArray::fromStdString(obsah).toPercentEncoding();
-            QVERIFY2(precitane == ocakavane, popis.constData());
-            QVERIFY2(zastavil == (precitane.size() == zastav + 1), popis.constData());
-            QVERIFY2(subor.Riadok() == vzor.Riadok(), popis.constData());
-            QVERIFY2(subor.Eof() == vzor.Eof(), popis.constData());
-            QVERIFY2(Text(subor.CitajZvysokRiadku()) == Text(vzor.CitajZvysokRiadku()), popis.constData());
-            QVERIFY2(Text(subor.CitajRiadok()) == Text(vzor.CitajRiadok()), popis.constData());
-            QVERIFY2(subor.Riadok() == vzor.Riadok(), popis.constData());
-        }
-    }
-
     void readLnNumber_data()
     {
         QTest::addColumn<QByteArray>("obsah");
@@ -427,16 +344,6 @@ private slots:
             QCOMPARE(s.Riadok(), ocakavany);
         }
         QVERIFY(s.Eof());
-    }
-
-    // Answers stay right when asked out of order (backwards, across a CR LF).
-    void lineNumberAtAnyOffset()
-    {
-        const QByteArray obsah("ab\r\ncd\ref\n\r\n\rg\n");
-        const TTextovySubor s = Subor(obsah);
-        const QList<int> pozicie{5, 2, 3, 4, 0, 15, 9, 10, 11, 1, 8, 12, 13, 14, 100, 6, 7};
-        for (int p : pozicie)
-            QCOMPARE(s.RiadokNa(static_cast<std::size_t>(p)), RiadokPomaly(obsah, p));
     }
 
     void missingFile()

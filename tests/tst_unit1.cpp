@@ -10,6 +10,7 @@
 #include "karticka.h"
 #include "nahodne.h"
 #include "obsah.h"
+#include "okno.h"
 #include "picture.h"
 #include "platno.h"
 #include "radiogroup.h"
@@ -21,23 +22,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <map>
 #include <vector>
 
-namespace {
+using namespace farby;
 
-constexpr QRgb Biela = qRgb(0xFF, 0xFF, 0xFF);
-constexpr QRgb Obloha = qRgb(0xA6, 0xCA, 0xF0);
-constexpr QRgb FarbaLoga = qRgb(0xFF, 0x00, 0xFF);
-constexpr QRgb FarbaObrazkov = qRgb(0x80, 0x80, 0x80);
-constexpr QRgb FarbaPc = qRgb(0x40, 0x40, 0x40);
-constexpr QRgb Azurova = qRgb(0x00, 0xFF, 0xFF);
-constexpr QRgb Zlta = qRgb(0xFF, 0xFF, 0x00);
-constexpr QRgb Zelena = qRgb(0x00, 0xFF, 0x00);  // ok.png
-constexpr QRgb Cervena = qRgb(0xFF, 0x00, 0x00);  // zle.png
+namespace {
 
 constexpr int Seed = 20240611;
 
@@ -48,56 +42,26 @@ const std::map<QString, int> KonektorZariadenia{{"Myš", 1},       {"Klávesnica
                                                 {"Tlačiareň", 3}, {"Skener", 3},     {"Reproduktory", 4}};
 const std::map<QString, int> CisloKonektora{{"USB", 1}, {"HDMI", 2}, {"VGA", 3}, {"Sieť", 4}, {"Zvuk", 5}, {"Mikrofón", 6}};
 
-void ZapisObsah(const TDocasnyObsah& o, QSize logo = QSize(60, 40))
+// The content of every test here; `logo` is the size of the title picture.
+TObsahPriecinka Obsah(QSize logo = QSize(60, 40))
 {
-    o.Obrazok("logo.png", logo.width(), logo.height(), QColor(FarbaLoga));
-    for (int i = 1; i <= 5; ++i)
-        o.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(FarbaObrazkov));
-    o.Zapis("hra.txt", "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš");
-    o.Zapis("hra1.txt", "1 Vstupné zariadenie\n2 Výstupné zariadenie");
-    o.Obrazok("ok.png", 20, 20, QColor(Zelena));
-    o.Obrazok("zle.png", 20, 20, QColor(Cervena));
-    o.Obrazok("pc.png", 300, 200, QColor(FarbaPc));
-    o.Zapis("hra2.txt", "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón");
-    o.Zapis("hra3.txt", "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n");
+    TObsahPriecinka o;
+    o.hra = "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš";
+    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
+    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón";
+    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
+    o.logo = logo;
+    o.pc = QSize(300, 200);
+    o.farbaObrazka = [](int) { return FarbaObrazkov; };
+    return o;
 }
 
-// Stands in for the error box and the end of the program.
-struct TChyby {
-    QStringList spravy;
-    bool pokracuj = true;
-    int ukoncene = 0;
-
-    TOznamChyby Oznam()
-    {
-        return [this](QWidget*, const QString& sprava) {
-            spravy << sprava;
-            return pokracuj;
-        };
-    }
-    std::function<void()> Ukonci()
-    {
-        return [this] { ++ukoncene; };
-    }
-};
-
-// The window on a content folder, with the random generator fixed.
-struct TOkno {
-    explicit TOkno(QSize logo = QSize(60, 40)) { ZapisObsah(obsah, logo); }
-
-    TForm1& Otvor()
-    {
-        form = std::make_unique<TForm1>(chyby.Oznam(), chyby.Ukonci());
-        Randomize(Seed);
-        form->show();
-        [&] { QVERIFY(QTest::qWaitForWindowExposed(form.get())); }();
-        return *form;
-    }
-
-    TDocasnyObsah obsah;
-    TChyby chyby;
-    std::unique_ptr<TForm1> form;
-};
+// The radio group's items in their order; null past the last.
+QAbstractButton* Polozka(const TRadioGroup* skupina, int i)
+{
+    const auto polozky = skupina->findChildren<QRadioButton*>();
+    return i >= 0 && i < polozky.size() ? polozky[i] : nullptr;
+}
 
 QImage Plocha(const TForm1& f)
 {
@@ -107,11 +71,6 @@ QImage Plocha(const TForm1& f)
 QRgb Bod(const TForm1& f, int x, int y)
 {
     return f.C->Pixel(x, y) | 0xFF000000u;
-}
-
-QString Hex(QRgb farba)
-{
-    return QString::number(farba & 0xFFFFFFu, 16).rightJustified(6, '0');
 }
 
 #define POROVNAJ_FARBU(skutocna, ocakavana)                                                                    \
@@ -241,7 +200,7 @@ private slots:
 
     void windowHasCaptionClientAreaAndSkyBlueBackground()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(f.windowTitle(), QString("Edukačný softvér"));
         QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
@@ -277,7 +236,7 @@ private slots:
     {
         QFETCH(QString, meno);
         QFETCH(QRect, miesto);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QWidget* ovladac = Ovladac(f, meno);
@@ -288,7 +247,7 @@ private slots:
 
     void surfaceIsAsLargeAsItsControl()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(f.C, &f.Image1->Canvas());
         QCOMPARE(f.C->Obraz().size(), QSize(800, 500));
@@ -308,7 +267,7 @@ private slots:
         QFETCH(QString, meno);
         QFETCH(QPoint, roh);
         QFETCH(QString, text);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         auto* label = qobject_cast<QLabel*>(Ovladac(f, meno));
         QVERIFY(label);
@@ -344,7 +303,7 @@ private slots:
     {
         QFETCH(QString, meno);
         QFETCH(QString, text);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QWidget* ovladac = Ovladac(f, meno);
         if (auto* tlacidlo = qobject_cast<QAbstractButton*>(ovladac))
@@ -365,7 +324,7 @@ private slots:
     void buttonTextsFitTheirButtons()
     {
         QFETCH(QString, meno);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         auto* tlacidlo = qobject_cast<QPushButton*>(Ovladac(f, meno));
         // The style's own measure of the room its label needs, margins included.
@@ -394,7 +353,7 @@ private slots:
         QFETCH(QString, meno);
         QFETCH(int, pixelov);
         QFETCH(bool, tucne);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         const QFont pismo = Ovladac(f, meno)->font();
         QCOMPARE(pismo.family(), QString("Times New Roman"));
@@ -409,7 +368,7 @@ private slots:
 
     void headingIsBlueOnTheSkyBlueBackground()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
         const QImage okno = f.grab().toImage();
@@ -439,7 +398,7 @@ private slots:
     // boxes and the radio group are in front of the drawing surface.
     void controlsAreStackedBottomToTop()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QStringList poradie;
         for (QObject* dieta : f.children())
@@ -459,7 +418,7 @@ private slots:
 
     void tabVisitsButtonsThenEditsThenRadioGroup()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         f.activateWindow();
@@ -481,7 +440,7 @@ private slots:
 
     void startShowsOnlyHeadingCreditSurfaceAndGameButtons()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
         QVERIFY(f.AktivnaH == nullptr);
@@ -492,15 +451,15 @@ private slots:
 
     void radioGroupHasSixItemsInOneColumnNoneSelected()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
         QCOMPARE(f.RadioGroup1->title(), QString());
-        QVERIFY(f.RadioGroup1->Polozka(6) == nullptr);
+        QVERIFY(Polozka(f.RadioGroup1, 6) == nullptr);
         std::vector<QRect> miesta;
         for (int i = 0; i < 6; ++i) {
-            QAbstractButton* polozka = f.RadioGroup1->Polozka(i);
+            QAbstractButton* polozka = Polozka(f.RadioGroup1, i);
             QVERIFY(polozka);
             QCOMPARE(polozka->text(), QString::number(i + 1));
             QVERIFY(!polozka->isChecked());
@@ -517,9 +476,9 @@ private slots:
         }
         // The last item reaches the lower part of the group: spread, not bunched at the top.
         QVERIFY(miesta[5].bottom() >= f.RadioGroup1->height() - 25);
-        f.RadioGroup1->SetItemIndex(3);
+        QTest::mouseClick(Polozka(f.RadioGroup1, 3), Qt::LeftButton);
         QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
-        QVERIFY(f.RadioGroup1->Polozka(3)->isChecked());
+        QVERIFY(Polozka(f.RadioGroup1, 3)->isChecked());
     }
 
     // ----- window creation -----
@@ -537,7 +496,7 @@ private slots:
     void surfaceIsWhiteWithLogoAtTheCorner()
     {
         QFETCH(QSize, logo);
-        TOkno o(logo);
+        TOkno o(Obsah(logo), Seed);
         TForm1& f = o.Otvor();
         QVERIFY(o.chyby.spravy.isEmpty());
         const QRect plocha(0, 0, 800, 500);
@@ -571,7 +530,7 @@ private slots:
         QFETCH(int, odpoved);
         QFETCH(bool, pokracuje);
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         obsah.Zmaz("logo.png");
 
         int ukoncene = 0;
@@ -601,7 +560,7 @@ private slots:
 
     void mouseChangesNothingBeforeAGame()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         const QImage pred = Plocha(f);
         Tahaj(f, {5, 5}, {300, 300});
@@ -616,7 +575,7 @@ private slots:
 
     void startingGameOneShowsConfirmAndTakesTheMouse()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QTest::mouseClick(f.Button2, Qt::LeftButton);
         QVERIFY(f.Hra1);
@@ -633,37 +592,37 @@ private slots:
 
     void handlersPickUpDragAndDropCards()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
 
         f.Image1MouseDown(20, 60);
-        QCOMPARE(f.Hra1->KliknutaKarta, nazov);
+        QCOMPARE(f.Hra1->KliknutaKarta(), nazov);
         f.Image1MouseMove(61, 131);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(61, 131));
         POROVNAJ_FARBU(Bod(f, 62, 132), Azurova);
         POROVNAJ_FARBU(Bod(f, 11, 51), Biela);  // its place in the row is empty
         f.Image1MouseUp(61, 131);
-        QVERIFY(!f.Hra1->KliknutaKarta);
-        QCOMPARE(f.Hra1->Obrazky[0].KartickaNazov, nazov);
+        QVERIFY(!f.Hra1->KliknutaKarta());
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(50, 248));
         POROVNAJ_FARBU(Bod(f, 51, 249), Azurova);
 
         f.Image1MouseDown(NaDruh(0).x(), NaDruh(0).y());
-        TKarticka* kopia = f.Hra1->KliknutaKarta;
+        const TKarticka* kopia = f.Hra1->KliknutaKarta();
         QVERIFY(kopia);
-        QVERIFY(kopia != f.Hra1->PoleDruhov[0].get());
+        QVERIFY(kopia != f.Hra1->PoleDruhov()[0].get());
         f.Image1MouseMove(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
         f.Image1MouseUp(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
-        QCOMPARE(f.Hra1->Obrazky[0].KartickaDruh, kopia);
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaDruh, kopia);
         POROVNAJ_FARBU(Bod(f, 51, 299), Zlta);
         POROVNAJ_FARBU(Bod(f, 151, 401), Zlta);  // the palette card stays
 
         // A click on a placed card takes it off.
         f.Image1MouseDown(60, 260);
         f.Image1MouseUp(60, 260);
-        QVERIFY(!f.Hra1->Obrazky[0].KartickaNazov);
+        QVERIFY(!f.Hra1->Obrazky()[0].KartickaNazov);
         POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
     }
 
@@ -682,29 +641,29 @@ private slots:
     {
         QFETCH(Qt::MouseButton, tlacidlo);
         QFETCH(Qt::KeyboardModifiers, klavesy);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QTest::mouseClick(f.Button2, Qt::LeftButton);
-        TKarticka* nazov = f.Hra1->PoleNazvov[1].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
         const QPoint start = NaKartuVRade(1);
 
         QTest::mousePress(f.Image1, tlacidlo, klavesy, start);
-        QCOMPARE(f.Hra1->KliknutaKarta, nazov);
+        QCOMPARE(f.Hra1->KliknutaKarta(), nazov);
         QTest::mouseMove(f.Image1, QPoint(120, 90));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(120, 90));
         POROVNAJ_FARBU(Bod(f, 121, 91), Azurova);
         QTest::mouseMove(f.Image1, QPoint(200, 140));
         QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 140));
-        QVERIFY(!f.Hra1->KliknutaKarta);
-        QCOMPARE(f.Hra1->Obrazky[1].KartickaNazov, nazov);
+        QVERIFY(!f.Hra1->KliknutaKarta());
+        QCOMPARE(f.Hra1->Obrazky()[1].KartickaNazov, nazov);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(188, 248));
         POROVNAJ_FARBU(Bod(f, 189, 249), Azurova);
 
         QTest::mousePress(f.Image1, tlacidlo, klavesy, NaDruh(1));
         QTest::mouseMove(f.Image1, QPoint(200, 150));
         QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 150));
-        QVERIFY(f.Hra1->Obrazky[1].KartickaDruh);
-        QCOMPARE(f.Hra1->Obrazky[1].KartickaDruh->Typ, 2);
+        QVERIFY(f.Hra1->Obrazky()[1].KartickaDruh);
+        QCOMPARE(f.Hra1->Obrazky()[1].KartickaDruh->Typ, 2);
         POROVNAJ_FARBU(Bod(f, 189, 299), Zlta);
 
         // The widget shows the new scene.
@@ -714,17 +673,17 @@ private slots:
     // A left-button drag keeps the pointer: the card follows it off the surface.
     void leftDragFollowsThePointerOffTheSurface()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(0));
         QTest::mouseMove(f.Image1, QPoint(-30, -20));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(-30, -20));
         QTest::mouseMove(f.Image1, QPoint(850, 560));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(850, 560));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(850, 560));
-        QVERIFY(!f.Hra1->KliknutaKarta);
+        QVERIFY(!f.Hra1->KliknutaKarta());
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(10, 50));  // dropped nowhere: home
         POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
     }
@@ -739,10 +698,10 @@ private slots:
     void otherButtonsAreNotFollowedOffTheSurface()
     {
         QFETCH(Qt::MouseButton, tlacidlo);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov[0].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
         QTest::mousePress(f.Image1, tlacidlo, {}, NaKartuVRade(0));
         QTest::mouseMove(f.Image1, QPoint(100, 90));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(100, 90));
@@ -755,12 +714,12 @@ private slots:
         QTest::mouseMove(f.Image1, QPoint(60, 130));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(60, 130));
         QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(60, 130));
-        QCOMPARE(f.Hra1->Obrazky[0].KartickaNazov, nazov);
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
     }
 
     void gameTwoTakesTheMouseAwayAndShowsItsControls()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         QTest::mouseClick(f.Button3, Qt::LeftButton);
@@ -780,15 +739,15 @@ private slots:
             QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(100, 300));
         }
         QCOMPARE(Plocha(f), pred);
-        QVERIFY(!f.Hra2->KliknutaKarta);
+        QVERIFY(!f.Spravna);
     }
 
     void questionIsRedFifteenPointOnTheSurface()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
-        const QString konektor = QString::fromStdString(f.Hra2->PoleKablov[f.Hra2->Otazka]->Meno);
+        const QString konektor = QString::fromStdString(f.Hra2->PoleKablov()[f.Hra2->Otazka()]->Meno);
         QCOMPARE(f.Label3->text(), "\"" + konektor + "\" má na obrázku číslo:");
         QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(f.Label3->font().pointSize(), 15);
@@ -809,7 +768,7 @@ private slots:
         int cervenych = 0;
         for (int y = otazka.top(); y <= otazka.bottom(); ++y)
             for (int x = otazka.left(); x <= otazka.right(); ++x)
-                if ((okno.pixel(x, y) | 0xFF000000u) == Cervena)
+                if ((okno.pixel(x, y) | 0xFF000000u) == qRgb(0xFF, 0x00, 0x00))
                     ++cervenych;
         QVERIFY2(cervenych > 50, qPrintable(QString::number(cervenych)));
 
@@ -821,7 +780,7 @@ private slots:
 
     void answersStayWhenGameTwoStartsAgain()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         const QStringList texty{"3", " 12", "abc", "", "$1F", "2 4"};
@@ -829,7 +788,7 @@ private slots:
             Edity(f)[i]->setFocus();
             QTest::keyClicks(Edity(f)[i], texty[static_cast<qsizetype>(i)]);
         }
-        QTest::mouseClick(f.RadioGroup1->Polozka(4), Qt::LeftButton);
+        QTest::mouseClick(Polozka(f.RadioGroup1, 4), Qt::LeftButton);
         QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
 
         QTest::mouseClick(f.Button3, Qt::LeftButton);
@@ -841,12 +800,12 @@ private slots:
 
     void gameOneAfterGameTwoHidesButKeepsItsControls()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
         QTest::keyClicks(f.Edit2, "5");
         QTest::keyClicks(f.Edit5, "x");
-        f.RadioGroup1->SetItemIndex(1);
+        QTest::mouseClick(Polozka(f.RadioGroup1, 1), Qt::LeftButton);
         const QString otazka = f.Label3->text();
 
         QTest::mouseClick(f.Button2, Qt::LeftButton);
@@ -859,11 +818,11 @@ private slots:
         QVERIFY(f.Spravna);
 
         // The mouse plays game 1 again.
-        TKarticka* nazov = f.Hra1->PoleNazvov[2].get();
+        TKarticka* nazov = f.Hra1->PoleNazvov()[2].get();
         QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(2));
         QTest::mouseMove(f.Image1, NazovNaObrazok(2));
         QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NazovNaObrazok(2));
-        QCOMPARE(f.Hra1->Obrazky[2].KartickaNazov, nazov);
+        QCOMPARE(f.Hra1->Obrazky()[2].KartickaNazov, nazov);
         POROVNAJ_FARBU(Bod(f, 327, 249), Azurova);
     }
 
@@ -904,7 +863,7 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QString, vSprave);
 
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         if (predtym == 1) {
             f.Button2Click();
@@ -944,9 +903,9 @@ private slots:
 
         // The game that was running still takes the mouse.
         if (predtym == 1) {
-            TKarticka* nazov = f.Hra1->PoleNazvov[1].get();
+            TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
             Tahaj(f, NaKartuVRade(1), NazovNaObrazok(1));
-            QCOMPARE(f.Hra1->Obrazky[1].KartickaNazov, nazov);
+            QCOMPARE(f.Hra1->Obrazky()[1].KartickaNazov, nazov);
         }
     }
 
@@ -960,7 +919,7 @@ private slots:
     void cancelOnAFailedStartEndsTheProgram()
     {
         QFETCH(int, hra);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         o.chyby.pokracuj = false;
         f.Button2Click();
@@ -982,15 +941,15 @@ private slots:
     {
         QTest::addColumn<int>("druh");
         QTest::addColumn<QRgb>("znackaDruhu");
-        QTest::newRow("right kind") << 0 << Zelena;
-        QTest::newRow("wrong kind") << 1 << Cervena;
+        QTest::newRow("right kind") << 0 << FarbaOk;
+        QTest::newRow("wrong kind") << 1 << FarbaZle;
     }
 
     void confirmMarksGameOneCards()
     {
         QFETCH(int, druh);
         QFETCH(QRgb, znackaDruhu);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         VyplnObrazky(f, druh);
@@ -1000,8 +959,8 @@ private slots:
         }
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         for (int i = 0; i < 5; ++i) {
-            POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 248), Zelena);
-            POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 267), Zelena);
+            POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 248), FarbaOk);
+            POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 267), FarbaOk);
             POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 298), znackaDruhu);
             POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 317), znackaDruhu);
             POROVNAJ_FARBU(Bod(f, 120 + 138 * i, 268), Azurova);  // the mark is 20 x 20
@@ -1012,9 +971,9 @@ private slots:
     {
         QTest::addColumn<int>("posun");  // added to the right radio item; -1 for none selected
         QTest::addColumn<QRgb>("znackaOtazky");
-        QTest::newRow("right number") << 0 << Zelena;
-        QTest::newRow("wrong number") << 1 << Cervena;
-        QTest::newRow("nothing chosen") << -1 << Cervena;
+        QTest::newRow("right number") << 0 << FarbaOk;
+        QTest::newRow("wrong number") << 1 << FarbaZle;
+        QTest::newRow("nothing chosen") << -1 << FarbaZle;
     }
 
     // Game 1 ran before: "Potvrď" reaches the game started last.
@@ -1022,14 +981,14 @@ private slots:
     {
         QFETCH(int, posun);
         QFETCH(QRgb, znackaOtazky);
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         f.Button3Click();
 
         // Every answer right except the last device's.
         for (std::size_t i = 0; i < 6; ++i) {
-            const QString meno = QString::fromStdString(f.Hra2->PoleNazvov[i]->Meno);
+            const QString meno = QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno);
             QVERIFY2(KonektorZariadenia.count(meno), qPrintable(meno));
             const int konektor = KonektorZariadenia.at(meno);
             QTest::keyClicks(Edity(f)[i], QString::number(i == 5 ? konektor + 1 : konektor));
@@ -1040,14 +999,14 @@ private slots:
         const QString konektor = otazka.section('"', 1, 1).trimmed();
         QVERIFY2(CisloKonektora.count(konektor), qPrintable(otazka));
         if (posun >= 0)
-            QTest::mouseClick(f.RadioGroup1->Polozka((CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
+            QTest::mouseClick(Polozka(f.RadioGroup1, (CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
 
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         for (std::size_t i = 0; i < 6; ++i) {
-            const TKarticka& karta = *f.Hra2->PoleNazvov[i];
+            const TKarticka& karta = *f.Hra2->PoleNazvov()[i];
             QCOMPARE(QPoint(karta.X, karta.Y), QPoint(i % 2 ? 620 : 450, 40 + 100 * int(i / 2)));
-            POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? Cervena : Zelena);
-            POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? Cervena : Zelena);
+            POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? FarbaZle : FarbaOk);
+            POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? FarbaZle : FarbaOk);
         }
         POROVNAJ_FARBU(Bod(f, 650, 400), znackaOtazky);
         POROVNAJ_FARBU(Bod(f, 669, 419), znackaOtazky);
@@ -1056,7 +1015,7 @@ private slots:
 
     void confirmWithAPictureLackingItsKindDrawsNothing()
     {
-        TOkno o;
+        TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
         for (int i = 0; i < 4; ++i) {

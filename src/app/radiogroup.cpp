@@ -18,9 +18,3 @@ TRadioGroup::TRadioGroup(const QStringList& polozky, QWidget* rodic) : QGroupBox
         stlpec->addWidget(polozka, 1);
     }
 }
-
-void TRadioGroup::SetItemIndex(int index)
-{
-    if (QAbstractButton* polozka = skupina_.button(index))
-        polozka->setChecked(true);
-}

@@ -15,9 +15,6 @@ public:
     TRadioGroup(const QStringList& polozky, QWidget* rodic = nullptr);
 
     int ItemIndex() const { return skupina_.checkedId(); }
-    void SetItemIndex(int index);
-    const QButtonGroup& Skupina() const { return skupina_; }
-    QAbstractButton* Polozka(int index) const { return skupina_.button(index); }
 
 private:
     QButtonGroup skupina_;

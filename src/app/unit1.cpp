@@ -10,6 +10,7 @@
 #include "image1.h"
 #include "nahodne.h"
 #include "obrazok.h"
+#include "obsah_hry.h"
 #include "platno.h"
 #include "radiogroup.h"
 
@@ -92,13 +93,12 @@ void TForm1::VytvorOvladace()
     // text a name could format the label or make it load files.
     Label3->setTextFormat(Qt::PlainText);
 
-    const std::array<QPoint, 6> poziciaEditu{
-        QPoint(480, 168), QPoint(656, 168), QPoint(480, 272), QPoint(656, 272), QPoint(480, 376), QPoint(656, 376)};
-    std::array<QLineEdit*, 6> edity{};
+    std::array<QLineEdit*, PocetZariadeni> edity{};
     for (std::size_t i = 0; i < edity.size(); ++i) {
-        edity[i] = Umiestni(new QLineEdit(this), poziciaEditu[i].x(), poziciaEditu[i].y(), 80, 23);
+        edity[i] = new QLineEdit(this);
         edity[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edity_[i] = std::make_unique<TEditQt>(*edity[i]);
+        // Game 2 puts the boxes under its cards; they sit there from the start.
+        PridajEdit(edity[i], i, false);
     }
     Edit1 = edity[0];
     Edit2 = edity[1];
@@ -108,9 +108,6 @@ void TForm1::VytvorOvladace()
     Edit6 = edity[5];
 
     RadioGroup1 = Umiestni(new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this), 480, 442, 40, 123);
-
-    otazka_ = std::make_unique<TPopisQt>(*Label3);
-    radio_ = std::make_unique<TRadioQt>(RadioGroup1->Skupina());
 
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -157,9 +154,7 @@ void TForm1::FormCreate()
     Button1->hide();
     Label3->hide();
     RadioGroup1->hide();
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
-        edit->hide();
-    Skus([this] { C->NakresliObrazok(0, 0, NacitajObrazok("logo.png")); });
+    Skus([this] { C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo)); });
 }
 
 void TForm1::Button2Click()
@@ -171,9 +166,9 @@ void TForm1::Button2Click()
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
-        for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
+        for (QLineEdit* edit : Edity())
             edit->hide();
-        Spravna = true;
+        Spravna = AktivnaH->HraSaMysou();
         Label3->hide();
         RadioGroup1->hide();
     });
@@ -188,19 +183,52 @@ void TForm1::Button3Click()
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
-        for (auto& edit : edity_)
-            Hra2->PridajEdit(*edit, true);
-        Hra2->NastavOtazku(*otazka_, *radio_);
-        Spravna = false;
+        for (std::size_t i = 0; i < PocetZariadeni; ++i)
+            PridajEdit(Edity()[i], i, true);
+        NastavOtazku();
+        Spravna = AktivnaH->HraSaMysou();
         Label3->show();
         RadioGroup1->show();
     });
 }
 
+void TForm1::PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible)
+{
+    NovyEdit->setGeometry(THzapoj::MiestoOdpovede(poradie).translated(Image1->pos()));
+    NovyEdit->setVisible(Visible);
+}
+
+void TForm1::NastavOtazku()
+{
+    Hra2->NastavOtazku();
+    QPalette cervena = Label3->palette();
+    cervena.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    Label3->setPalette(cervena);
+    QFont pismo = Label3->font();
+    pismo.setPointSize(15);
+    Label3->setFont(pismo);
+    Label3->setText(QString::fromStdString(Hra2->TextOtazky()));
+    Label3->adjustSize();
+}
+
+std::array<QLineEdit*, PocetZariadeni> TForm1::Edity() const
+{
+    return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+}
+
+TOdpovede TForm1::Odpovede() const
+{
+    TOdpovede odpovede;
+    for (std::size_t i = 0; i < PocetZariadeni; ++i)
+        odpovede.Texty[i] = Edity()[i]->text().toStdString();
+    odpovede.VybranaPolozka = RadioGroup1->ItemIndex();
+    return odpovede;
+}
+
 void TForm1::Button1Click()
 {
     if (AktivnaH)
-        AktivnaH->KoniecHry();
+        AktivnaH->KoniecHry(Odpovede());
 }
 
 void TForm1::Image1MouseDown(int X, int Y)

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "hra.h"
-#include "ovladace_qt.h"
+#include "obsah_hry.h"
 
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -74,10 +76,13 @@ private:
     void VymazPlochu();
     // Runs `krok`; a fault in the content ends it and is shown to the user.
     void Skus(const std::function<void()>& krok);
+    // Game 2's answer boxes: shown (or hidden) under its device cards.
+    void PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible);
+    // Game 2's question, in red at 15 points.
+    void NastavOtazku();
+    std::array<QLineEdit*, PocetZariadeni> Edity() const;
+    TOdpovede Odpovede() const;
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
-    std::array<std::unique_ptr<TEditQt>, 6> edity_;
-    std::unique_ptr<TPopisQt> otazka_;
-    std::unique_ptr<TRadioQt> radio_;
 };

@@ -8,6 +8,7 @@
 // may be warnings), 1 when something would stop the program, 2 when the
 // command itself is wrong.
 
+#include "datove_subory.h"
 #include "kontrola_obsahu.h"
 
 #include <QCoreApplication>
@@ -19,10 +20,6 @@
 #include <string>
 
 namespace {
-
-// More problems in one file are only counted: a file of binary garbage has
-// one on every line.
-constexpr int NajviacNaSubor = 50;  // of errors, and of warnings
 
 const char* const Pouzitie =
     "Usage: edusoft-check [DIR]\n"
@@ -87,13 +84,14 @@ int main(int argc, char** argv)
 
     const TVysledokKontroly vysledok = SkontrolujObsah();
 
-    // Errors and warnings are counted apart, so a thousand warnings cannot
-    // hide an error further down.
+    // More problems in one file are only counted: a file of binary garbage
+    // has one on every line. Errors and warnings are counted apart, so a
+    // thousand warnings cannot hide an error further down.
     std::map<std::pair<std::string, TZavaznost>, int> naSubor;
     std::map<std::pair<std::string, TZavaznost>, int> nevypisane;
     for (const TNalez& n : vysledok.Nalezy) {
         const auto kluc = std::make_pair(n.Subor, n.Zavaznost);
-        if (++naSubor[kluc] > NajviacNaSubor) {
+        if (++naSubor[kluc] > static_cast<int>(MaxChybVSubore)) {
             ++nevypisane[kluc];
             continue;
         }
@@ -104,6 +102,10 @@ int main(int argc, char** argv)
                           (kluc.second == TZavaznost::Chyba ? (pocet == 1 ? " error" : " errors")
                                                             : (pocet == 1 ? " warning" : " warnings")) +
                           " not listed\n");
+
+    for (const std::string& subor : vysledok.Nedocitane)
+        Vypis(stdout, NaVypis(subor) + ": " + std::to_string(MaxChybVSubore) +
+                          " faults found, the rest of the file is not checked\n");
 
     const int chyb = vysledok.PocetChyb();
     std::string suhrn = Pocet(chyb, "error", "errors") + ", " +

@@ -6,35 +6,30 @@
 
 #include "chyba.h"
 #include "datove_subory.h"
+#include "hvstup.h"
 #include "obrazok.h"
+#include "obsah_hry.h"
 #include "platno.h"
-#include "textovy_subor.h"
 
 #include <QChar>
 #include <QImage>
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
-
-constexpr int PocetDruhovNaPlochu = 4;  // kind cards 158 pixels apart from x = 150
-
-// A file of garbage has a fault on nearly every line: millions of them in a
-// large file. Reading stops after this many, so the check ends in moments.
-constexpr int MaxChybVSubore = 200;
-
-// Thrown from the report of a fault to stop reading the file.
-struct TDostChyb {};
 
 // The order in which the program reads its files; problems are listed in it.
 int PoradieSuboru(const std::string& subor)
 {
-    static const char* const poradie[] = {"logo.png", "hra.txt", "hra1.txt", "zle.png", "ok.png",
-                                          "pc.png",   "hra2.txt", "hra3.txt"};
+    static const char* const poradie[] = {ObrazokLogo, SuborObrazkov,   SuborDruhov,   ObrazokZle,
+                                          ObrazokOk,   ObrazokPc,       SuborKonektorov, SuborZariadeni};
     for (std::size_t i = 0; i < std::size(poradie); ++i)
         if (subor == poradie[i])
             return static_cast<int>(i);
@@ -85,6 +80,16 @@ private:
             vysledok_.Hra2Zacne = false;
     }
 
+    // The faults a loader found in `subor`; it stops reading at the cap.
+    template <typename TZaznam>
+    void Chyby(const char* subor, const TNacitane<TZaznam>& nacitane, int dotknute)
+    {
+        for (const EChyba& e : nacitane.Chyby)
+            Chyba(e, dotknute);
+        if (nacitane.Chyby.size() >= MaxChybVSubore)
+            vysledok_.Nedocitane.emplace_back(subor);
+    }
+
     void Varovanie(const std::string& subor, int riadok, const std::string& text)
     {
         std::string miesto = subor;
@@ -104,135 +109,117 @@ private:
         }
     }
 
-    // Reads the data file `meno` with `citaj`, which gets the file and where
-    // to report its faults. False when the file could not be opened; `chyb`
-    // counts the faults found in it.
-    template <typename Citaj>
-    bool CitajSubor(const char* meno, int dotknute, int& chyb, Citaj&& citaj)
+    void VacsiAkoPlocha(const char* meno, const QImage& obrazok)
     {
-        chyb = 0;
-        std::optional<TTextovySubor> subor;
-        try {
-            subor.emplace(meno);
-        } catch (const EChyba& e) {
-            Chyba(e, dotknute);
-            ++chyb;
-            return false;
-        }
-        try {
-            citaj(*subor, TPriChybe([&](const EChyba& e) {
-                      Chyba(e, dotknute);
-                      if (++chyb == MaxChybVSubore)
-                          throw TDostChyb{};
-                  }));
-        } catch (const TDostChyb&) {
-            vysledok_.Nalezy.push_back({TZavaznost::Chyba, meno, 0,
-                                        std::string(meno) + ": " + std::to_string(MaxChybVSubore) +
-                                            " faults found, the rest of the file is not checked"});
-        }
-        return true;
-    }
-
-    void Logo()
-    {
-        const auto logo = Obrazok("logo.png", Logo_);
-        if (logo && (logo->width() > TCanvas::Sirka || logo->height() > TCanvas::Vyska))
-            Varovanie("logo.png", 0,
-                      "the picture is " + Rozmer(*logo) + " pixels, larger than the drawing surface (" +
+        if (obrazok.width() > TCanvas::Sirka || obrazok.height() > TCanvas::Vyska)
+            Varovanie(meno, 0,
+                      "the picture is " + Rozmer(obrazok) + " pixels, larger than the drawing surface (" +
                           std::to_string(TCanvas::Sirka) + " x " + std::to_string(TCanvas::Vyska) +
                           "): the rest is cut off");
     }
 
+    void Logo()
+    {
+        if (const auto logo = Obrazok(ObrazokLogo, Logo_))
+            VacsiAkoPlocha(ObrazokLogo, *logo);
+    }
+
     void Hra1()
     {
-        std::vector<TZaznamObrazka> zariadenia;
-        int chyb = 0;
+        const auto zariadenia = CitajObrazky();
+        Chyby(SuborObrazkov, zariadenia, Hra1_);
         // Each picture is loaded once, however many records name it; a fault
         // in it is told at the first record that names it.
         std::set<std::int32_t> videne;
-        const bool zariadeniaPrecitane =
-            CitajSubor(SuborObrazkov, Hra1_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
-                CitajObrazky(
-                    subor,
-                    [&](const TZaznamObrazka& z) {
-                        zariadenia.push_back(z);
-                        if (LenMedzery(z.Nazov))
-                            Varovanie(SuborObrazkov, z.Riadok, "the device has no name: its name card would be blank");
-                        if (!videne.insert(z.Cislo).second)
-                            return;
-                        const std::string meno = std::to_string(z.Cislo) + ".png";
-                        const QImage obrazok = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
-                        if (obrazok.width() != 128 || obrazok.height() != 128)
-                            Varovanie(SuborObrazkov, z.Riadok,
-                                      "the picture \"" + meno + "\" is " + Rozmer(obrazok) +
-                                          " pixels; the game treats every device picture as 128 x 128");
-                    },
-                    priChybe);
-            });
-
-        std::vector<TZaznamMena> druhy;
-        if (CitajSubor(SuborDruhov, Hra1_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
-                druhy = CitajDruhy(subor, priChybe);
-            })) {
-            std::set<std::int32_t> cisla;
-            for (std::size_t i = 0; i < druhy.size(); ++i) {
-                const TZaznamMena& druh = druhy[i];
-                cisla.insert(druh.Cislo);
-                if (LenMedzery(druh.Nazov))
-                    Varovanie(SuborDruhov, druh.Riadok, "the kind has no name: its kind card would be blank");
-                if (i == static_cast<std::size_t>(PocetDruhovNaPlochu))
-                    Varovanie(SuborDruhov, druh.Riadok,
-                              "only " + std::to_string(PocetDruhovNaPlochu) +
-                                  " kind cards fit on the drawing surface: this kind and those after it would lie "
-                                  "off its edge");
+        for (const TZaznamObrazka& z : zariadenia.Zaznamy) {
+            if (z.RiadokDruhu != z.Riadok)
+                Varovanie(SuborObrazkov, z.Riadok,
+                          "only the picture number " + std::to_string(z.Cislo) +
+                              " is on this line: the game takes the kind number and the name from line " +
+                              std::to_string(z.RiadokDruhu) + " as the rest of this record");
+            if (LenMedzery(z.Nazov))
+                Varovanie(SuborObrazkov, z.Riadok, "the device has no name: its name card would be blank");
+            if (!videne.insert(z.Cislo).second)
+                continue;
+            const std::string meno = SuborObrazka(z.Cislo);
+            try {
+                const QImage obrazok = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
+                if (obrazok.width() != StranaObrazka || obrazok.height() != StranaObrazka)
+                    Varovanie(SuborObrazkov, z.Riadok,
+                              "the picture \"" + meno + "\" is " + Rozmer(obrazok) +
+                                  " pixels; the game treats every device picture as " +
+                                  std::to_string(StranaObrazka) + " x " + std::to_string(StranaObrazka));
+            } catch (const EChyba& e) {
+                Chyba(e, Hra1_);
             }
-            if (druhy.empty() && chyb == 0)
-                Varovanie(SuborDruhov, 0, "the file holds no kinds: no kind card can be placed, game 1 cannot be finished");
+        }
+
+        const auto druhy = CitajDruhy();
+        Chyby(SuborDruhov, druhy, Hra1_);
+        std::set<std::int32_t> cisla;
+        for (std::size_t i = 0; i < druhy.Zaznamy.size(); ++i) {
+            const TZaznamMena& druh = druhy.Zaznamy[i];
+            cisla.insert(druh.Cislo);
+            if (LenMedzery(druh.Nazov))
+                Varovanie(SuborDruhov, druh.Riadok, "the kind has no name: its kind card would be blank");
+            if (i == THvstup::DruhovNaPloche)
+                Varovanie(SuborDruhov, druh.Riadok,
+                          "only " + std::to_string(THvstup::DruhovNaPloche) +
+                              " kind cards fit on the drawing surface: this kind and those after it would lie "
+                              "off its edge");
+        }
+        if (druhy.Chyby.empty()) {
+            if (druhy.Zaznamy.empty())
+                Varovanie(SuborDruhov, 0,
+                          "the file holds no kinds: no kind card can be placed, game 1 cannot be finished");
             // A kind number that no kind has can never be answered right.
-            if (chyb == 0 && !druhy.empty() && zariadeniaPrecitane)
-                for (const auto& z : zariadenia)
+            else
+                for (const TZaznamObrazka& z : zariadenia.Zaznamy)
                     if (!cisla.count(z.Druh))
                         Varovanie(SuborObrazkov, z.Riadok,
                                   "kind " + std::to_string(z.Druh) + " is not in " + SuborDruhov +
                                       ": no kind card would be right for this device");
         }
 
-        Obrazok("zle.png", Hra1_ | Hra2_);
-        Obrazok("ok.png", Hra1_ | Hra2_);
+        Obrazok(ObrazokZle, Hra1_ | Hra2_);
+        Obrazok(ObrazokOk, Hra1_ | Hra2_);
     }
 
     void Hra2()
     {
-        const auto pc = Obrazok("pc.png", Hra2_);
-        if (pc && (pc->width() > TCanvas::Sirka || pc->height() > TCanvas::Vyska))
-            Varovanie("pc.png", 0,
-                      "the picture is " + Rozmer(*pc) + " pixels, larger than the drawing surface (" +
-                          std::to_string(TCanvas::Sirka) + " x " + std::to_string(TCanvas::Vyska) +
-                          "): the rest is cut off");
+        if (const auto pc = Obrazok(ObrazokPc, Hra2_))
+            VacsiAkoPlocha(ObrazokPc, *pc);
 
-        int chyb = 0;
-        std::vector<TZaznamMena> konektory;
-        CitajSubor(SuborKonektorov, Hra2_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
-            konektory = CitajKonektory(subor, priChybe);
-        });
-        for (const auto& k : konektory)
+        const auto konektory = CitajKonektory();
+        Chyby(SuborKonektorov, konektory, Hra2_);
+        for (std::size_t i = 0; i < konektory.Zaznamy.size(); ++i) {
+            const TZaznamMena& k = konektory.Zaznamy[i];
             if (LenMedzery(k.Nazov))
                 Varovanie(SuborKonektorov, k.Riadok,
                           "the connector has no name: its card and the question about it would be blank");
+            // The game numbers the connectors by their place in the file;
+            // with a record left out for a fault the places are not known.
+            const auto poradie = static_cast<std::int32_t>(i + 1);
+            if (konektory.Chyby.empty() && k.Cislo != poradie)
+                Varovanie(SuborKonektorov, k.Riadok,
+                          "the number " + std::to_string(k.Cislo) + " is written here, but the game numbers the "
+                              "connectors by their order in the file: this is connector " +
+                              std::to_string(poradie) + " (write the connectors in the order of the numbers on " +
+                              ObrazokPc + ")");
+        }
 
-        TZoznamZariadeni zariadenia;
-        CitajSubor(SuborZariadeni, Hra2_, chyb, [&](TTextovySubor& subor, const TPriChybe& priChybe) {
-            zariadenia = CitajZariadenia(subor, priChybe);
-        });
+        const auto zariadenia = CitajZariadenia();
+        Chyby(SuborZariadeni, zariadenia, Hra2_);
         // A group's number is told once, not for each of its devices; after a
         // number that could not be read the fault is already told.
         std::set<int> skupiny;
-        for (const auto& z : zariadenia) {
-            if ((z.Konektor < 1 || z.Konektor > PocetKonektorov) && z.RiadokKonektora > 0 &&
+        for (const TZaznamZariadenia& z : zariadenia.Zaznamy) {
+            const auto najviac = static_cast<std::int32_t>(PocetKonektorov);
+            if ((z.Konektor < 1 || z.Konektor > najviac) && z.RiadokKonektora > 0 &&
                 skupiny.insert(z.RiadokKonektora).second)
                 Varovanie(SuborZariadeni, z.RiadokKonektora,
                           "connector " + std::to_string(z.Konektor) + " is not one of 1 to " +
-                              std::to_string(PocetKonektorov) + " (" + SuborKonektorov +
+                              std::to_string(najviac) + " (" + SuborKonektorov +
                               "): the devices of this group cannot be answered right");
             if (LenMedzery(z.Nazov))
                 Varovanie(SuborZariadeni, z.Riadok,

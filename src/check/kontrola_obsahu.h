@@ -24,6 +24,8 @@ struct TNalez {
 
 struct TVysledokKontroly {
     std::vector<TNalez> Nalezy;  // file by file as the program reads them, by line within a file
+    // Files with so many faults that reading them stopped (MaxChybVSubore).
+    std::vector<std::string> Nedocitane;
     bool LogoSaUkaze = true;
     bool Hra1Zacne = true;
     bool Hra2Zacne = true;

@@ -5,20 +5,29 @@
 #pragma once
 
 #include "karticka.h"
-#include "picture.h"
+#include "obsah_hry.h"
 
 #include <QImage>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TCanvas;
 
-// What both games share: the things a game shows, and the mouse protocol of
-// dragging cards onto pictures. The window drives the active game through
-// these operations; the state is public so a game can be inspected as a
-// board is.
+// What the pupil answered outside the drawing surface: the texts of the six
+// edit boxes and the chosen item of the radio group (-1 for none). Game 2
+// evaluates them; game 1 is answered on the surface alone.
+struct TOdpovede {
+    std::array<std::string, PocetZariadeni> Texty;
+    int VybranaPolozka = -1;
+};
+
+// What both games share, and the operations the window calls on the active
+// game. A game draws on the canvas it was made for and never touches a
+// control of the window.
 class THra {
 public:
     explicit THra(TCanvas& C);
@@ -26,44 +35,26 @@ public:
     THra(const THra&) = delete;
     THra& operator=(const THra&) = delete;
 
-    virtual void KoniecHry() = 0;  // evaluate and draw the marks
-    virtual void SpustiHru() = 0;  // shuffle, lay out, draw
-    virtual void Nakresli() = 0;   // redraw the whole scene
-    virtual void Zamiesaj() = 0;   // shuffle and lay out
+    virtual void KoniecHry(const TOdpovede& odpovede) = 0;  // evaluate and draw the marks
+    virtual void SpustiHru() = 0;                            // shuffle, lay out, draw
+    virtual void Nakresli() = 0;                             // redraw the whole scene
+    virtual void Zamiesaj() = 0;                             // shuffle and lay out
 
-    void KlinutieMysi(std::int32_t X, std::int32_t Y);
-    void TahanieMysi(std::int32_t X, std::int32_t Y);
-    void PustiMys(std::int32_t X, std::int32_t Y);
-    // Takes a placed card off its picture when (X, Y) lies strictly inside
-    // it; true when a card was taken off.
-    bool NajdiKliknutuUlozenuKartuAResetni(std::int32_t X, std::int32_t Y);
+    // Whether the pupil plays with the mouse on the surface; only then does
+    // the window pass the mouse on.
+    virtual bool HraSaMysou() const { return false; }
+    virtual void KlinutieMysi(std::int32_t X, std::int32_t Y);
+    virtual void TahanieMysi(std::int32_t X, std::int32_t Y);
+    virtual void PustiMys(std::int32_t X, std::int32_t Y);
 
-    TCanvas* G;
-    std::vector<TPicture> Obrazky;
-    std::vector<std::unique_ptr<TKarticka>> PoleNazvov;
-    std::vector<std::unique_ptr<TKarticka>> PoleDruhov;
-    std::array<std::unique_ptr<TKarticka>, 6> PoleKablov;
-    TKarticka* KliknutaKarta = nullptr;
-    QImage Zle;
-    QImage Ok;
-    QImage Pc;
-
-    // The kind-card copies handed out by the palette: the one being dragged
-    // and those lying on pictures. A copy that is refused or taken off is
-    // released at once.
-    const std::vector<std::unique_ptr<TKarticka>>& KopieDruhov() const { return kopieDruhov_; }
+    const std::vector<std::unique_ptr<TKarticka>>& PoleNazvov() const { return poleNazvov_; }
 
 protected:
-    // The mouse works with the first five pictures and name cards only.
-    static constexpr std::size_t PocetVHre = 5;
-    std::size_t PocetObrazkovVHre() const { return std::min(Obrazky.size(), PocetVHre); }
-    std::size_t PocetNazvovVHre() const { return std::min(PoleNazvov.size(), PocetVHre); }
-
+    // A right or wrong mark at (X + 50, Y).
     void Kresli(std::int32_t X, std::int32_t Y, bool Spravnost);
-    void ZahodKopie();
 
-private:
-    void UvolniKopiu(const TKarticka* karta);
-
-    std::vector<std::unique_ptr<TKarticka>> kopieDruhov_;
+    TCanvas* G;
+    std::vector<std::unique_ptr<TKarticka>> poleNazvov_;
+    QImage Zle;
+    QImage Ok;
 };

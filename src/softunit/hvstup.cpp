@@ -7,28 +7,55 @@
 #include "datove_subory.h"
 #include "nahodne.h"
 #include "obrazok.h"
-#include "platno.h"
 
+#include <climits>
+#include <map>
 #include <utility>
 
 namespace {
 
-constexpr std::int32_t RiadokNazvov = 50;
-constexpr std::int32_t RiadokObrazkov = 120;
-constexpr std::int32_t RiadokPalety = 400;
+// The pictures of "hra.txt", each file loaded once however many records name
+// it. Pictures are loaded in file order up to the first fault of the file,
+// so the teacher is told of what comes first.
+std::vector<TPicture> NacitajObrazky()
+{
+    auto nacitane = CitajObrazky();
+    const int prvaChyba =
+        nacitane.Chyby.empty() || nacitane.Chyby.front().Riadok() == 0 ? INT_MAX : nacitane.Chyby.front().Riadok();
+
+    std::vector<TPicture> obrazky;
+    std::map<std::int32_t, QImage> nacitaneObrazky;
+    long long pamat = 0;
+    for (TZaznamObrazka& z : nacitane.Zaznamy) {
+        if (z.Riadok >= prvaChyba)
+            break;
+        auto [miesto, novy] = nacitaneObrazky.try_emplace(z.Cislo);
+        if (novy) {
+            const std::string meno = SuborObrazka(z.Cislo);
+            miesto->second = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
+            pamat += miesto->second.sizeInBytes();
+            if (pamat > MaxPametObrazkov)
+                throw EChyba("Image too large", SuborObrazkov, z.Riadok,
+                             "the picture \"" + meno + "\" named on this line would take the pictures in memory past " +
+                                 std::to_string(MaxPametObrazkov / (1024 * 1024)) +
+                                 " MiB (too many large pictures; a device picture should be 128 x 128)");
+        }
+        obrazky.emplace_back(miesto->second, std::move(z.Nazov), z.Druh);
+    }
+    if (!nacitane.Chyby.empty())
+        throw nacitane.Chyby.front();
+    return obrazky;
+}
 
 }  // namespace
 
-THvstup::THvstup(TCanvas& C) : THra(C)
+THvstup::THvstup(TCanvas& C) : THra(C), obrazky_(NacitajObrazky())
 {
-    CitajObrazky([this](const TZaznamObrazka& z) {
-        Obrazky.emplace_back(z.Cislo, z.Nazov, z.Druh, SuborObrazkov, z.Riadok);
-    });
-    PoleNazvov.resize(PocetVHre);
-    for (TZaznamMena& druh : CitajDruhy())
-        PoleDruhov.push_back(std::make_unique<TKartickaDruh>(std::move(druh.Nazov), 0, RiadokPalety, *G, druh.Cislo));
-    Zle = NacitajObrazok("zle.png");
-    Ok = NacitajObrazok("ok.png");
+    poleNazvov_.resize(PocetObrazkov);
+    for (TZaznamMena& druh : BezChyb(CitajDruhy()))
+        poleDruhov_.push_back(std::make_unique<TKartickaDruh>(std::move(druh.Nazov), 0, RiadokPalety, *G, druh.Cislo));
+    Zle = NacitajObrazok(ObrazokZle);
+    Ok = NacitajObrazok(ObrazokOk);
 }
 
 void THvstup::SpustiHru()
@@ -42,38 +69,46 @@ void THvstup::SpustiHru()
 // number of times is how the game has always dealt its cards.
 void THvstup::Zamiesaj()
 {
-    ZahodKopie();
+    // A second start of the same game must not leave pictures holding cards
+    // that are dealt anew below.
+    kliknutaKarta_ = nullptr;
+    for (TPicture& obrazok : obrazky_) {
+        obrazok.KartickaNazov = nullptr;
+        obrazok.KartickaDruh = nullptr;
+    }
+    kopieDruhov_.clear();
 
-    const auto n = static_cast<std::int32_t>(Obrazky.size());
+    const auto n = static_cast<std::int32_t>(obrazky_.size());
     for (int k = 0; k < 100; ++k)
-        std::swap(Obrazky[static_cast<std::size_t>(Random(n))], Obrazky[0]);
+        std::swap(obrazky_[static_cast<std::size_t>(Random(n))], obrazky_[0]);
 
-    for (std::size_t i = 0; i < PocetVHre; ++i)
-        PoleNazvov[i] = std::make_unique<TKartickaNazov>(Obrazky[i].Nazov, 0, RiadokNazvov, *G, 0);
+    for (std::size_t i = 0; i < PocetObrazkov; ++i)
+        poleNazvov_[i] = std::make_unique<TKartickaNazov>(obrazky_[i].Nazov, 0, RiadokNazvov, *G, 0);
 
     for (int k = 0; k < 50; ++k)
-        std::swap(PoleNazvov[static_cast<std::size_t>(Random(static_cast<std::int32_t>(PocetVHre)))], PoleNazvov[0]);
+        std::swap(poleNazvov_[static_cast<std::size_t>(Random(static_cast<std::int32_t>(PocetObrazkov)))],
+                  poleNazvov_[0]);
 
     std::int32_t x = 10;
-    for (std::size_t i = 0; i < PocetVHre; ++i) {
-        PoleNazvov[i]->X = x;
-        PoleNazvov[i]->PovX = x;
-        x += Sirka + 30;
+    for (const auto& nazov : poleNazvov_) {
+        nazov->X = x;
+        nazov->PovX = x;
+        x += KrokKariet;
     }
-    x = 150;
-    for (auto& druh : PoleDruhov) {
+    x = ZaciatokPalety;
+    for (const auto& druh : poleDruhov_) {
         druh->X = x;
         druh->PovX = x;
-        x += Sirka + 30;
+        x += KrokKariet;
     }
 }
 
 void THvstup::InitKariet()
 {
     std::int32_t x = 50;
-    for (std::size_t i = 0; i < PocetVHre; ++i) {
-        Obrazky[i].NastavXY(x, RiadokObrazkov);
-        x += TPicture::Strana + 10;
+    for (std::size_t i = 0; i < PocetObrazkov; ++i) {
+        obrazky_[i].NastavXY(x, RiadokObrazkov);
+        x += StranaObrazka + 10;
     }
 }
 
@@ -81,34 +116,108 @@ void THvstup::Nakresli()
 {
     G->NastavFarbuStetca(Qt::white);
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
-    for (std::size_t i = 0; i < PocetObrazkovVHre(); ++i) {
-        const TPicture& obrazok = Obrazky[i];
+    for (std::size_t i = 0; i < PocetObrazkov; ++i) {
+        const TPicture& obrazok = obrazky_[i];
         G->NakresliObrazok(obrazok.X, obrazok.Y, obrazok.Bmp);
-        // The i-th card of the row, wherever it lies now.
-        if (i < PoleNazvov.size() && PoleNazvov[i])
-            PoleNazvov[i]->NakresliKart();
+        // The i-th card of the row, wherever it lies now (none before the first deal).
+        if (poleNazvov_[i])
+            poleNazvov_[i]->NakresliKart();
         if (obrazok.KartickaDruh)
             obrazok.KartickaDruh->NakresliKart();
     }
-    for (const auto& druh : PoleDruhov)
+    for (const auto& druh : poleDruhov_)
         druh->NakresliKart();
-    if (KliknutaKarta)
-        KliknutaKarta->NakresliKart();
+    if (kliknutaKarta_)
+        kliknutaKarta_->NakresliKart();
 }
 
-void THvstup::KoniecHry()
+void THvstup::KoniecHry(const TOdpovede&)
 {
-    if (Obrazky.size() < PocetVHre)
-        return;
-    for (std::size_t i = 0; i < PocetVHre; ++i)
-        if (!Obrazky[i].KartickaNazov || !Obrazky[i].KartickaDruh)
+    for (std::size_t i = 0; i < PocetObrazkov; ++i)
+        if (!obrazky_[i].KartickaNazov || !obrazky_[i].KartickaDruh)
             return;
 
-    for (std::size_t i = 0; i < PocetVHre; ++i) {
-        const TPicture& obrazok = Obrazky[i];
+    for (std::size_t i = 0; i < PocetObrazkov; ++i) {
+        const TPicture& obrazok = obrazky_[i];
         const TKarticka& nazov = *obrazok.KartickaNazov;
         const TKarticka& druh = *obrazok.KartickaDruh;
         Kresli(nazov.X, nazov.Y, nazov.Meno == obrazok.Nazov);
         Kresli(druh.X, druh.Y, druh.Typ == obrazok.Druh);
     }
+}
+
+void THvstup::KlinutieMysi(std::int32_t X, std::int32_t Y)
+{
+    if (kliknutaKarta_)
+        return;
+
+    // Name cards are picked up in the band above the pictures, kind cards
+    // below it; the last hit in list order wins when cards overlap.
+    TKarticka* zasiahnuta = nullptr;
+    const auto& karty = Y < RiadokObrazkov ? poleNazvov_ : poleDruhov_;
+    for (const auto& karta : karty)
+        if (karta && karta->KliknuteVRozsahu(X, Y))
+            zasiahnuta = karta.get();
+    if (!zasiahnuta)
+        return;
+
+    TTahanaKarta tahana = zasiahnuta->DajTahatelnyObjekt();
+    if (tahana.Vlastnena)
+        kopieDruhov_.push_back(std::move(tahana.Vlastnena));
+    kliknutaKarta_ = tahana.Karta;
+}
+
+void THvstup::TahanieMysi(std::int32_t X, std::int32_t Y)
+{
+    if (!kliknutaKarta_)
+        return;
+    kliknutaKarta_->Premiestni(X, Y);
+    Nakresli();
+}
+
+void THvstup::PustiMys(std::int32_t X, std::int32_t Y)
+{
+    if (kliknutaKarta_) {
+        bool prijata = false;
+        for (std::size_t i = 0; i < PocetObrazkov && !prijata; ++i)
+            prijata = obrazky_[i].Vloz(*kliknutaKarta_);
+        if (!prijata) {
+            kliknutaKarta_->Reset();
+            UvolniKopiu(kliknutaKarta_);
+        }
+        kliknutaKarta_ = nullptr;
+    } else {
+        NajdiKliknutuUlozenuKartuAResetni(X, Y);
+    }
+    Nakresli();
+}
+
+bool THvstup::NajdiKliknutuUlozenuKartuAResetni(std::int32_t X, std::int32_t Y)
+{
+    // Strict on all edges, unlike a card in the row or palette.
+    const auto vnutri = [X, Y](const TKarticka& k) {
+        const std::int64_t x = k.X;
+        const std::int64_t y = k.Y;
+        return x < X && X < x + SirkaKarty && y < Y && Y < y + VyskaKarty;
+    };
+
+    bool zvesena = false;
+    for (std::size_t i = 0; i < PocetObrazkov; ++i) {
+        TPicture& obrazok = obrazky_[i];
+        if (obrazok.KartickaDruh && vnutri(*obrazok.KartickaDruh)) {
+            TKarticka* karta = std::exchange(obrazok.KartickaDruh, nullptr);
+            karta->Reset();
+            UvolniKopiu(karta);
+            zvesena = true;
+        } else if (obrazok.KartickaNazov && vnutri(*obrazok.KartickaNazov)) {
+            std::exchange(obrazok.KartickaNazov, nullptr)->Reset();
+            zvesena = true;
+        }
+    }
+    return zvesena;
+}
+
+void THvstup::UvolniKopiu(const TKarticka* karta)
+{
+    std::erase_if(kopieDruhov_, [karta](const auto& kopia) { return kopia.get() == karta; });
 }

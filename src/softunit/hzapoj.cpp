@@ -8,22 +8,54 @@
 #include "datove_subory.h"
 #include "nahodne.h"
 #include "obrazok.h"
-#include "ovladace.h"
 #include "platno.h"
 
 #include <utility>
 
+namespace {
+
+// The six shown devices stand in two columns and three rows; the answer box
+// of each lies just under its card.
+struct TMiesto {
+    QPoint Karta;
+    QRect Odpoved;
+};
+
+const std::array<TMiesto, PocetZariadeni> Miesta{{
+    {{450, 40}, {464, 91, 80, 23}},
+    {{620, 40}, {640, 91, 80, 23}},
+    {{450, 140}, {464, 195, 80, 23}},
+    {{620, 140}, {640, 195, 80, 23}},
+    {{450, 240}, {464, 299, 80, 23}},
+    {{620, 240}, {640, 299, 80, 23}},
+}};
+
+// The mark of the question lies beside the radio group.
+constexpr QPoint ZnackaOtazky(600, 400);
+
+}  // namespace
+
 THzapoj::THzapoj(TCanvas& C) : THra(C)
 {
-    Pc = NacitajObrazok("pc.png");
-    const auto konektory = CitajKonektory();
-    for (std::size_t i = 0; i < PoleKablov.size(); ++i)
-        PoleKablov[i] = std::make_unique<TKartickaDruh>(konektory[i].Nazov, 0, 400, *G,
-                                                        static_cast<std::int32_t>(i + 1));
-    for (const TZaznamZariadenia& z : CitajZariadenia())
-        PoleNazvov.push_back(std::make_unique<TKartickaNazov>(std::string(z.Nazov), 100, 100, *G, z.Konektor));
-    Zle = NacitajObrazok("zle.png");
-    Ok = NacitajObrazok("ok.png");
+    pc_ = NacitajObrazok(ObrazokPc);
+    const auto konektory = BezChyb(CitajKonektory());
+    for (std::size_t i = 0; i < poleKablov_.size(); ++i)
+        poleKablov_[i] = std::make_unique<TKartickaDruh>(konektory[i].Nazov, 0, 400, *G,
+                                                         static_cast<std::int32_t>(i + 1));
+    for (TZaznamZariadenia& z : BezChyb(CitajZariadenia()))
+        poleNazvov_.push_back(std::make_unique<TKartickaNazov>(std::move(z.Nazov), 100, 100, *G, z.Konektor));
+    Zle = NacitajObrazok(ObrazokZle);
+    Ok = NacitajObrazok(ObrazokOk);
+}
+
+QPoint THzapoj::MiestoKarty(std::size_t i)
+{
+    return Miesta.at(i).Karta;
+}
+
+QRect THzapoj::MiestoOdpovede(std::size_t i)
+{
+    return Miesta.at(i).Odpoved;
 }
 
 void THzapoj::SpustiHru()
@@ -34,18 +66,15 @@ void THzapoj::SpustiHru()
 
 void THzapoj::Zamiesaj()
 {
-    const auto n = static_cast<std::int32_t>(PoleNazvov.size());
+    const auto n = static_cast<std::int32_t>(poleNazvov_.size());
     for (int k = 0; k < 100; ++k)
-        std::swap(PoleNazvov[static_cast<std::size_t>(Random(n))], PoleNazvov[0]);
+        std::swap(poleNazvov_[static_cast<std::size_t>(Random(n))], poleNazvov_[0]);
     NahradOpakujuce();
 
-    // Two columns, three rows; the home positions are never used here.
-    std::int32_t y = 40;
-    for (std::size_t i = 0; i < PocetZobrazenych && i < PoleNazvov.size(); ++i) {
-        PoleNazvov[i]->X = i % 2 == 0 ? 450 : 620;
-        PoleNazvov[i]->Y = y;
-        if (i % 2 == 1)
-            y += 100;
+    // The home positions are never used here.
+    for (std::size_t i = 0; i < PocetZariadeni; ++i) {
+        poleNazvov_[i]->X = Miesta[i].Karta.x();
+        poleNazvov_[i]->Y = Miesta[i].Karta.y();
     }
 }
 
@@ -55,17 +84,18 @@ void THzapoj::Zamiesaj()
 // reader refuses fewer), so this ends.
 void THzapoj::NahradOpakujuce()
 {
-    const auto n = static_cast<std::int32_t>(PoleNazvov.size());
-    if (n <= static_cast<std::int32_t>(PocetZobrazenych))
+    const auto n = static_cast<std::int32_t>(poleNazvov_.size());
+    const auto zobrazenych = static_cast<std::int32_t>(PocetZariadeni);
+    if (n <= zobrazenych)
         return;  // nothing to swap in; the reader guarantees six different names
     bool hotovo;
     do {
         hotovo = true;
-        for (std::size_t i = 0; i <= 4; ++i)
-            for (std::size_t j = 1; j <= 5; ++j)
-                if (i != j && PoleNazvov[j]->Meno == PoleNazvov[i]->Meno) {
-                    const auto r = static_cast<std::size_t>(6 + Random(n - 6));
-                    std::swap(PoleNazvov[j], PoleNazvov[r]);
+        for (std::size_t i = 0; i + 1 < PocetZariadeni; ++i)
+            for (std::size_t j = 1; j < PocetZariadeni; ++j)
+                if (i != j && poleNazvov_[j]->Meno == poleNazvov_[i]->Meno) {
+                    const auto r = static_cast<std::size_t>(zobrazenych + Random(n - zobrazenych));
+                    std::swap(poleNazvov_[j], poleNazvov_[r]);
                     hotovo = false;
                 }
     } while (!hotovo);
@@ -75,41 +105,36 @@ void THzapoj::Nakresli()
 {
     G->NastavFarbuStetca(Qt::white);
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
-    G->NakresliObrazok(0, 0, Pc);
-    for (std::size_t i = 0; i < PocetZobrazenych && i < PoleNazvov.size(); ++i)
-        PoleNazvov[i]->NakresliKart();
+    G->NakresliObrazok(0, 0, pc_);
+    for (std::size_t i = 0; i < PocetZariadeni; ++i)
+        poleNazvov_[i]->NakresliKart();
 }
 
-void THzapoj::PridajEdit(TEditPole& NovyEdit, bool Visible)
+void THzapoj::NastavOtazku()
 {
-    Edity.push_back(&NovyEdit);
-    NovyEdit.NastavViditelnost(Visible);
+    otazka_ = Random(static_cast<std::int32_t>(poleKablov_.size()));
 }
 
-void THzapoj::NastavOtazku(TPopis& Lab, TRadioSkupina& Rad)
+std::string THzapoj::TextOtazky() const
 {
-    Otazka = Random(static_cast<std::int32_t>(PoleKablov.size()));
-    Lab.NastavFarbuPisma(QColor(0xFF, 0x00, 0x00));
-    Lab.NastavVelkostPisma(15);
-    Radio = &Rad;
-    Lab.NastavText("\"" + PoleKablov[static_cast<std::size_t>(Otazka)]->Meno + "\" má na obrázku číslo:");
+    return "\"" + poleKablov_[static_cast<std::size_t>(otazka_)]->Meno + "\" má na obrázku číslo:";
 }
 
-void THzapoj::KoniecHry()
+void THzapoj::KoniecHry(const TOdpovede& odpovede)
 {
-    for (std::size_t i = 0; i < PocetZobrazenych && i < PoleNazvov.size(); ++i) {
-        const TKarticka& karta = *PoleNazvov[i];
-        const std::int32_t v = i < Edity.size() ? HodnotaEditu(Edity[i]->Text()) : 0;
+    for (std::size_t i = 0; i < PocetZariadeni; ++i) {
+        const TKarticka& karta = *poleNazvov_[i];
+        const std::int32_t v = HodnotaEditu(odpovede.Texty[i]);
         Kresli(karta.X + 50, karta.Y, v == karta.Typ || HladajDalsiTyp(karta.Meno, v));
     }
-    Odpoved = Radio ? Radio->ItemIndex() + 1 : 0;
-    Kresli(600, 400, PoleKablov[static_cast<std::size_t>(Otazka)]->Typ == Odpoved);
+    odpoved_ = odpovede.VybranaPolozka + 1;
+    Kresli(ZnackaOtazky.x(), ZnackaOtazky.y(), poleKablov_[static_cast<std::size_t>(otazka_)]->Typ == odpoved_);
 }
 
 bool THzapoj::HladajDalsiTyp(const std::string& Co, std::int32_t Typ) const
 {
-    for (std::size_t i = PocetZobrazenych; i < PoleNazvov.size(); ++i)
-        if (PoleNazvov[i]->Meno == Co && PoleNazvov[i]->Typ == Typ)
+    for (std::size_t i = PocetZariadeni; i < poleNazvov_.size(); ++i)
+        if (poleNazvov_[i]->Meno == Co && poleNazvov_[i]->Typ == Typ)
             return true;
     return false;
 }

@@ -5,35 +5,54 @@
 #pragma once
 
 #include "hra.h"
+#include "obsah_hry.h"
 
-class TEditPole;
-class TPopis;
-class TRadioSkupina;
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 // Game 2, "2.hra: Zapájanie zariadení": the computer with six numbered
 // connectors and six different devices; the pupil types the connector of
-// each device into the edit box under it and answers which number a named
-// connector has.
+// each device into the box under it and answers which number a named
+// connector has. The boxes and the question belong to the window: the game
+// tells it where the boxes go and what the question says, and is handed
+// the answers.
 class THzapoj final : public THra {
 public:
     // Reads "pc.png", "hra2.txt", "hra3.txt" and the two marks; throws
     // EChyba on the first fault.
     explicit THzapoj(TCanvas& C);
 
-    void KoniecHry() override;
+    void KoniecHry(const TOdpovede& odpovede) override;
     void SpustiHru() override;
     void Nakresli() override;
     void Zamiesaj() override;
 
-    void PridajEdit(TEditPole& NovyEdit, bool Visible);
-    void NastavOtazku(TPopis& Lab, TRadioSkupina& Rad);
     void NahradOpakujuce();
     bool HladajDalsiTyp(const std::string& Co, std::int32_t Typ) const;
 
-    std::vector<TEditPole*> Edity;  // not owned; one per shown device, in order
-    std::int32_t Odpoved = 0;       // the chosen radio item + 1, 0 for none
-    std::int32_t Otazka = 0;        // index of the connector asked about
-    TRadioSkupina* Radio = nullptr;
+    // Picks the connector the question asks about.
+    void NastavOtazku();
+    std::string TextOtazky() const;
 
-    static constexpr std::size_t PocetZobrazenych = 6;
+    // Where the i-th shown device card lies on the surface, and the answer
+    // box under it (surface pixels).
+    static QPoint MiestoKarty(std::size_t i);
+    static QRect MiestoOdpovede(std::size_t i);
+
+    const std::array<std::unique_ptr<TKarticka>, PocetKonektorov>& PoleKablov() const { return poleKablov_; }
+    std::int32_t Otazka() const { return otazka_; }    // index of the connector asked about
+    std::int32_t Odpoved() const { return odpoved_; }  // the chosen item + 1, 0 for none, after KoniecHry
+
+private:
+    std::array<std::unique_ptr<TKarticka>, PocetKonektorov> poleKablov_;
+    QImage pc_;
+    std::int32_t otazka_ = 0;
+    std::int32_t odpoved_ = 0;
 };

@@ -32,7 +32,7 @@ bool TKarticka::KliknuteVRozsahu(std::int32_t XX, std::int32_t YY) const
 {
     const std::int64_t x = X;
     const std::int64_t y = Y;
-    return x <= XX && XX <= x + Sirka && y <= YY && YY <= y + VyskaKarty;
+    return x <= XX && XX <= x + SirkaKarty && y <= YY && YY <= y + VyskaKarty;
 }
 
 namespace {
@@ -49,7 +49,7 @@ std::int32_t Posunute(std::int32_t a, std::int32_t o)
 void TKarticka::NakresliSFarbou(QColor farba) const
 {
     G->NastavFarbuStetca(farba);
-    G->VyplnObdlznik(X, Y, Posunute(X, Sirka + 10), Posunute(Y, VyskaKarty));
+    G->VyplnObdlznik(X, Y, Posunute(X, SirkaKarty + 10), Posunute(Y, VyskaKarty));
     G->NapisText(Posunute(X, 5), Posunute(Y, 5), Meno);
 }
 

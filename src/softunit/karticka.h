@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "obsah_hry.h"
+
 #include <QColor>
 
 #include <cstdint>
@@ -13,11 +15,6 @@
 
 class TCanvas;
 class TKarticka;
-
-// The card width used by hit tests and layout; cards are drawn Sirka + 10
-// wide and Sirka div 3 high.
-inline constexpr int Sirka = 128;
-inline constexpr int VyskaKarty = Sirka / 3;
 
 // What a press on a card gives the pupil to drag: the card itself, or a new
 // card that whoever asked now owns (`Vlastnena` holds it, `Karta` points at it).
@@ -37,7 +34,7 @@ public:
 
     void Premiestni(std::int32_t XX, std::int32_t YY);
     void Reset();
-    // Inclusive on all four edges, and only Sirka wide: the rightmost pixels
+    // Inclusive on all four edges, and only SirkaKarty wide: the rightmost pixels
     // of the drawn tile do not count, the row just below it does.
     bool KliknuteVRozsahu(std::int32_t XX, std::int32_t YY) const;
 

@@ -4,7 +4,7 @@
 
 #include "nahodne.h"
 
-#include <ctime>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -33,8 +33,9 @@ std::int32_t Random(std::int32_t n)
 
 std::uint32_t MilisekundOdStartuSystemu()
 {
-    timespec cas{};
-    clock_gettime(CLOCK_BOOTTIME, &cas);
-    const auto ms = static_cast<std::uint64_t>(cas.tv_sec) * 1000u + static_cast<std::uint64_t>(cas.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);
+    // The steady clock counts from an arbitrary start on every system (on
+    // most, the boot); only the low 32 bits of its milliseconds seed the game.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return static_cast<std::uint32_t>(ms.count());
 }

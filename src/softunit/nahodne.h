@@ -13,5 +13,6 @@ void Randomize(std::uint32_t seed);
 // as floor(u * n / 2^32).
 std::int32_t Random(std::int32_t n);
 
-// Milliseconds since the system started, the seed at start-up.
+// Milliseconds of a steady clock (since the system started on most
+// systems), the seed at start-up.
 std::uint32_t MilisekundOdStartuSystemu();

@@ -18,11 +18,6 @@ QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor = 
 // Pictures larger than this are refused before anything is decoded.
 inline constexpr int MaxRozmerObrazka = 4096;
 
-// All pictures loaded and still alive may take at most this much memory
-// together: one that would go past it is refused before it is decoded. Each
-// picture alone is bounded above, but a content folder may name the same
-// large picture on a thousand lines of "hra.txt".
+// The pictures of one game may take at most this much memory together. Each
+// picture alone is bounded above, but "hra.txt" may name a thousand large ones.
 inline constexpr long long MaxPametObrazkov = 512ll * 1024 * 1024;
-
-// The memory the pictures now alive take, in bytes.
-long long PametObrazkov();

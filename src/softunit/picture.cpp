@@ -5,12 +5,7 @@
 #include "picture.h"
 
 #include "karticka.h"
-#include "obrazok.h"
-
-TPicture::TPicture(std::int32_t C, std::string N, std::int32_t Z, const std::string& odkialSubor, int odkialRiadok)
-    : TPicture(NacitajObrazok(std::to_string(C) + ".png", odkialSubor, odkialRiadok), std::move(N), Z)
-{
-}
+#include "obsah_hry.h"
 
 TPicture::TPicture(QImage obrazok, std::string N, std::int32_t Z) : Bmp(std::move(obrazok)), Nazov(std::move(N)), Druh(Z)
 {
@@ -26,7 +21,7 @@ bool TPicture::Vloz(TKarticka& K)
 {
     const std::int64_t x = X;
     const std::int64_t y = Y;
-    if (!(x < K.X && K.X < x + Strana && y < K.Y && K.Y < y + Strana))
+    if (!(x < K.X && K.X < x + StranaObrazka && y < K.Y && K.Y < y + StranaObrazka))
         return false;
 
     bool vlozena = false;
@@ -43,10 +38,10 @@ void TPicture::UlozKarty()
 {
     if (KartickaNazov) {
         KartickaNazov->X = X;
-        KartickaNazov->Y = Y + Strana;
+        KartickaNazov->Y = Y + StranaObrazka;
     }
     if (KartickaDruh) {
         KartickaDruh->X = X;
-        KartickaDruh->Y = Y + Strana + 50;
+        KartickaDruh->Y = Y + StranaObrazka + 50;
     }
 }

@@ -15,12 +15,6 @@ class TKarticka;
 // for a kind card. The slots point at cards the game owns.
 class TPicture {
 public:
-    static constexpr int Strana = 128;  // every picture counts as 128 x 128
-
-    // Loads "<C>.png"; `odkialSubor`/`odkialRiadok` name the record that
-    // asked for it, for the error message.
-    TPicture(std::int32_t C, std::string N, std::int32_t Z, const std::string& odkialSubor = {},
-             int odkialRiadok = 0);
     TPicture(QImage obrazok, std::string N, std::int32_t Z);
 
     void NastavXY(std::int32_t XX, std::int32_t YY);

@@ -29,7 +29,6 @@ public:
     TCanvas& operator=(const TCanvas&) = delete;
 
     void NastavFarbuStetca(QColor farba);
-    QColor FarbaStetca() const { return stetec_; }
 
     // Right and bottom are exclusive.
     void VyplnObdlznik(int vlavo, int hore, int vpravo, int dole);

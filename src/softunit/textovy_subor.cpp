@@ -4,94 +4,89 @@
 
 #include "textovy_subor.h"
 
-#include "bajty.h"
 #include "chyba.h"
 #include "cisla.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
 
 namespace {
 
-class TPopisovac {
-public:
-    explicit TPopisovac(int fd) : fd_(fd) {}
-    ~TPopisovac()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TPopisovac(const TPopisovac&) = delete;
-    TPopisovac& operator=(const TPopisovac&) = delete;
-    int fd() const { return fd_; }
+constexpr char CtrlZ = '\x1A';
 
-private:
-    int fd_;
-};
-
-[[noreturn]] void ChybaSystemu(const std::string& meno, int cislo)
+std::string PopisChyby(int cislo)
 {
-    throw EChyba(std::strerror(cislo), meno, 0, "the file cannot be read");
+    return std::generic_category().message(cislo);
 }
 
 std::string NacitajSubor(const std::string& meno)
 {
-    // Non-blocking open: a named pipe put in place of a data file must not
-    // hang the program waiting for a writer.
-    TPopisovac f(::open(meno.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (f.fd() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            throw EChyba("File not found", meno, 0, "there is no such file in the content folder");
-        ChybaSystemu(meno, errno);
-    }
-    struct stat info {};
-    if (::fstat(f.fd(), &info) != 0)
-        ChybaSystemu(meno, errno);
-    if (S_ISDIR(info.st_mode))
-        ChybaSystemu(meno, EISDIR);
-    if (!S_ISREG(info.st_mode))
+    namespace fs = std::filesystem;
+    const fs::path cesta(std::u8string(meno.begin(), meno.end()));
+
+    // Asked before opening: a named pipe put in place of a data file would
+    // hold the program waiting for a writer, a device would never end.
+    std::error_code chyba;
+    const fs::file_status stav = fs::status(cesta, chyba);
+    if (stav.type() == fs::file_type::not_found)
+        throw EChyba("File not found", meno, 0, "there is no such file in the content folder");
+    if (chyba)
+        throw EChyba(chyba.message(), meno, 0, "the file cannot be read");
+    if (stav.type() == fs::file_type::directory)
+        throw EChyba(PopisChyby(EISDIR), meno, 0, "the file cannot be read");
+    if (stav.type() != fs::file_type::regular)
         throw EChyba("Invalid input", meno, 0, "this is not an ordinary file");
-    if (static_cast<std::uint64_t>(info.st_size) > TTextovySubor::MaxVelkost)
+
+    std::uintmax_t velkost = fs::file_size(cesta, chyba);
+    if (chyba)
+        velkost = 0;  // measured again while reading
+    if (velkost > TTextovySubor::MaxVelkost)
         throw EChyba("Invalid input", meno, 0,
-                     "the file is too large (" + std::to_string(info.st_size) + " bytes; at most " +
+                     "the file is too large (" + std::to_string(velkost) + " bytes; at most " +
                          std::to_string(TTextovySubor::MaxVelkost) + ")");
 
-    std::string obsah(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t precitane = 0;
-    while (precitane < obsah.size()) {
-        const ssize_t n = ::read(f.fd(), obsah.data() + precitane, obsah.size() - precitane);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ChybaSystemu(meno, errno);
-        }
-        if (n == 0)
-            break;  // the file shrank while being read
-        precitane += static_cast<std::size_t>(n);
+    errno = 0;
+    std::ifstream subor(cesta, std::ios::binary);
+    if (!subor)
+        throw EChyba(errno != 0 ? PopisChyby(errno) : "Access denied", meno, 0, "the file cannot be read");
+    std::string obsah;
+    obsah.reserve(static_cast<std::size_t>(velkost));
+    // The size is checked again as the bytes come: the file may grow while it is read.
+    char kus[65536];
+    while (subor.read(kus, sizeof kus) || subor.gcount() > 0) {
+        obsah.append(kus, static_cast<std::size_t>(subor.gcount()));
+        if (obsah.size() > TTextovySubor::MaxVelkost)
+            throw EChyba("Invalid input", meno, 0,
+                         "the file is too large (at most " + std::to_string(TTextovySubor::MaxVelkost) + " bytes)");
     }
-    obsah.resize(precitane);
+    if (subor.bad())
+        throw EChyba(PopisChyby(EIO), meno, 0, "the file cannot be read");
     return obsah;
 }
 
 }  // namespace
 
-TTextovySubor::TTextovySubor(std::string meno)
-    : meno_(std::move(meno)), obsah_(std::make_shared<const std::string>(NacitajSubor(meno_))), data_(*obsah_)
-{
-}
+TTextovySubor::TTextovySubor(std::string meno) : meno_(std::move(meno)), data_(NacitajSubor(meno_)) {}
 
-TTextovySubor::TTextovySubor(std::string meno, std::string obsah, int)
-    : meno_(std::move(meno)), obsah_(std::make_shared<const std::string>(std::move(obsah))), data_(*obsah_)
-{
-}
+TTextovySubor::TTextovySubor(std::string meno, std::string obsah) : meno_(std::move(meno)), data_(std::move(obsah)) {}
 
 TTextovySubor TTextovySubor::ZBajtov(std::string meno, std::string obsah)
 {
-    return TTextovySubor(std::move(meno), std::move(obsah), 0);
+    return TTextovySubor(std::move(meno), std::move(obsah));
+}
+
+bool TTextovySubor::NaKonci(std::size_t i) const
+{
+    return i >= data_.size() || data_[i] == CtrlZ;
+}
+
+bool TTextovySubor::Eof() const
+{
+    return NaKonci(pozicia_);
 }
 
 bool TTextovySubor::LenMedzeryDoKonca() const
@@ -100,6 +95,31 @@ bool TTextovySubor::LenMedzeryDoKonca() const
     while (!NaKonci(i) && static_cast<unsigned char>(data_[i]) <= 32)
         ++i;
     return NaKonci(i);
+}
+
+void TTextovySubor::Prejdi()
+{
+    const char c = data_[pozicia_];
+    // An LF right after a CR belongs to that CR's line break.
+    if (c == '\r' || (c == '\n' && (pozicia_ == 0 || data_[pozicia_ - 1] != '\r')))
+        ++riadok_;
+    ++pozicia_;
+}
+
+std::size_t TTextovySubor::KoniecRiadku() const
+{
+    return std::min(std::string_view(data_).find_first_of(std::string_view("\r\n\x1A", 3), pozicia_), data_.size());
+}
+
+void TTextovySubor::PreskocZvysokRiadku()
+{
+    pozicia_ = KoniecRiadku();
+    if (NaKonci(pozicia_))
+        return;
+    const bool cr = data_[pozicia_] == '\r';
+    Prejdi();
+    if (cr && pozicia_ < data_.size() && data_[pozicia_] == '\n')
+        ++pozicia_;
 }
 
 std::int32_t TTextovySubor::CitajCislo()
@@ -127,14 +147,8 @@ std::int32_t TTextovySubor::CitajCislo()
 std::string TTextovySubor::CitajZvysokRiadku()
 {
     const std::size_t zaciatok = pozicia_;
-    pozicia_ = NajdiKoniecRiadku(data_, pozicia_);
-    return std::string(data_.substr(zaciatok, pozicia_ - zaciatok));
-}
-
-void TTextovySubor::PreskocZvysokRiadku()
-{
-    pozicia_ = NajdiKoniecRiadku(data_, pozicia_);
-    PrejdiKoniecRiadku();
+    pozicia_ = KoniecRiadku();
+    return data_.substr(zaciatok, pozicia_ - zaciatok);
 }
 
 std::int32_t TTextovySubor::CitajCisloRiadok()
@@ -146,22 +160,7 @@ std::int32_t TTextovySubor::CitajCisloRiadok()
 
 std::string TTextovySubor::CitajRiadok()
 {
-    return std::string(CitajRiadokPohlad());
-}
-
-int TTextovySubor::RiadokNa(std::size_t pozicia) const
-{
-    pozicia = std::min(pozicia, data_.size());
-    if (pozicia < pocitaneDo_) {
-        pocitaneDo_ = 0;
-        zlomovPred_ = 0;
-    }
-    // A line break ends at a CR, or at an LF that does not follow a CR.
-    for (std::size_t i = pocitaneDo_; i < pozicia; ++i) {
-        const char c = data_[i];
-        if (c == '\r' || (c == '\n' && (i == 0 || data_[i - 1] != '\r')))
-            ++zlomovPred_;
-    }
-    pocitaneDo_ = pozicia;
-    return zlomovPred_ + 1;
+    std::string riadok = CitajZvysokRiadku();
+    PreskocZvysokRiadku();
+    return riadok;
 }

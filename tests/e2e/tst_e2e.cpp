@@ -31,21 +31,14 @@
 #include <sys/prctl.h>
 #endif
 
+using namespace farby;
+
 namespace {
 
 constexpr QPoint OknoNaObrazovke(94, 31);
 constexpr QPoint PlochaNaObrazovke(110, 108);
 const QRect MiestoOkna(94, 31, 990, 605);
 
-constexpr QRgb Biela = qRgb(0xFF, 0xFF, 0xFF);
-constexpr QRgb Obloha = qRgb(0xA6, 0xCA, 0xF0);
-constexpr QRgb FarbaLoga = qRgb(0xFF, 0x00, 0xFF);
-constexpr QRgb FarbaObrazkov = qRgb(0x80, 0x80, 0x80);
-constexpr QRgb FarbaPc = qRgb(0x40, 0x40, 0x40);
-constexpr QRgb Azurova = qRgb(0x00, 0xFF, 0xFF);
-constexpr QRgb Zlta = qRgb(0xFF, 0xFF, 0x00);
-constexpr QRgb Zelena = qRgb(0x00, 0xFF, 0x00);  // ok.png
-constexpr QRgb Cervena = qRgb(0xFF, 0x00, 0x00);  // zle.png
 
 // Controls, in window pixels.
 const QRect Potvrd(824, 352, 160, 56);
@@ -91,11 +84,6 @@ QRect Obrazok(int i)
 QPoint KartaHry2(int i)
 {
     return {i % 2 ? 620 : 450, 40 + 100 * (i / 2)};
-}
-
-QString Hex(QRgb farba)
-{
-    return QString::number(farba & 0xFFFFFFu, 16).rightJustified(6, '0');
 }
 
 QRgb Bod(const QImage& snimka, QPoint naObrazovke)
@@ -159,18 +147,17 @@ void Ukonci(QProcess& proces)
 // 1, so whatever the shuffle every name card is right on every picture and
 // the first kind card is right; every device of game 2 plugs into
 // connector 3.
-void ZapisObsah(const TDocasnyObsah& o)
+TObsahPriecinka Obsah()
 {
-    o.Obrazok("logo.png", 100, 60, QColor(FarbaLoga));
-    for (int i = 1; i <= 5; ++i)
-        o.Obrazok(QString("%1.png").arg(i), 128, 128, QColor(FarbaObrazkov));
-    o.Zapis("hra.txt", "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš\n");
-    o.Zapis("hra1.txt", "1 Vstupné zariadenie\n2 Výstupné zariadenie\n");
-    o.Obrazok("ok.png", 20, 20, QColor(Zelena));
-    o.Obrazok("zle.png", 20, 20, QColor(Cervena));
-    o.Obrazok("pc.png", 300, 200, QColor(FarbaPc));
-    o.Zapis("hra2.txt", "1 USB\n2 HDMI\n3 VGA\n4 Sieť (RJ-45)\n5 Zvukový výstup\n6 Mikrofónový vstup\n");
-    o.Zapis("hra3.txt", "3\nMyš\nKlávesnica\nMonitor\nTlačiareň\nSkener\nWebová kamera\n");
+    TObsahPriecinka o;
+    o.hra = "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš\n";
+    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie\n";
+    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť (RJ-45)\n5 Zvukový výstup\n6 Mikrofónový vstup\n";
+    o.hra3 = "3\nMyš\nKlávesnica\nMonitor\nTlačiareň\nSkener\nWebová kamera\n";
+    o.logo = QSize(100, 60);
+    o.pc = QSize(300, 200);
+    o.farbaObrazka = [](int) { return FarbaObrazkov; };
+    return o;
 }
 
 // Surface colour of a freshly started game 1 where it is known: white, or a
@@ -222,7 +209,7 @@ private slots:
     void startShowsSkyBlueWindowWhiteSurfaceAndLogo()
     {
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         SpustiProgram(obsah);
         const TOknoX okno = CakajNaHlavneOkno();
         QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
@@ -268,7 +255,7 @@ private slots:
     void buttonTextsKeepClearOfTheirFrames()
     {
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         SpustiProgram(obsah);
         QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
         const QImage s = CakajNaObraz("a-tlacidla", [](const QImage& s) {
@@ -311,7 +298,7 @@ private slots:
         QFETCH(QString, klaves);
         QFETCH(bool, pokracuje);
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         obsah.Zmaz("logo.png");
         SpustiProgram(obsah);
 
@@ -356,7 +343,7 @@ private slots:
     void gameOneMarksCardsDraggedWithTheMouse()
     {
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         SpustiProgram(obsah);
         QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
         CakajNaObraz("c-start", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
@@ -366,7 +353,7 @@ private slots:
             QRgb znackaDruhu;
         };
         int cislo = 0;
-        for (const TKolo kolo : {TKolo{0, Zelena}, TKolo{1, Cervena}}) {
+        for (const TKolo kolo : {TKolo{0, FarbaOk}, TKolo{1, FarbaZle}}) {
             ++cislo;
             Klik(ZOkna(Hra1.center()));
             const QImage zaciatok = CakajNaObraz(QString("c-kolo%1-zaciatok").arg(cislo), [](const QImage& s) {
@@ -400,14 +387,14 @@ private slots:
             Klik(ZOkna(Potvrd.center()));
             const QImage s = CakajNaObraz(QString("c-kolo%1-potvrd").arg(cislo), [](const QImage& s) {
                 for (int i = 0; i < 5; ++i)
-                    if (Bod(s, ZPlochy({105 + 138 * i, 253})) != Zelena ||
+                    if (Bod(s, ZPlochy({105 + 138 * i, 253})) != FarbaOk ||
                         Bod(s, ZPlochy({105 + 138 * i, 303})) == Zlta)
                         return false;
                 return true;
             });
             for (int i = 0; i < 5; ++i) {
                 // Each mark is the 20 x 20 picture at (card x + 50, card y).
-                CELE_V_FARBE(s, QRect(ZPlochy({100 + 138 * i, 248}), QSize(20, 20)), Zelena);
+                CELE_V_FARBE(s, QRect(ZPlochy({100 + 138 * i, 248}), QSize(20, 20)), FarbaOk);
                 CELE_V_FARBE(s, QRect(ZPlochy({100 + 138 * i, 298}), QSize(20, 20)), kolo.znackaDruhu);
                 FARBA_NA(s, ZPlochy({120 + 138 * i, 268}), Azurova);
                 FARBA_NA(s, ZPlochy({120 + 138 * i, 318}), Zlta);
@@ -422,7 +409,7 @@ private slots:
     void onlyTheLeftButtonKeepsThePointerOffTheSurface()
     {
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         SpustiProgram(obsah);
         QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
         Klik(ZOkna(Hra1.center()));
@@ -466,7 +453,7 @@ private slots:
     void gameTwoMarksTypedAnswersAndTheQuestion()
     {
         TDocasnyObsah obsah;
-        ZapisObsah(obsah);
+        ZapisObsah(obsah, Obsah());
         SpustiProgram(obsah);
         QVERIFY2(!CakajNaHlavneOkno().id.isEmpty(), "the main window did not appear");
         CakajNaObraz("d-start", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
@@ -481,7 +468,7 @@ private slots:
             // The edit box is there: its frame is drawn.
             QVERIFY(Pocet(hra, ZOkna(Edity[i]), [](QRgb p) { return p != Biela; }) > 100);
         }
-        QVERIFY(Pocet(hra, ZOkna(QRect(456, 416, 300, 24)), [](QRgb p) { return p == Cervena; }) > 50);
+        QVERIFY(Pocet(hra, ZOkna(QRect(456, 416, 300, 24)), [](QRgb p) { return p == qRgb(0xFF, 0x00, 0x00); }) > 50);
         QVERIFY(Pocet(hra, ZOkna(RadioSkupina), JeTmavy) > 30);
 
         // Every device plugs into connector 3; the last answer is wrong.
@@ -503,19 +490,19 @@ private slots:
             }
             Klik(ZOkna(QPoint(494, 444 + 119 * (2 * polozka + 1) / 12)));
             Klik(ZOkna(Potvrd.center()));
-            const QRgb poslednaZnacka = poslednaSpravna ? Zelena : Cervena;
+            const QRgb poslednaZnacka = poslednaSpravna ? FarbaOk : FarbaZle;
             const QImage s = CakajNaObraz(QString("d-otazka%1").arg(polozka + 1), [&](const QImage& s) {
                 const QRgb otazka = Bod(s, ZPlochy({655, 405}));
                 return Bod(s, ZPlochy(KartaHry2(5) + QPoint(105, 5))) == poslednaZnacka &&
-                       (otazka == Zelena || otazka == Cervena);
+                       (otazka == FarbaOk || otazka == FarbaZle);
             });
             for (int i = 0; i < 6; ++i)
                 CELE_V_FARBE(s, QRect(ZPlochy(KartaHry2(i) + QPoint(100, 0)), QSize(20, 20)),
-                             i < 5 ? Zelena : poslednaZnacka);
+                             i < 5 ? FarbaOk : poslednaZnacka);
             const QRgb otazka = Bod(s, ZPlochy({650, 400}));
-            QVERIFY2(otazka == Zelena || otazka == Cervena, qPrintable(Hex(otazka)));
+            QVERIFY2(otazka == FarbaOk || otazka == FarbaZle, qPrintable(Hex(otazka)));
             CELE_V_FARBE(s, QRect(ZPlochy({650, 400}), QSize(20, 20)), otazka);
-            if (otazka == Zelena)
+            if (otazka == FarbaOk)
                 ++spravnych;
         }
         QCOMPARE(spravnych, 1);

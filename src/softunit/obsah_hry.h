@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the games are made of: the files of a content folder and the sizes
+// of the games. The games, the window and the content checker all take them
+// from here.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The data files.
+inline constexpr const char* SuborObrazkov = "hra.txt";     // game 1: device pictures
+inline constexpr const char* SuborDruhov = "hra1.txt";      // game 1: kinds
+inline constexpr const char* SuborKonektorov = "hra2.txt";  // game 2: connectors
+inline constexpr const char* SuborZariadeni = "hra3.txt";   // game 2: devices by connector
+
+// The pictures loaded by their own names.
+inline constexpr const char* ObrazokLogo = "logo.png";  // title picture of the window
+inline constexpr const char* ObrazokPc = "pc.png";      // the computer of game 2
+inline constexpr const char* ObrazokOk = "ok.png";      // mark of a right answer
+inline constexpr const char* ObrazokZle = "zle.png";    // mark of a wrong answer
+
+// A device picture of game 1 is named by its number: 12 gives "12.png".
+inline std::string SuborObrazka(std::int32_t cislo)
+{
+    return std::to_string(cislo) + ".png";
+}
+
+// Game 1 shows this many pictures, each with a name card and a kind card.
+inline constexpr std::size_t PocetObrazkov = 5;
+// Game 2 shows this many devices, and the computer has this many connectors.
+inline constexpr std::size_t PocetZariadeni = 6;
+inline constexpr std::size_t PocetKonektorov = 6;
+
+// The card width used by hit tests and layout; cards are drawn
+// SirkaKarty + 10 wide and SirkaKarty div 3 high.
+inline constexpr int SirkaKarty = 128;
+inline constexpr int VyskaKarty = SirkaKarty / 3;
+// Every device picture counts as this many pixels square.
+inline constexpr int StranaObrazka = 128;
