@@ -155,10 +155,10 @@ run_check 'C:\pokazeny' "$drive_c"
 echo "$check_out" >"$out/check-broken.txt"
 check "edusoft-check.exe: a broken folder ends with status 1 (got $check_status)" test "$check_status" = 1
 check "edusoft-check.exe: a byte-order mark is named, with how to save the file" \
-  grep -q '^error: Invalid input: hra.txt, line 1: .*byte-order mark: save it as UTF-8 without BOM$' <<<"$check_out"
+  grep -q '^error: hra.txt, line 1: .*byte-order mark: save it as UTF-8 without BOM (Invalid input)$' <<<"$check_out"
 check "edusoft-check.exe: a Windows-1250 file is refused at its line, with how to save it" \
-  grep -q '^error: Invalid input: hra2.txt, line 4: the text is not UTF-8 (save the file in the UTF-8 encoding)$' <<<"$check_out"
-check "edusoft-check.exe: the missing picture is listed" grep -q '^error: .*"pc.png"' <<<"$check_out"
+  grep -q '^error: hra2.txt, line 4: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)$' <<<"$check_out"
+check "edusoft-check.exe: the missing picture is listed" grep -q '^error: pc.png: the picture is not in the content folder' <<<"$check_out"
 check "edusoft-check.exe: neither game would start" grep -q 'game 1 would not start, game 2 would not start\.$' <<<"$check_out"
 
 # ---- edusoft.exe, driven with the X mouse -----------------------------------
