@@ -21,7 +21,7 @@ qt=$(packaging/windows/build-qt.sh | tail -n 1)
 
 # Qt's own toolchain file brings the host tools (moc, rcc) and loads ours,
 # named here so that the cached Qt does not depend on the tree it was built from.
-"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
   -DEDUSOFT_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build "$build" --target edusoft edusoft-check

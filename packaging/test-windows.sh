@@ -90,7 +90,7 @@ drive_c=$WINEPREFIX/drive_c
 # ---- the model tests as .exe files -----------------------------------------
 
 tests=$root/build-win-tests
-"$qt/bin/qt-cmake" -S . -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+"$qt/bin/qt-cmake" -S . -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$tests"
@@ -114,10 +114,10 @@ for exe in edusoft edusoft-check; do
   check "$exe.exe needs only Windows' own DLLs ($(tr '\n' ' ' <<<"$dlls"))" test -z "$others"
   resources=$(wrestool -l "$app/$exe.exe")
   check "$exe.exe holds its icon" grep -q 'type=14' <<<"$resources"
-  version_text=$(wrestool -x --type=16 "$app/$exe.exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' ' ' || true)
-  check "$exe.exe says its version $version and its product name" \
-    grep -q "ProductVersion *$version.*\|FileVersion *$version" <<<"$version_text"
-  check "$exe.exe says it is Edukačný softvér" grep -q 'Edukačný softvér' <<<"$version_text"
+  # The strings of the version information are UTF-16 between binary fields.
+  version_text=$(wrestool -x --raw --type=16 "$app/$exe.exe" | iconv -c -f UTF-16LE -t UTF-8 | tr '\000-\037' ' ' | tr -s ' ')
+  check "$exe.exe says its version $version" grep -q "FileVersion $version .*ProductVersion $version" <<<"$version_text"
+  check "$exe.exe says it is Edukačný softvér" grep -q 'ProductName Edukačný softvér' <<<"$version_text"
 done
 for exe in edusoft edusoft-check; do
   size=$(stat -c %s "$app/$exe.exe")
@@ -177,12 +177,14 @@ not_colour() { # shot x y w h colour
   convert "$out/$1.png" -crop "$4x$5+$2+$3" +repage -fill black -opaque "#$6" -fill white +opaque black \
     -format '%[fx:int(mean*w*h+0.5)]' info:
 }
-# The pixels of a screenshot's rectangle that differ from a picture.
-differs_from() { # shot x y picture
-  local size
-  size=$(identify -format '%wx%h' "$4")
-  convert "$out/$1.png" -crop "$size+$2+$3" +repage "$work/crop.png"
-  compare -metric AE -fuzz 2% "$work/crop.png" "$4" null: 2>&1 || true
+# The pixels of a picture drawn at (x, y) that differ on a screenshot, from
+# the picture's row `from` down.
+differs_from() { # shot x y picture [from]
+  local from=${5:-0} size
+  convert "$4" -crop "+0+$from" +repage "$work/picture.png"
+  size=$(identify -format '%wx%h' "$work/picture.png")
+  convert "$out/$1.png" -crop "$size+$2+$(($3 + from))" +repage "$work/crop.png"
+  compare -metric AE -fuzz 2% "$work/crop.png" "$work/picture.png" null: 2>&1 || true
 }
 # A mark drawn over what a screenshot showed at (x, y) before.
 mark_differs() { # shot-after shot-before x y mark
@@ -248,9 +250,11 @@ drag() { # x1 y1 x2 y2 (screen)
   xdotool "${args[@]}" sleep 0.05 mouseup 1
 }
 
-logo_shown() { [ "$(differs_from "$1" $sx $sy "$app/logo.png")" -le 20 ]; }
+# The heading lies in front of the surface, and with a font taller than Times
+# New Roman its lowest letters reach into the surface's top rows.
+logo_shown() { [ "$(differs_from "$1" $sx $sy "$app/logo.png" 12)" -le 20 ]; }
 game1_started() { [ "$(pixel "$1" $((sx + 11)) $((sy + 51)))" = 00FFFF ]; }
-pc_shown() { [ "$(differs_from "$1" $sx $sy "$app/pc.png")" -le 20 ]; }
+pc_shown() { [ "$(differs_from "$1" $sx $sy "$app/pc.png" 12)" -le 20 ]; }
 
 # -- the example content from the zip, as a double-click starts it --
 t0=$(date +%s%N)
@@ -326,7 +330,7 @@ if box=$(wait_window error_box); then
   if window=$(wait_window main_window); then
     read -r id x y w h <<<"$window"
     check "after OK the window opens at (94, 31)" test "$x $y" = "94 31"
-    white_surface() { [ "$(not_colour "$1" $sx $sy 800 500 FFFFFF)" = 0 ]; }
+    white_surface() { [ "$(not_colour "$1" $sx $((sy + 12)) 800 488 FFFFFF)" = 0 ]; }
     check "after OK the drawing surface is white" wait_for bez-loga-ok white_surface bez-loga-ok
   else
     fail "OK in the error box opens the window"

@@ -28,7 +28,7 @@ if [ "${1:-run}" = windows ] || [ "${1:-run}" = windows-test ]; then
              qt6-l10n-tools icoutils nsis zip)
 fi
 if [ "${1:-run}" = windows-test ]; then
-  packages+=(wine wine64 xvfb xdotool x11-utils imagemagick unzip liblnk-utils)
+  packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick unzip liblnk-utils)
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev libbenchmark-dev

@@ -94,6 +94,24 @@ private slots:
         QCOMPARE(beh.riadky, QStringList{"no errors, no warnings: game 1 starts, game 2 starts."});
     }
 
+    // A teacher's folder is often named in Slovak; on Windows the name must
+    // not pass through the ANSI code page, which may lack its letters.
+    void folderNamedWithSlovakLettersIsChecked()
+    {
+        TDocasnyObsah obsah;
+        const QString priecinok = obsah.Cesta(QStringLiteral("Učiteľ – obsah ťažký"));
+        QVERIFY(QDir().mkpath(priecinok));
+        {
+            TDocasnyObsah vnutri;  // written elsewhere, then moved in
+            ZapisDobryObsah(vnutri);
+            for (const QString& subor : QDir(vnutri.Cesta(".")).entryList(QDir::Files))
+                QVERIFY(QFile::rename(vnutri.Cesta(subor), priecinok + '/' + subor));
+        }
+        const TBeh beh = Spusti({priecinok});
+        QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky, QStringList{"no errors, no warnings: game 1 starts, game 2 starts."});
+    }
+
     // Without a folder the working directory is checked.
     void checksWorkingDirectoryByDefault()
     {

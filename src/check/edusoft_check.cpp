@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,16 +52,23 @@ int main(int argc, char** argv)
     // the teacher needs is in the list below.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
+    // On Windows argv holds the command line in the ANSI code page, which may
+    // lack letters of a folder's name (C:\Users\Učiteľ\...); Qt reads it whole.
+    std::vector<std::string> argumenty;
+    for (const QString& argument : QCoreApplication::arguments())
+        argumenty.push_back(argument.toStdString());
+    const int pocet = static_cast<int>(argumenty.size());
+
     std::string priecinok = ".";
     bool danyPriecinok = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (int i = 1; i < pocet; ++i) {
+        const std::string arg = argumenty[i];
         if (arg == "-h" || arg == "--help") {
             Vypis(stdout, Pouzitie);
             return 0;
         }
-        if (arg == "--" && i + 1 == argc - 1 && !danyPriecinok) {
-            priecinok = argv[++i];
+        if (arg == "--" && i + 1 == pocet - 1 && !danyPriecinok) {
+            priecinok = argumenty[++i];
             danyPriecinok = true;
             continue;
         }
@@ -72,7 +80,7 @@ int main(int argc, char** argv)
         danyPriecinok = true;
     }
 
-    const QString cesta = QFile::decodeName(priecinok.c_str());
+    const QString cesta = QString::fromStdString(priecinok);
     if (!QFileInfo(cesta).isDir()) {
         Vypis(stderr, "edusoft-check: \"" + NaVypis(priecinok) + "\" is not a folder\n");
         return 2;
