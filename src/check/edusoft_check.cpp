@@ -57,17 +57,17 @@ int main(int argc, char** argv)
     std::vector<std::string> argumenty;
     for (const QString& argument : QCoreApplication::arguments())
         argumenty.push_back(argument.toStdString());
-    const int pocet = static_cast<int>(argumenty.size());
+    const int pocetArgumentov = static_cast<int>(argumenty.size());
 
     std::string priecinok = ".";
     bool danyPriecinok = false;
-    for (int i = 1; i < pocet; ++i) {
+    for (int i = 1; i < pocetArgumentov; ++i) {
         const std::string arg = argumenty[i];
         if (arg == "-h" || arg == "--help") {
             Vypis(stdout, Pouzitie);
             return 0;
         }
-        if (arg == "--" && i + 1 == pocet - 1 && !danyPriecinok) {
+        if (arg == "--" && i + 1 == pocetArgumentov - 1 && !danyPriecinok) {
             priecinok = argumenty[++i];
             danyPriecinok = true;
             continue;
