@@ -94,7 +94,11 @@ tests=$root/build-win-tests
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$tests"
-if (cd "$tests" && ctest --output-on-failure --timeout 900 >"$out/ctest.log" 2>&1); then
+# The window's own test is left out: it measures its labels and buttons in
+# the fonts of the Linux build (Liberation Serif for Times New Roman), and
+# Wine has none of them under those names; the program's window is tested
+# below in Wine's own rendering instead.
+if (cd "$tests" && ctest --output-on-failure --timeout 900 -E '^tst_unit1$' >"$out/ctest.log" 2>&1); then
   pass "the model tests pass under Wine: $(grep -o '[0-9]* tests passed.*' "$out/ctest.log" || true)"
 else
   fail "the model tests under Wine (build-win/test/ctest.log):"

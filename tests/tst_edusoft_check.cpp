@@ -45,8 +45,10 @@ TBeh Spusti(const QStringList& argumenty, const QString& priecinok = QDir::curre
         return beh;
     }
     beh.kod = proces.exitCode();
-    beh.riadky = QString::fromUtf8(proces.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    beh.chyby = QString::fromUtf8(proces.readAllStandardError());
+    // On Windows the checker's lines end as a console's do, in CR LF; a CR of
+    // the content itself would be printed as <U+000D>.
+    beh.riadky = QString::fromUtf8(proces.readAllStandardOutput().replace("\r\n", "\n")).split('\n', Qt::SkipEmptyParts);
+    beh.chyby = QString::fromUtf8(proces.readAllStandardError().replace("\r\n", "\n"));
     return beh;
 }
 
