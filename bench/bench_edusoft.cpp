@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -249,6 +252,15 @@ void Pomer(const TZapisovac& z, const char* co, const std::string& cas, const st
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // The program reads each file once, at a game start. Read in a loop,
+    // glibc would give the freed names back to the system after each read
+    // and fault them in again on the next; on a virtual machine whose page
+    // faults cost tens of microseconds that measures the machine, not the
+    // reader. Keep freed memory in the process instead.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplikacia(argc, argv);

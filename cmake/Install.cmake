@@ -20,7 +20,20 @@ set(EDUSOFT_CONTENT_DESTINATION ${CMAKE_INSTALL_DATADIR}/edusoft/data)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS edusoft edusoft-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(_edusoft_programs edusoft edusoft-check)
+install(TARGETS ${_edusoft_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripping install (the package's) also drops the compilers' version
+# strings, as Debian's dh_strip does; plain `strip` leaves them.
+if(CMAKE_OBJCOPY)
+  foreach(program IN LISTS _edusoft_programs)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}>\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endforeach()
+endif()
 
 # The example content becomes the default content folder. The file list is
 # taken when installing, so pictures added to data/ need no change here.
@@ -60,22 +73,79 @@ install(CODE "
 ")
 unset(_edusoft_datadir)
 
+# Documentation: manual pages and, in Debian's place and form, the copyright
+# and the changelog. Debian wants them compressed with `gzip -9n` (no name,
+# no time: the same bytes on every build); man and zless read them so on any
+# system.
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCopyright.cmake)
+find_program(EDUSOFT_GZIP gzip REQUIRED)
+set(_edusoft_docs "")
+
+# _edusoft_gzip(<source> <output>.gz): compressed when building.
+function(_edusoft_gzip source output)
+  string(REGEX REPLACE "[.]gz$" "" plain "${output}")
+  get_filename_component(dir "${output}" DIRECTORY)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${plain}"
+    COMMAND ${EDUSOFT_GZIP} -9nf "${plain}"
+    DEPENDS "${source}"
+    VERBATIM)
+  set(_edusoft_docs ${_edusoft_docs} "${output}" PARENT_SCOPE)
+endfunction()
+
+# Manual pages: packaging/man/<name>.<section> in English, and their
+# translations in packaging/man/<language>/.
+file(GLOB_RECURSE _edusoft_man_pages CONFIGURE_DEPENDS RELATIVE ${EDUSOFT_PACKAGING_DIR}/man
+  ${EDUSOFT_PACKAGING_DIR}/man/*.[1-9])
+foreach(page IN LISTS _edusoft_man_pages)
+  get_filename_component(language "${page}" DIRECTORY)
+  get_filename_component(name "${page}" NAME)
+  string(REGEX REPLACE ".*[.]" "" section "${name}")
+  if(language)
+    set(folder ${language}/man${section})
+  else()
+    set(folder man${section})
+  endif()
+  _edusoft_gzip(${EDUSOFT_PACKAGING_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${folder}/${name}.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${folder}/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+endforeach()
+
+# The copyright file in Debian's machine-readable format, from the licence
+# headers and .reuse/dep5; the program's own licence is that of its build.
+edusoft_debian_copyright(${CMAKE_BINARY_DIR}/doc/copyright
+  PROGRAM CMakeLists.txt
+  OWN_HEADERS packaging/${EDUSOFT_APP_ID}.metainfo.xml)
+# The package's version has no Debian revision, so Debian reads it as made
+# by its authors (native), and wants the changelog as changelog.gz.
+_edusoft_gzip(${EDUSOFT_PACKAGING_DIR}/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/doc/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+add_custom_target(edusoft-docs ALL DEPENDS ${_edusoft_docs})
+
 # Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME edusoft)
 set(CPACK_PACKAGE_VENDOR "Edukačný softvér")
 set(CPACK_PACKAGE_CONTACT "Tím Edukačného softvéru <edusoft@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Edukačný softvér: hry pre žiakov o hardvéri počítača")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "games that teach pupils the parts of a computer (in Slovak)")
 # The prefix the package installs to. The DEB generator stages the install
 # through DESTDIR, so the install script sees this prefix and writes the menu
 # entry's Path for it, not for the staging folder (the package test checks).
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_DESCRIPTION
-  "Two mini-games that teach pupils the basics of computer hardware (user interface in Slovak): \
-matching input and output devices with their names and kinds, and telling which connector of a \
-computer each device plugs into. The content is plain text files and PNG pictures in \
-${CPACK_PACKAGING_INSTALL_PREFIX}/${EDUSOFT_CONTENT_DESTINATION}; a teacher can copy that folder, \
-change it and start the program there.")
+# Lines of at most 80 columns, as Debian's tools show them; an empty line
+# starts a paragraph.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Edukačný softvér is a program for computer science lessons at primary
+school; its user interface is in Slovak. One window offers two games:
+pupils drag the names and kinds of input and output devices onto their
+pictures, and type which numbered connector of a computer each device
+plugs into.
+
+The games read their content from text files and PNG pictures in one
+folder. A teacher can copy the example content from
+${CPACK_PACKAGING_INSTALL_PREFIX}/${EDUSOFT_CONTENT_DESTINATION}, change it, check it with edusoft-check
+and start the program on the copy.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -62,3 +62,20 @@ inline QByteArray PestryPng()
     obraz.save(&buffer, "PNG");
     return png;
 }
+
+// A black square of `strana` pixels, 8-bit grey: its rows of zeros compress
+// to almost nothing, so a picture at the size limit costs a test little to
+// write and to decode.
+inline QByteArray CiernyPng(quint32 strana)
+{
+    QByteArray ihdr;
+    for (quint32 n : {strana, strana})
+        for (int i = 0; i < 4; ++i)
+            ihdr += static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+    ihdr += QByteArray("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlace
+    // Each row: filter type 0, then a zero byte per pixel. qCompress puts the
+    // length in front of the zlib stream.
+    const QByteArray riadky(static_cast<qsizetype>(strana) * (strana + 1), '\0');
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + KusPng("IHDR", ihdr) + KusPng("IDAT", qCompress(riadky, 9).mid(4)) +
+           KusPng("IEND", {});
+}

@@ -598,7 +598,7 @@ private slots:
 
             QCOMPARE(BezChyb(CitajKonektory()).size(), std::size_t{PocetKonektorov});
             for (const auto& z : BezChyb(CitajZariadenia()))
-                QVERIFY2(z.Konektor >= 1 && z.Konektor <= PocetKonektorov,
+                QVERIFY2(z.Konektor >= 1 && z.Konektor <= static_cast<int>(PocetKonektorov),
                          qPrintable(QString("hra3.txt line %1: connector %2").arg(z.Riadok).arg(z.Konektor)));
 
             QVERIFY(!NacitajObrazok("logo.png").isNull());

@@ -42,10 +42,12 @@ struct TStol {
     std::unique_ptr<THzapoj> hra;
     TOdpovede odpovede;  // what the pupil typed and chose
 
-    // As the window starts the game: start, then ask.
+    // As the window starts the game: start, then ask. The game is read from
+    // its files once and dealt again at every start.
     void Spusti(std::uint32_t seed)
     {
-        hra = std::make_unique<THzapoj>(c);
+        if (!hra)
+            hra = std::make_unique<THzapoj>(c);
         Randomize(seed);
         hra->SpustiHru();
         hra->NastavOtazku();
@@ -194,16 +196,16 @@ private slots:
         QCOMPARE(s.hra->Otazka(), otazka);
     }
 
-    // Many seeds over a list full of repeats: the six shown names are always
-    // different, and no card is lost or doubled.
+    // Many seeds over a list full of repeats, dealt again and again: the six
+    // shown names are always different, and no card is lost or doubled.
     void shownNamesAreDistinctAndNoCardIsLost()
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, SOpakovanim);
+        TCanvas c;
+        THzapoj hra(c);
+        const auto povodne = Karty(hra);
         for (std::uint32_t seed = 0; seed <= 200; ++seed) {
-            TCanvas c;
-            THzapoj hra(c);
-            const auto povodne = Karty(hra);
             Randomize(seed);
             hra.SpustiHru();
             const auto teraz = Karty(hra);
@@ -254,8 +256,8 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
         std::set<int> otazky;
+        TStol s;
         for (std::uint32_t seed = 0; seed < 60; ++seed) {
-            TStol s;
             s.Spusti(seed);
             const int o = s.hra->Otazka();
             QVERIFY(o >= 0 && o < 6);
@@ -293,8 +295,8 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, DvaKonektory);
         std::set<int> zobrazene;
+        TStol s;
         for (std::uint32_t seed = 0; seed < 120; ++seed) {
-            TStol s;
             s.Spusti(seed);
             const int p = s.Pozicia("Tlačiareň");
             if (p < 0)
@@ -386,8 +388,8 @@ private slots:
         QFETCH(bool, spravne);
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
+        TStol s;
         for (std::uint32_t seed = 0; seed < 30; ++seed) {
-            TStol s;
             s.Spusti(seed);
             const int o = s.hra->Otazka();
             s.odpovede.VybranaPolozka = posun == 100 ? -1 : (o + posun + 6) % 6;

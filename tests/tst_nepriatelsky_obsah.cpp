@@ -235,7 +235,7 @@ private slots:
     {
         TOkno o(DobryObsah(), Seed);
         TForm1& f = o.Otvor();
-        o.obsah.Obrazok("1.png", MaxRozmerObrazka, MaxRozmerObrazka, Qt::gray);
+        o.obsah.Zapis("1.png", Bajty(CiernyPng(MaxRozmerObrazka)));
         o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
         f.Button2Click();
         QCOMPARE(o.chyby.spravy, QStringList());
@@ -257,9 +257,10 @@ private slots:
 
         const long long naObrazok = 4ll * MaxRozmerObrazka * MaxRozmerObrazka;
         const int obrazkov = static_cast<int>(MaxPametObrazkov / naObrazok) + 1;
+        const QByteArray velky = CiernyPng(MaxRozmerObrazka);
         QByteArray hra;
         for (int i = 1; i <= obrazkov; ++i) {
-            o.obsah.Obrazok(QString("%1.png").arg(i), MaxRozmerObrazka, MaxRozmerObrazka, QColor(i, i, i));
+            o.obsah.Zapis(QString("%1.png").arg(i), Bajty(velky));
             hra += QByteArray::number(i) + " 1 Myš\n";
         }
         o.obsah.Zapis("hra.txt", Bajty(hra));

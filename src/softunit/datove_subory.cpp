@@ -95,11 +95,12 @@ TNacitane<TZaznam> Otvor(const char* meno, TNacitane<TZaznam> (*citaj)(TTextovyS
 bool JePlatneUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
+        // Most of a Slovak name is ASCII.
+        while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
             ++i;
-            continue;
-        }
+        if (i == text.size())
+            break;
+        const auto b = static_cast<unsigned char>(text[i]);
         std::size_t dlzka;
         std::uint32_t kod;
         if ((b & 0xE0) == 0xC0) {

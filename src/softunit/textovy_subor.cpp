@@ -7,7 +7,6 @@
 #include "chyba.h"
 #include "cisla.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -108,12 +107,23 @@ void TTextovySubor::Prejdi()
 
 std::size_t TTextovySubor::KoniecRiadku() const
 {
-    return std::min(std::string_view(data_).find_first_of(std::string_view("\r\n\x1A", 3), pozicia_), data_.size());
+    const char* const zaciatok = data_.data();
+    const char* const koniec = zaciatok + data_.size();
+    const char* p = zaciatok + pozicia_;
+    // Most bytes of a name lie above every line end (Ctrl-Z, 26, is the highest).
+    while (p != koniec && (static_cast<unsigned char>(*p) > 26 || (*p != '\r' && *p != '\n' && *p != CtrlZ)))
+        ++p;
+    return static_cast<std::size_t>(p - zaciatok);
 }
 
 void TTextovySubor::PreskocZvysokRiadku()
 {
     pozicia_ = KoniecRiadku();
+    PrejdiKoniecRiadku();
+}
+
+void TTextovySubor::PrejdiKoniecRiadku()
+{
     if (NaKonci(pozicia_))
         return;
     const bool cr = data_[pozicia_] == '\r';
@@ -161,6 +171,6 @@ std::int32_t TTextovySubor::CitajCisloRiadok()
 std::string TTextovySubor::CitajRiadok()
 {
     std::string riadok = CitajZvysokRiadku();
-    PreskocZvysokRiadku();
+    PrejdiKoniecRiadku();
     return riadok;
 }

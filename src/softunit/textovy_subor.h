@@ -58,6 +58,7 @@ private:
     std::size_t KoniecRiadku() const;  // the CR, LF or Ctrl-Z ending the read position's line
     void Prejdi();                     // one byte, counting the line it may end
     void PreskocZvysokRiadku();        // through the line end
+    void PrejdiKoniecRiadku();         // the CR, LF or CR LF at the read position
 
     std::string meno_;
     std::string data_;

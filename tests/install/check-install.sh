@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a temporary prefix and checks that it is a desktop
-# program a menu can start: the program, the content folder, the menu entry
-# (whose Path is the installed content folder), the icon and the metainfo.
+# program a menu can start: the program, the content folder, the manual
+# pages, the menu entry (whose Path is the installed content folder), the icon
+# and the metainfo, and that the started program's window belongs to the
+# entry.
 #
 #   check-install.sh <build dir> <source dir> <project version>
 set -uo pipefail
@@ -19,7 +21,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+pids=()  # the X server and the program, stopped in the reverse order
+trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done; rm -rf "$tmp"' EXIT
 prefix=$tmp/usr
 
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
@@ -45,6 +48,22 @@ have=$( (cd "$content" 2>/dev/null && find . -mindepth 1 | sed 's|^\./||' | sort
   fail "share/edusoft/data differs from the example content:$(diff <(echo "$want") <(echo "$have") | sed 's/^/ /')"
 for f in $want; do
   [ -f "$content/$f" ] && ! cmp -s "$source/data/$f" "$content/$f" && fail "content file $f differs from data/$f"
+done
+
+# Every program has its manual page, in English and in Slovak, compressed as
+# Debian wants it; the copyright and the changelog are in the doc folder.
+for program in "$prefix"/bin/*; do
+  name=$(basename "$program")
+  for page in "$prefix/share/man/man1/$name.1.gz" "$prefix/share/man/sk/man1/$name.1.gz"; do
+    if [ ! -f "$page" ]; then
+      fail "no manual page ${page#"$prefix"/}"
+    elif ! warnings=$(man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || [ -n "$warnings" ]; then
+      fail "man complains about ${page#"$prefix"/}: $warnings"
+    fi
+  done
+done
+for f in copyright changelog.gz; do
+  [ -f "$prefix/share/doc/edusoft/$f" ] || fail "share/doc/edusoft/$f is missing"
 done
 
 # The icon, in the hicolor theme under the name the entry asks for, each
@@ -88,15 +107,63 @@ else
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 fi
 
-# Start the program the way the menu does: in Path, Exec looked up on PATH.
-# It has no way to quit by itself, so still running after a few seconds is
-# the pass; a program that cannot load its libraries dies at once.
-if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ]; then
+# Start the program the way the menu does (in Path, Exec looked up on PATH)
+# in an X server of its own and look at its window as a task bar does: its
+# class (WM_CLASS) must be the entry's StartupWMClass, so that the window is
+# grouped with its launcher, and it must carry the program's icon in every
+# size installed for the menu. A program that cannot load its libraries dies
+# before it has a window.
+run_from_menu() {
+  # -displayfd picks a free display and writes its number once it takes clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$tmp/display" ]; then
+    cat "$tmp/xvfb.log" >&2
+    fail "Xvfb did not start"
+    return
+  fi
+  local display=:$(head -n 1 "$tmp/display")
+
   (cd "$(desktop_key "$entry" Path)" &&
-     PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen \
-     timeout -k 2 5 sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1
-  rc=$?
-  [ "$rc" -eq 124 ] || { cat "$tmp/run.log" >&2; fail "the installed program ended with $rc before it was stopped"; }
+     exec env -u QT_QPA_PLATFORM DISPLAY="$display" PATH="$prefix/bin:$PATH" \
+       sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1 &
+  local program=$!
+  pids+=("$program")
+  local window=
+  for _ in $(seq 600); do
+    kill -0 "$program" 2>/dev/null || break
+    window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    cat "$tmp/run.log" >&2
+    fail "the installed program showed no window (it ended or took over a minute)"
+    return
+  fi
+
+  local wm_class icons
+  wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+  echo "xprop: $wm_class"
+  wm_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
+  [ -n "$wm_class" ] && [ "$wm_class" = "$(desktop_key "$entry" StartupWMClass)" ] ||
+    fail "the window's class is '$wm_class', the entry's StartupWMClass '$(desktop_key "$entry" StartupWMClass)'"
+  # The icon's pixels make the whole property some 350 kB.
+  icons=$(DISPLAY=$display xprop -len 100000000 -id "$window" _NET_WM_ICON |
+            sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
+  echo "xprop: _NET_WM_ICON sizes $icons"
+  local wanted=
+  for s in $icon_sizes; do wanted+="${s}x$s "; done
+  [ "$icons" = "$wanted" ] || fail "the window's icons are '$icons', not '$wanted'"
+
+  kill -0 "$program" 2>/dev/null || fail "the installed program ended by itself"
+}
+if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ]; then
+  run_from_menu
 fi
 
 # A staged install (as a package build does it): the files go under DESTDIR,
