@@ -99,7 +99,7 @@ cmake --build "$tests"
 # Wine has none of them under those names; the program's window is tested
 # below in Wine's own rendering instead.
 if (cd "$tests" && ctest --output-on-failure --timeout 900 -E '^tst_unit1$' >"$out/ctest.log" 2>&1); then
-  pass "the model tests pass under Wine: $(grep -o '[0-9]* tests passed.*' "$out/ctest.log" || true)"
+  pass "the model tests pass under Wine: $(grep -o '[0-9]*% tests passed.*' "$out/ctest.log" || true)"
 else
   fail "the model tests under Wine (build-win/test/ctest.log):"
   grep -E 'Failed|FAIL!|Not Run|Timeout' "$out/ctest.log" | head -n 40 || true
