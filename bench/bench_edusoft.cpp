@@ -10,6 +10,7 @@
 #include "hzapoj.h"
 #include "nahodne.h"
 #include "obrazok.h"
+#include "ovladanie_hry1.h"
 #include "platno.h"
 #include "textovy_subor.h"
 
@@ -98,6 +99,34 @@ void BM_DragStep_Game1(benchmark::State& stav)
     }
 }
 BENCHMARK(BM_DragStep_Game1);
+
+// A key that moves the keyboard highlight: the scene drawn again with its
+// frame.
+void BM_KeyStep_Game1(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    hra->PustiMys(0, 0);
+    TOvladanieHry1 ovladanie(*hra, c);
+    int krok = 0;
+    for (auto _ : stav) {
+        ovladanie.Klaves(krok++ % 8 < 4 ? EKlaves::Vpravo : EKlaves::Vlavo);
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+    }
+}
+BENCHMARK(BM_KeyStep_Game1);
+
+// What a screen reader is told after every key and click of game 1.
+void BM_Describe_Game1(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    hra->PustiMys(0, 0);
+    TOvladanieHry1 ovladanie(*hra, c);
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(ovladanie.Popis());
+}
+BENCHMARK(BM_Describe_Game1);
 
 void BM_Start_Game1(benchmark::State& stav)
 {
@@ -272,6 +301,7 @@ int main(int argc, char** argv)
     std::printf("\n");
     Pomer(zapisovac, "game 1 redraw / its floor", "BM_Redraw_Game1", "BM_Redraw_Floor", 1.5);
     Pomer(zapisovac, "game 1 drag step / redraw floor", "BM_DragStep_Game1", "BM_Redraw_Floor", 1.5);
+    Pomer(zapisovac, "game 1 key step / redraw floor", "BM_KeyStep_Game1", "BM_Redraw_Floor", 1.5);
     Pomer(zapisovac, "game 1 start / decoding its pictures", "BM_Start_Game1", "BM_Start_Game1_Floor", 1.5);
     Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
     Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 0);

@@ -32,7 +32,8 @@ if [ "${1:-run}" = windows-test ]; then
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev libbenchmark-dev
-             desktop-file-utils appstream dpkg-dev file reuse lintian)
+             desktop-file-utils appstream dpkg-dev file reuse lintian
+             dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

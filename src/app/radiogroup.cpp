@@ -18,3 +18,14 @@ TRadioGroup::TRadioGroup(const QStringList& polozky, QWidget* rodic) : QGroupBox
         stlpec->addWidget(polozka, 1);
     }
 }
+
+// An exclusive group keeps one item checked; it has to let go for a moment.
+void TRadioGroup::ZrusVyber()
+{
+    QAbstractButton* vybrana = skupina_.checkedButton();
+    if (!vybrana)
+        return;
+    skupina_.setExclusive(false);
+    vybrana->setChecked(false);
+    skupina_.setExclusive(true);
+}

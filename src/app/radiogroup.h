@@ -15,6 +15,8 @@ public:
     TRadioGroup(const QStringList& polozky, QWidget* rodic = nullptr);
 
     int ItemIndex() const { return skupina_.checkedId(); }
+    // No item selected any more.
+    void ZrusVyber();
 
 private:
     QButtonGroup skupina_;

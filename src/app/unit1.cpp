@@ -11,13 +11,18 @@
 #include "nahodne.h"
 #include "obrazok.h"
 #include "obsah_hry.h"
+#include "ovladanie_hry1.h"
 #include "platno.h"
 #include "radiogroup.h"
+#include "vysledok_slovami.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -34,6 +39,40 @@ T* Umiestni(T* ovladac, int x, int y, int sirka, int vyska)
 {
     ovladac->setGeometry(x, y, sirka, vyska);
     return ovladac;
+}
+
+// The keys of game 1. Chords with Ctrl or Alt are not the game's: Ctrl+Enter
+// presses "Potvrď".
+std::optional<EKlaves> KlavesHry1(int key, Qt::KeyboardModifiers shift)
+{
+    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Left:
+        return EKlaves::Vlavo;
+    case Qt::Key_Right:
+        return EKlaves::Vpravo;
+    case Qt::Key_Up:
+        return EKlaves::Hore;
+    case Qt::Key_Down:
+        return EKlaves::Dole;
+    case Qt::Key_Home:
+        return EKlaves::Domov;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return EKlaves::Vyber;
+    case Qt::Key_Escape:
+        return EKlaves::Spat;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool JeEnter(const QKeyEvent& udalost)
+{
+    return (udalost.key() == Qt::Key_Return || udalost.key() == Qt::Key_Enter) &&
+           (udalost.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -109,6 +148,12 @@ void TForm1::VytvorOvladace()
 
     RadioGroup1 = Umiestni(new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this), 480, 442, 40, 123);
 
+    Label4 = Umiestni(new QLabel(this), 824, 416, 160, 120);
+    Label4->setTextFormat(Qt::PlainText);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label4->setFont(TimesNewRoman(22, true));
+
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -117,6 +162,8 @@ void TForm1::VytvorOvladace()
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Image1->setAccessibleName(QStringLiteral("Hracia plocha"));
 
     QWidget* poradie[] = {Button1, Button2, Button3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
     for (std::size_t i = 0; i + 1 < std::size(poradie); ++i)
@@ -128,6 +175,11 @@ void TForm1::VytvorOvladace()
     connect(Image1, &TImage1::MouseDown, this, [this](int x, int y) { Image1MouseDown(x, y); });
     connect(Image1, &TImage1::MouseMove, this, [this](int x, int y) { Image1MouseMove(x, y); });
     connect(Image1, &TImage1::MouseUp, this, [this](int x, int y) { Image1MouseUp(x, y); });
+    connect(Image1, &TImage1::KeyDown, this, [this](int key, Qt::KeyboardModifiers shift) { Image1KeyDown(key, shift); });
+    for (QLineEdit* edit : Edity())
+        connect(edit, &QLineEdit::returnPressed, this, [this] { StlacPotvrd(); });
+    for (const QKeySequence& klavesy : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(klavesy, this), &QShortcut::activated, this, [this] { StlacPotvrd(); });
 }
 
 void TForm1::Skus(const std::function<void()>& krok)
@@ -154,6 +206,7 @@ void TForm1::FormCreate()
     Button1->hide();
     Label3->hide();
     RadioGroup1->hide();
+    Label4->hide();
     Skus([this] { C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo)); });
 }
 
@@ -161,16 +214,23 @@ void TForm1::Button2Click()
 {
     Skus([this] {
         auto nova = std::make_unique<THvstup>(*C);
+        Ovladanie1.reset();  // it plays the game being replaced
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
+        Ovladanie1 = std::make_unique<TOvladanieHry1>(*Hra1, *C);
         for (QLineEdit* edit : Edity())
             edit->hide();
         Spravna = AktivnaH->HraSaMysou();
         Label3->hide();
         RadioGroup1->hide();
+        ZmazVysledok();
+        // Game 1 is played with the keys too, on the surface.
+        Image1->setFocusPolicy(Qt::StrongFocus);
+        Image1->setFocus(Qt::OtherFocusReason);
+        PoZmeneHry();
     });
 }
 
@@ -183,12 +243,26 @@ void TForm1::Button3Click()
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
-        for (std::size_t i = 0; i < PocetZariadeni; ++i)
-            PridajEdit(Edity()[i], i, true);
+        for (std::size_t i = 0; i < PocetZariadeni; ++i) {
+            QLineEdit* edit = Edity()[i];
+            PridajEdit(edit, i, true);
+            // A new round starts with empty answers: the last pupil's would
+            // be marked against the new cards.
+            edit->clear();
+            const std::string zariadenie = BezOkrajovychMedzier(Hra2->PoleNazvov()[i]->Meno);
+            edit->setAccessibleName(QString::fromStdString(zariadenie) + QStringLiteral(" – číslo konektora"));
+        }
+        RadioGroup1->ZrusVyber();
         NastavOtazku();
         Spravna = AktivnaH->HraSaMysou();
         Label3->show();
         RadioGroup1->show();
+        ZmazVysledok();
+        // Game 2 is answered in the boxes; the surface takes no keys.
+        if (Image1->hasFocus())
+            Edit1->setFocus(Qt::OtherFocusReason);
+        Image1->setFocusPolicy(Qt::NoFocus);
+        PoZmeneHry();
     });
 }
 
@@ -209,6 +283,7 @@ void TForm1::NastavOtazku()
     Label3->setFont(pismo);
     Label3->setText(QString::fromStdString(Hra2->TextOtazky()));
     Label3->adjustSize();
+    RadioGroup1->setAccessibleName(Label3->text());
 }
 
 std::array<QLineEdit*, PocetZariadeni> TForm1::Edity() const
@@ -227,24 +302,96 @@ TOdpovede TForm1::Odpovede() const
 
 void TForm1::Button1Click()
 {
-    if (AktivnaH)
-        AktivnaH->KoniecHry(Odpovede());
+    if (!AktivnaH)
+        return;
+    Label4->setText(VysledokSlovami(AktivnaH->KoniecHry(Odpovede())));
+    Label4->show();
+    PoZmeneHry();
 }
 
+void TForm1::StlacPotvrd()
+{
+    if (Button1->isVisible())
+        Button1->click();
+}
+
+TOvladanieHry1* TForm1::Ovladanie() const
+{
+    return AktivnaH && AktivnaH == Hra1.get() ? Ovladanie1.get() : nullptr;
+}
+
+// The mouse plays game 1 through its controls, which pass it on to the game
+// unchanged and add the two-click play.
 void TForm1::Image1MouseDown(int X, int Y)
 {
-    if (AktivnaH && Spravna)
-        AktivnaH->KlinutieMysi(X, Y);
+    if (AktivnaH && Spravna && Ovladanie()) {
+        Ovladanie()->MysDole(X, Y);
+        PoZmeneHry();
+    }
 }
 
 void TForm1::Image1MouseMove(int X, int Y)
 {
-    if (AktivnaH && Spravna)
-        AktivnaH->TahanieMysi(X, Y);
+    if (AktivnaH && Spravna && Ovladanie()) {
+        Ovladanie()->MysPohyb(X, Y);
+        // A move tells a screen reader nothing new, but the first move of
+        // a drag redraws the scene and takes the marks away.
+        SkryVysledokBezZnaciek();
+    }
 }
 
 void TForm1::Image1MouseUp(int X, int Y)
 {
-    if (AktivnaH && Spravna)
-        AktivnaH->PustiMys(X, Y);
+    if (AktivnaH && Spravna && Ovladanie()) {
+        Ovladanie()->MysHore(X, Y);
+        PoZmeneHry();
+    }
+}
+
+void TForm1::Image1KeyDown(int Key, Qt::KeyboardModifiers Shift)
+{
+    const auto klaves = KlavesHry1(Key, Shift);
+    if (klaves && Ovladanie()) {
+        Ovladanie()->Klaves(*klaves);
+        PoZmeneHry();
+    }
+}
+
+// Enter on a focused button presses it, as Space does.
+void TForm1::keyPressEvent(QKeyEvent* udalost)
+{
+    if (auto* tlacidlo = qobject_cast<QPushButton*>(focusWidget()); tlacidlo && JeEnter(*udalost)) {
+        tlacidlo->click();
+        return;
+    }
+    QWidget::keyPressEvent(udalost);
+}
+
+void TForm1::ZmazVysledok()
+{
+    Label4->clear();
+    Label4->hide();
+}
+
+void TForm1::SkryVysledokBezZnaciek()
+{
+    if (AktivnaH && !AktivnaH->Ohodnotene())
+        ZmazVysledok();
+}
+
+void TForm1::PoZmeneHry()
+{
+    SkryVysledokBezZnaciek();
+
+    QString popis;
+    if (Ovladanie())
+        popis = QString::fromStdString(Ovladanie()->Popis());
+    else if (AktivnaH)
+        popis = QString::fromStdString(AktivnaH->Popis());
+    if (popis != Image1->accessibleDescription()) {
+        Image1->setAccessibleDescription(popis);
+        // Qt does not announce a new description by itself.
+        QAccessibleEvent zmena(Image1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&zmena);
+    }
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,7 @@ class TCanvas;
 class THvstup;
 class THzapoj;
 class TImage1;
+class TOvladanieHry1;
 class TRadioGroup;
 
 // Tells the user that the content is faulty; true to go on (OK), false to
@@ -31,8 +33,8 @@ using TOznamChyby = std::function<bool(QWidget* okno, const QString& sprava)>;
 // The standard modal error box with OK and Cancel.
 bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
 
-// The program's one window: a thin router from its buttons and the mouse on
-// the drawing surface to the active game.
+// The program's one window: a thin router from its buttons, the keyboard and
+// the mouse on the drawing surface to the active game.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -55,10 +57,12 @@ public:
     QLineEdit* Edit5;
     QLineEdit* Edit6;
     TRadioGroup* RadioGroup1;
+    QLabel* Label4;  // the result of "Potvrď" in words, under the button
 
     // The drawing surface's canvas and the game state.
     TCanvas* C = nullptr;
     std::unique_ptr<THvstup> Hra1;
+    std::unique_ptr<TOvladanieHry1> Ovladanie1;  // the keys and clicks of Hra1
     std::unique_ptr<THzapoj> Hra2;
     THra* AktivnaH = nullptr;
     bool Spravna = false;
@@ -70,6 +74,10 @@ public:
     void Image1MouseDown(int X, int Y);
     void Image1MouseMove(int X, int Y);
     void Image1MouseUp(int X, int Y);
+    void Image1KeyDown(int Key, Qt::KeyboardModifiers Shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
     void VytvorOvladace();
@@ -82,6 +90,15 @@ private:
     void NastavOtazku();
     std::array<QLineEdit*, PocetZariadeni> Edity() const;
     TOdpovede Odpovede() const;
+    // "Potvrď" pressed from the keyboard, when it can be pressed.
+    void StlacPotvrd();
+    // Game 1's keys and clicks, while game 1 is the active game.
+    TOvladanieHry1* Ovladanie() const;
+    // After the game has changed: the result line goes once the marks are
+    // gone, and a screen reader is told what the surface shows now.
+    void PoZmeneHry();
+    void SkryVysledokBezZnaciek();
+    void ZmazVysledok();
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;

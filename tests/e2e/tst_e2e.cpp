@@ -8,6 +8,7 @@
 // screen (94, 31) and the drawing surface at (110, 108).
 
 #include "obsah.h"
+#include "ovladanie_hry1.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@
 using namespace farby;
 
 namespace {
+
+constexpr QRgb Ramcek = TOvladanieHry1::FarbaZvyraznenia;
 
 constexpr QPoint OknoNaObrazovke(94, 31);
 constexpr QPoint PlochaNaObrazovke(110, 108);
@@ -529,6 +532,82 @@ private slots:
         });
         FARBA_NA(t, ZPlochy({51 + 138 * 3, 249}), Azurova);
         FARBA_NA(t, ZPlochy({11 + 158 * 3, 51}), Biela);
+    }
+
+    // f. Game 1 with the keyboard alone, as a pupil who cannot use a mouse
+    // plays it: the game started with Enter, every card moved with the
+    // arrows, Enter and Space, "Potvrď" pressed with Ctrl+Enter.
+    void gameOneWithTheKeysAlone()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        SpustiProgram(obsah);
+        const TOknoX okno = CakajNaHlavneOkno();
+        QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
+        CakajNaObraz("f-start", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
+        Xdo({"windowfocus", okno.id});
+
+        // The keyboard starts on "1.hra: Vstup-Vystup".
+        Xdo({"key", "--delay", "50", "Return"});
+        const QImage zaciatok = CakajNaObraz("f-zaciatok", [](const QImage& s) {
+            return Bod(s, ZPlochy({11, 51})) == Azurova && Bod(s, ZPlochy({7, 47})) == Ramcek;
+        });
+        CELE_V_FARBE(zaciatok, QRect(ZPlochy({7, 47}), QSize(144, 3)), Ramcek);
+        CELE_V_FARBE(zaciatok, QRect(ZPlochy({7, 47}), QSize(3, 48)), Ramcek);
+        FARBA_NA(zaciatok, ZPlochy({10, 50}), Azurova);
+        FARBA_NA(zaciatok, ZPlochy({165, 47}), Biela);  // no frame round the second card
+
+        // Each name card onto the first picture still without one.
+        for (int i = 0; i < 5; ++i) {
+            Xdo({"key", "--delay", "50", "Return"});
+            if (i == 2) {
+                // Held over picture 3, the frame round the picture and its slots.
+                const QImage s = CakajNaObraz("f-drzi-nazov", [](const QImage& s) {
+                    return Bod(s, ZPlochy({51 + 2 * 138 + 1, 164})) == Azurova;
+                });
+                FARBA_NA(s, ZPlochy({51 + 2 * 138 + 1, 164}), Azurova);
+                CELE_V_FARBE(s, QRect(ZPlochy({50 + 2 * 138 - 3, 117}), QSize(144, 3)), Ramcek);
+                CELE_V_FARBE(s, QRect(ZPlochy({50 + 2 * 138 - 3, 340}), QSize(144, 3)), Ramcek);
+                FARBA_NA(s, ZPlochy({11 + 158 * 2, 51}), Biela);  // out of the row
+            }
+            Xdo({"key", "--delay", "50", "Return", "Up", "Right"});
+        }
+        const QImage mena = CakajNaObraz("f-mena", [](const QImage& s) {
+            for (int i = 0; i < 5; ++i)
+                if (Bod(s, ZPlochy({51 + 138 * i, 249})) != Azurova)
+                    return false;
+            return true;
+        });
+        for (int i = 0; i < 5; ++i)
+            FARBA_NA(mena, ZPlochy({11 + 158 * i, 51}), Biela);
+
+        // "Potvrď" too early: the pupil is asked, in words, to finish.
+        Xdo({"key", "ctrl+Return"});
+        const QRect vysledok = ZOkna(QRect(824, 416, 160, 120));
+        const QImage ziadost = CakajNaObraz("f-ziadost", [&](const QImage& s) { return Pocet(s, vysledok, JeTmavy) > 200; });
+        QVERIFY(Pocet(ziadost, vysledok, JeTmavy) > 200);
+
+        // The first kind onto each picture, with Space.
+        for (int i = 0; i < 5; ++i)
+            Xdo({"key", "--delay", "50", "Down", "Down", "Home", "space", "space"});
+        Xdo({"key", "--delay", "50", "ctrl+Return"});
+        const QImage koniec = CakajNaObraz("f-potvrd", [](const QImage& s) {
+            for (int i = 0; i < 5; ++i)
+                if (Bod(s, ZPlochy({105 + 138 * i, 253})) != FarbaOk || Bod(s, ZPlochy({105 + 138 * i, 303})) != FarbaOk)
+                    return false;
+            return true;
+        });
+        for (int i = 0; i < 5; ++i) {
+            CELE_V_FARBE(koniec, QRect(ZPlochy({100 + 138 * i, 248}), QSize(20, 20)), FarbaOk);
+            CELE_V_FARBE(koniec, QRect(ZPlochy({100 + 138 * i, 298}), QSize(20, 20)), FarbaOk);
+        }
+        // The frame round the last picture, the result under "Potvrď"
+        // ("Správne: 10 z 10" is shorter than the request).
+        CELE_V_FARBE(koniec, QRect(ZPlochy({50 + 4 * 138 - 3, 117}), QSize(144, 3)), Ramcek);
+        const int tmavych = Pocet(koniec, vysledok, JeTmavy);
+        QVERIFY2(tmavych > 100 && tmavych < Pocet(ziadost, vysledok, JeTmavy), qPrintable(QString::number(tmavych)));
+        for (int i = 0; i < 2; ++i)
+            FARBA_NA(koniec, ZPlochy({151 + 158 * i, 401}), Zlta);  // the palette stays
     }
 
 private:
