@@ -9,6 +9,8 @@
 #   install-deps.sh test   also what the tests, the fuzzer and the benchmarks use
 #   install-deps.sh package   also what building the Debian package uses
 #   install-deps.sh bench  also what the benchmarks use
+#   install-deps.sh windows   also what the Windows cross build and its packages use
+#   install-deps.sh windows-test   also what testing them under Wine uses
 set -euo pipefail
 
 # qt6-l10n-tools: lrelease compiles the translations when building;
@@ -20,6 +22,15 @@ if [ "${1:-run}" = package ]; then
 fi
 if [ "${1:-run}" = bench ]; then
   packages+=(libbenchmark-dev time xvfb xdotool)
+fi
+# The Windows build makes its own Qt from Debian's source package (dpkg-dev
+# unpacks it) and runs the host's Qt tools; qt6-l10n-tools brings lrelease.
+if [ "${1:-run}" = windows ] || [ "${1:-run}" = windows-test ]; then
+  packages+=(dpkg-dev xz-utils g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools
+             qt6-l10n-tools icoutils nsis zip)
+fi
+if [ "${1:-run}" = windows-test ]; then
+  packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick unzip liblnk-utils)
 fi
 if [ "${1:-run}" = test ]; then
   packages+=(xvfb xdotool x11-utils imagemagick clang libclang-rt-14-dev libbenchmark-dev

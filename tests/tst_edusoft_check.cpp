@@ -56,8 +56,10 @@ TBeh Spusti(const QStringList& argumenty, const QString& priecinok = QDir::curre
         return beh;
     }
     beh.kod = proces.exitCode();
-    beh.riadky = QString::fromUtf8(proces.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    beh.chyby = QString::fromUtf8(proces.readAllStandardError());
+    // On Windows the checker's lines end as a console's do, in CR LF; a CR of
+    // the content itself would be printed as <U+000D>.
+    beh.riadky = QString::fromUtf8(proces.readAllStandardOutput().replace("\r\n", "\n")).split('\n', Qt::SkipEmptyParts);
+    beh.chyby = QString::fromUtf8(proces.readAllStandardError().replace("\r\n", "\n"));
     return beh;
 }
 
@@ -125,6 +127,24 @@ private slots:
     void exampleContentIsClean()
     {
         const TBeh beh = Spusti({QStringLiteral(EDUSOFT_DATA_DIR)});
+        QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky, QStringList{"no errors, no warnings: game 1 starts, game 2 starts."});
+    }
+
+    // A teacher's folder is often named in Slovak; on Windows the name must
+    // not pass through the ANSI code page, which may lack its letters.
+    void folderNamedWithSlovakLettersIsChecked()
+    {
+        TDocasnyObsah obsah;
+        const QString priecinok = obsah.Cesta(QStringLiteral("Učiteľ – obsah ťažký"));
+        QVERIFY(QDir().mkpath(priecinok));
+        {
+            TDocasnyObsah vnutri;  // written elsewhere, then moved in
+            ZapisDobryObsah(vnutri);
+            for (const QString& subor : QDir(vnutri.Cesta(".")).entryList(QDir::Files))
+                QVERIFY(QFile::rename(vnutri.Cesta(subor), priecinok + '/' + subor));
+        }
+        const TBeh beh = Spusti({priecinok});
         QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
         QCOMPARE(beh.riadky, QStringList{"no errors, no warnings: game 1 starts, game 2 starts."});
     }

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,16 +39,23 @@ int main(int argc, char** argv)
     // the teacher needs is in the list below.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
+    // On Windows argv holds the command line in the ANSI code page, which may
+    // lack letters of a folder's name (C:\Users\Učiteľ\...); Qt reads it whole.
+    std::vector<std::string> argumenty;
+    for (const QString& argument : QCoreApplication::arguments())
+        argumenty.push_back(argument.toStdString());
+    const int pocetArgumentov = static_cast<int>(argumenty.size());
+
     std::string priecinok = ".";
     bool danyPriecinok = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (int i = 1; i < pocetArgumentov; ++i) {
+        const std::string arg = argumenty[i];
         if (arg == "-h" || arg == "--help") {
             Vypis(stdout, TVypisKontroly::Pouzitie());
             return 0;
         }
-        if (arg == "--" && i + 1 == argc - 1 && !danyPriecinok) {
-            priecinok = argv[++i];
+        if (arg == "--" && i + 1 == pocetArgumentov - 1 && !danyPriecinok) {
+            priecinok = argumenty[++i];
             danyPriecinok = true;
             continue;
         }
@@ -59,7 +67,7 @@ int main(int argc, char** argv)
         danyPriecinok = true;
     }
 
-    const QString cesta = QFile::decodeName(priecinok.c_str());
+    const QString cesta = QString::fromStdString(priecinok);
     if (!QFileInfo(cesta).isDir()) {
         Vypis(stderr, TVypisKontroly::NieJePriecinok(priecinok));
         return 2;
