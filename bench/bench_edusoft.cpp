@@ -10,6 +10,7 @@
 #include "hzapoj.h"
 #include "nahodne.h"
 #include "obrazok.h"
+#include "ovladanie_hry1.h"
 #include "platno.h"
 #include "textovy_subor.h"
 #include "unit1.h"
@@ -23,6 +24,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,6 +157,34 @@ BENCHMARK_CAPTURE(BM_DragStep_Scaled, scale2, 2.0)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_DragStep_Scaled_Floor, scale2, 2.0)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_DragStep_Scaled, fullhd, MierkaFullHd)->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_DragStep_Scaled_Floor, fullhd, MierkaFullHd)->MeasureProcessCPUTime();
+
+// A key that moves the keyboard highlight: the scene drawn again with its
+// frame.
+void BM_KeyStep_Game1(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    hra->PustiMys(0, 0);
+    TOvladanieHry1 ovladanie(*hra, c);
+    int krok = 0;
+    for (auto _ : stav) {
+        ovladanie.Klaves(krok++ % 8 < 4 ? EKlaves::Vpravo : EKlaves::Vlavo);
+        benchmark::DoNotOptimize(c.Obraz().constBits());
+    }
+}
+BENCHMARK(BM_KeyStep_Game1);
+
+// What a screen reader is told after every key and click of game 1.
+void BM_Describe_Game1(benchmark::State& stav)
+{
+    TCanvas c;
+    auto hra = RozohranaHra1(c);
+    hra->PustiMys(0, 0);
+    TOvladanieHry1 ovladanie(*hra, c);
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(ovladanie.Popis());
+}
+BENCHMARK(BM_Describe_Game1);
 
 void BM_Start_Game1(benchmark::State& stav)
 {
@@ -322,6 +354,15 @@ void Pomer(const TZapisovac& z, const char* co, const std::string& cas, const st
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // The program reads each file once, at a game start. Read in a loop,
+    // glibc would give the freed names back to the system after each read
+    // and fault them in again on the next; on a virtual machine whose page
+    // faults cost tens of microseconds that measures the machine, not the
+    // reader. Keep freed memory in the process instead.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacia(argc, argv);
@@ -333,6 +374,7 @@ int main(int argc, char** argv)
     std::printf("\n");
     Pomer(zapisovac, "game 1 redraw / its floor", "BM_Redraw_Game1", "BM_Redraw_Floor", 1.5);
     Pomer(zapisovac, "game 1 drag step / redraw floor", "BM_DragStep_Game1", "BM_Redraw_Floor", 1.5);
+    Pomer(zapisovac, "game 1 key step / redraw floor", "BM_KeyStep_Game1", "BM_Redraw_Floor", 1.5);
     Pomer(zapisovac, "drag step at 200 % / its floor", "BM_DragStep_Scaled/scale2/process_time",
           "BM_DragStep_Scaled_Floor/scale2/process_time", 1.3);
     Pomer(zapisovac, "drag step, 1920 x 1080 full screen / floor", "BM_DragStep_Scaled/fullhd/process_time",

@@ -155,4 +155,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # asks for (Times New Roman is matched by Liberation Serif) are not libraries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# Qt's own Slovak translation names the buttons of the error box; without it
+# they stay in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

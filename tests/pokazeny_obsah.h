@@ -18,7 +18,9 @@
 #include <QString>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include <string>
 
@@ -78,7 +80,11 @@ inline void Pokaz(const TDocasnyObsah& obsah, const QString& meno, TPokazenie ak
         QVERIFY(QDir().mkdir(obsah.Cesta(meno)));
         break;
     case TPokazenie::Rura:
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(obsah.Cesta(meno)).constData(), 0644), 0);
+#else
+        QFAIL("no named pipes in this file system");
+#endif
         break;
     case TPokazenie::Bajty:
         obsah.Zapis(meno, Bajty(bajty));
@@ -102,11 +108,19 @@ inline QByteArray Opakuj(const QByteArray& riadok, int krat)
     return b;
 }
 
+// The text as the program shows a teacher's bytes: the invisible characters
+// of the fixtures here made visible.
+inline QString Viditelne(QByteArray text)
+{
+    return QString::fromUtf8(text.replace("\x7F", "<U+007F>").replace("\xEF\xBB\xBF", "<U+FEFF>"));
+}
+
 // The faults of a content folder, each alone in an otherwise whole folder:
 // which file is broken how, which start meets it ("hra1" and "hra2" the
 // buttons of the games, "logo" the window opening), and the message the
 // program shows: its first line exactly (empty: the decoder's own reason,
-// which this program does not choose) and its second line exactly.
+// which this program does not choose) and its second line exactly, in
+// English and with the bytes of the file as they are (Viditelne shows them).
 inline void TabulkaPokazeni()
 {
     QTest::addColumn<QString>("subor");
@@ -118,7 +132,8 @@ inline void TabulkaPokazeni()
 
     const int chyba = int(TPokazenie::Chyba);
     const int priecinok = int(TPokazenie::Priecinok);
-    const int rura = int(TPokazenie::Rura);
+    // Named pipes are files only on Unix; the rows with one are left out elsewhere.
+    [[maybe_unused]] const int rura = int(TPokazenie::Rura);
     const int bajty = int(TPokazenie::Bajty);
     const QByteArray vstup = "Invalid input";
     const QByteArray velky = "Image too large";
@@ -132,8 +147,10 @@ inline void TabulkaPokazeni()
                                             "file holds 0");
     QTest::newRow("hraIsFolder") << "hra.txt" << priecinok << QByteArray() << "hra1" << QByteArray("Is a directory")
                                  << QByteArray("hra.txt: the file cannot be read");
+#ifdef Q_OS_UNIX
     QTest::newRow("hraIsNamedPipe") << "hra.txt" << rura << QByteArray() << "hra1" << vstup
                                     << QByteArray("hra.txt: this is not an ordinary file");
+#endif
     QTest::newRow("hraIsProgramFile") << "hra.txt" << bajty << BinarnySmetie() << "hra1" << vstup
                                       << QByteArray("hra.txt, line 1: \"\x7F" "ELF\" is not a number");
     QTest::newRow("hraWindows1250") << "hra.txt" << bajty
@@ -184,15 +201,17 @@ inline void TabulkaPokazeni()
     QTest::newRow("pictureMissing") << "3.png" << chyba << QByteArray() << "hra1"
                                     << QByteArray("Unable to open file \"3.png\"")
                                     << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "
-                                                  "not in the content folder");
+                                                  "not in the content folder: add it, or correct the picture number");
     QTest::newRow("pictureIsFolder") << "3.png" << priecinok << QByteArray() << "hra1"
                                      << QByteArray("Unable to open file \"3.png\"")
                                      << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is "
                                                    "not a file");
+#ifdef Q_OS_UNIX
     QTest::newRow("pictureIsNamedPipe") << "3.png" << rura << QByteArray() << "hra1"
                                         << QByteArray("Unable to open file \"3.png\"")
                                         << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line "
                                                       "is not a file");
+#endif
     QTest::newRow("pictureIsText") << "3.png" << bajty << DobreHra << "hra1" << dekoder
                                    << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is not "
                                                  "a PNG picture");
@@ -248,8 +267,10 @@ inline void TabulkaPokazeni()
     QTest::newRow("hra3HundredThousandEmptyLines")
         << "hra3.txt" << bajty << DobreHra3 + QByteArray(200000, '\n') << "hra2" << vstup
         << QByteArray("hra3.txt, line 100008: one record too many: the file may hold at most 100000 records");
+#ifdef Q_OS_UNIX
     QTest::newRow("hra3IsNamedPipe") << "hra3.txt" << rura << QByteArray() << "hra2" << vstup
                                      << QByteArray("hra3.txt: this is not an ordinary file");
+#endif
     QTest::newRow("hra3IsProgramFile") << "hra3.txt" << bajty << BinarnySmetie() << "hra2" << vstup
                                        << QByteArray("hra3.txt, line 1: \"\x7F" "ELF\" is not a number");
 
@@ -260,9 +281,11 @@ inline void TabulkaPokazeni()
     QTest::newRow("logoIsFolder") << "logo.png" << priecinok << QByteArray() << "logo"
                                   << QByteArray("Unable to open file \"logo.png\"")
                                   << QByteArray("logo.png: the picture is not a file");
+#ifdef Q_OS_UNIX
     QTest::newRow("logoIsNamedPipe") << "logo.png" << rura << QByteArray() << "logo"
                                      << QByteArray("Unable to open file \"logo.png\"")
                                      << QByteArray("logo.png: the picture is not a file");
+#endif
     QTest::newRow("logoEmpty") << "logo.png" << bajty << QByteArray() << "logo" << dekoder
                                << QByteArray("logo.png: the picture is not a PNG picture");
     QTest::newRow("logoTruncated") << "logo.png" << bajty << PestryPng().left(200) << "logo" << dekoder

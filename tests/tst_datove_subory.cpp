@@ -96,7 +96,7 @@ EChyba Chyba(const std::function<void()>& citaj)
     } catch (const EChyba& e) {
         return e;
     }
-    return EChyba("no error");
+    return EChyba(TDruhChyby::SuborChyba, {}, 0, {}, -1, "no error");
 }
 
 // Four ordinary picture records, to be put after the record under test.

@@ -23,9 +23,20 @@ struct TBeh {
     QString chyby;       // standard error
 };
 
-// Runs the checker with `argumenty` in `priecinok`.
+// The environment of a teacher whose system speaks `jazyk` (a value of LANG).
+QProcessEnvironment Jazyk(const QString& jazyk)
+{
+    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+    for (const char* premenna : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        prostredie.remove(premenna);
+    prostredie.insert("LANG", jazyk);
+    return prostredie;
+}
+
+// Runs the checker with `argumenty` in `priecinok`, on an English system
+// unless told otherwise.
 TBeh Spusti(const QStringList& argumenty, const QString& priecinok = QDir::currentPath(),
-            const QProcessEnvironment& prostredie = QProcessEnvironment::systemEnvironment())
+            const QProcessEnvironment& prostredie = Jazyk("en_US.UTF-8"))
 {
     TBeh beh;
     QProcess proces;
@@ -45,21 +56,16 @@ TBeh Spusti(const QStringList& argumenty, const QString& priecinok = QDir::curre
         return beh;
     }
     beh.kod = proces.exitCode();
-    beh.riadky = QString::fromUtf8(proces.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    beh.chyby = QString::fromUtf8(proces.readAllStandardError());
+    // On Windows the checker's lines end as a console's do, in CR LF; a CR of
+    // the content itself would be printed as <U+000D>.
+    beh.riadky = QString::fromUtf8(proces.readAllStandardOutput().replace("\r\n", "\n")).split('\n', Qt::SkipEmptyParts);
+    beh.chyby = QString::fromUtf8(proces.readAllStandardError().replace("\r\n", "\n"));
     return beh;
 }
 
 QString Vsetko(const TBeh& beh)
 {
     return "exit " + QString::number(beh.kod) + "\n" + beh.riadky.join('\n') + "\n" + beh.chyby;
-}
-
-// The text as the checker prints it: the invisible characters of our
-// fixtures made visible.
-QString NaVypis(QByteArray text)
-{
-    return QString::fromUtf8(text.replace("\x7F", "<U+007F>").replace("\xEF\xBB\xBF", "<U+FEFF>"));
 }
 
 // Nothing on standard error but what the PNG library itself prints about a
@@ -72,14 +78,45 @@ bool BezHlaseni(const TBeh& beh)
     return true;
 }
 
+// The problems are grouped by file: a line with the file's name and a colon,
+// then its problems indented. Each problem here with its file in front,
+// "hra.txt: error on line 3: ...".
+QStringList SoSuborom(const TBeh& beh)
+{
+    QStringList riadky;
+    QString subor;
+    for (const QString& riadok : beh.riadky) {
+        if (riadok.startsWith("  "))
+            riadky << subor + ": " + riadok.mid(2);
+        else if (riadok.endsWith(':'))
+            subor = riadok.chopped(1);
+        else
+            riadky << riadok;
+    }
+    return riadky;
+}
+
 QStringList Chyby(const TBeh& beh)
 {
-    return beh.riadky.filter(QRegularExpression("^error: "));
+    return SoSuborom(beh).filter(QRegularExpression("^[^ ]+: error[ :]"));
 }
 
 QStringList Varovania(const TBeh& beh)
 {
-    return beh.riadky.filter(QRegularExpression("^warning: "));
+    return SoSuborom(beh).filter(QRegularExpression("^[^ ]+: warning[ :]"));
+}
+
+// The checker's line of a fault from the two lines of its error box: the
+// reason "Invalid input" and "hra.txt, line 3: ...".
+QString RiadokKontroly(const QString& dovod, const QString& miestoAPopis)
+{
+    static const QRegularExpression miesto("^([^ ,:]+)(, line ([0-9]+))?: ");
+    const QRegularExpressionMatch m = miesto.match(miestoAPopis);
+    if (!m.hasMatch())
+        return "no place in: " + miestoAPopis;
+    const QString popis = miestoAPopis.mid(m.capturedLength());
+    const QString kde = m.captured(3).isEmpty() ? "error: " : "error on line " + m.captured(3) + ": ";
+    return m.captured(1) + ": " + kde + popis + " (" + dovod + ")";
 }
 
 }  // namespace
@@ -90,6 +127,24 @@ private slots:
     void exampleContentIsClean()
     {
         const TBeh beh = Spusti({QStringLiteral(EDUSOFT_DATA_DIR)});
+        QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky, QStringList{"no errors, no warnings: game 1 starts, game 2 starts."});
+    }
+
+    // A teacher's folder is often named in Slovak; on Windows the name must
+    // not pass through the ANSI code page, which may lack its letters.
+    void folderNamedWithSlovakLettersIsChecked()
+    {
+        TDocasnyObsah obsah;
+        const QString priecinok = obsah.Cesta(QStringLiteral("Učiteľ – obsah ťažký"));
+        QVERIFY(QDir().mkpath(priecinok));
+        {
+            TDocasnyObsah vnutri;  // written elsewhere, then moved in
+            ZapisDobryObsah(vnutri);
+            for (const QString& subor : QDir(vnutri.Cesta(".")).entryList(QDir::Files))
+                QVERIFY(QFile::rename(vnutri.Cesta(subor), priecinok + '/' + subor));
+        }
+        const TBeh beh = Spusti({priecinok});
         QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
         QCOMPARE(beh.riadky, QStringList{"no errors, no warnings: game 1 starts, game 2 starts."});
     }
@@ -105,7 +160,8 @@ private slots:
         Pokaz(obsah, "hra2.txt", TPokazenie::Chyba);
         const TBeh zly = Spusti({}, obsah.Cesta("."));
         QVERIFY2(zly.kod == 1, qPrintable(Vsetko(zly)));
-        QCOMPARE(Chyby(zly), QStringList{"error: hra2.txt: there is no such file in the content folder (File not found)"});
+        QCOMPARE(zly.riadky, (QStringList{"hra2.txt:", "  error: there is no such file in the content folder (File not found)",
+                                          "1 error, no warnings: game 1 starts, game 2 would not start."}));
     }
 
     // Every fault that stops the program is reported with the place and the
@@ -127,23 +183,20 @@ private slots:
 
         const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::tempPath());
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
-        // The reason of the first line follows in brackets; the decoder's own
-        // reason is not ours to know.
-        QString ocakavany = "error: " + NaVypis(druhyRiadok) + " (";
-        if (!prvyRiadok.isEmpty())
-            ocakavany += QString::fromUtf8(prvyRiadok) + ")";
+        // The words of the error box, its reason in brackets; the decoder's
+        // own reason is not ours to know, only that it is given.
+        const QString ocakavany = RiadokKontroly(QString::fromUtf8(prvyRiadok), Viditelne(druhyRiadok));
+        const QString vzor = prvyRiadok.isEmpty() ? QRegularExpression::escape(ocakavany.chopped(1)) + ".+\\)"
+                                                  : QRegularExpression::escape(ocakavany);
         const QStringList chyby = Chyby(beh);
-        const QStringList tato = chyby.filter(QRegularExpression("^" + QRegularExpression::escape(ocakavany)));
-        QVERIFY2(tato.size() == 1, qPrintable(ocakavany + "\n" + Vsetko(beh)));
-        const QString zvysok = tato.first().mid(ocakavany.size());
-        QVERIFY2(prvyRiadok.isEmpty() || zvysok.isEmpty() || zvysok.startsWith("; "), qPrintable(zvysok));
+        QVERIFY2(chyby.filter(QRegularExpression("^" + vzor + "$")).size() == 1,
+                 qPrintable(ocakavany + "\n" + Vsetko(beh)));
         // Garbage may hold more faults than the program stops at, but all of
-        // them are in the broken file.
-        const QString druhy = QString::fromUtf8(druhyRiadok);
-        const QString miesto = druhy.left(druhy.indexOf(QRegularExpression("[,:]")));
+        // them are in the broken file, listed in its group.
+        const QString miesto = ocakavany.left(ocakavany.indexOf(':'));
         for (const QString& riadok : chyby)
-            QVERIFY2(riadok.startsWith("error: " + miesto + ":") || riadok.startsWith("error: " + miesto + ","),
-                     qPrintable(Vsetko(beh)));
+            QVERIFY2(riadok.startsWith(miesto + ": "), qPrintable(Vsetko(beh)));
+        QVERIFY2(beh.riadky.count(miesto + ":") == 1, qPrintable(Vsetko(beh)));
 
         const QString suhrn = beh.riadky.last();
         QVERIFY2(suhrn.startsWith(QString("%1 error").arg(chyby.size())), qPrintable(suhrn));
@@ -172,28 +225,133 @@ private slots:
 
         const TBeh beh = Spusti({obsah.Cesta(".")});
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
+        // A file's whole-file faults come first in its group.
         const QStringList ocakavane{
-            "error: hra.txt, line 1: \"<U+FEFF>1\" is not a number; the file begins with a byte-order mark: "
-            "save it as UTF-8 without BOM (Invalid input)",
-            "error: hra.txt, line 3: \"3Tlačiareň\" is not a number (Invalid input)",
-            "error: hra.txt, line 6: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)",
-            "error: hra.txt, line 7: the picture \"99.png\" named on this line is not in the content folder (Unable "
-            "to open file \"99.png\")",
-            "error: hra.txt, line 8: the picture \"6.png\" named on this line is 100000 x 100000 pixels (at most "
-            "4096 x 4096) (Image too large)",
-            "error: hra1.txt, line 2: \"2x\" is not a number (Invalid input)",
-            "error: zle.png: the picture is not in the content folder (Unable to open file \"zle.png\")",
-            "error: hra2.txt: the file must hold exactly 6 connectors, one per line, but it holds 3 (Invalid input)",
-            "error: hra3.txt, line 4: \"USB\" is not a number (Invalid input)",
-            "error: hra3.txt, line 8: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)",
-            "error: hra3.txt: the game needs at least 6 different device names, but the file holds 4 (Invalid "
-            "input)",
+            "hra.txt:",
+            "  error on line 1: \"<U+FEFF>1\" is not a number; the file begins with a byte-order mark: save it as "
+            "UTF-8 without BOM (Invalid input)",
+            "  error on line 3: \"3Tlačiareň\" is not a number (Invalid input)",
+            "  error on line 6: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)",
+            "  error on line 7: the picture \"99.png\" named on this line is not in the content folder: add it, or "
+            "correct the picture number (Unable to open file \"99.png\")",
+            "  error on line 8: the picture \"6.png\" named on this line is 100000 x 100000 pixels (at most 4096 x "
+            "4096) (Image too large)",
+            "hra1.txt:",
+            "  error on line 2: \"2x\" is not a number (Invalid input)",
+            "zle.png:",
+            "  error: the picture is not in the content folder (Unable to open file \"zle.png\")",
+            "hra2.txt:",
+            "  error: the file must hold exactly 6 connectors, one per line, but it holds 3 (Invalid input)",
+            "hra3.txt:",
+            "  error: the game needs at least 6 different device names, but the file holds 4 (Invalid input)",
+            "  error on line 4: \"USB\" is not a number (Invalid input)",
+            "  error on line 8: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)",
+            "11 errors, no warnings: game 1 would not start, game 2 would not start.",
         };
-        // The whole-file faults come first in their file.
-        QStringList poradie = ocakavane;
-        poradie.move(10, 8);
-        QCOMPARE(Chyby(beh), poradie);
-        QCOMPARE(beh.riadky.last(), QString("11 errors, no warnings: game 1 would not start, game 2 would not start."));
+        QCOMPARE(beh.riadky, ocakavane);
+    }
+
+    // The same in Slovak, on a Slovak system: grouped by file, one fault a
+    // line with what to do, and a summary with the plural forms of Slovak.
+    void speaksSlovakOnASlovakSystem()
+    {
+        TDocasnyObsah obsah;
+        ZapisDobryObsah(obsah);
+        obsah.Zapis("hra.txt", "\xEF\xBB\xBF" "1 1 Klávesnica\n2 2 Monitor\n3Tlačiareň\n4 1 Myš\n5 2 Tla\xE8iare\xF2\n"
+                               "7 1 Skener\n1 9 Projektor\n");
+        obsah.Zmaz("7.png");
+        obsah.Zmaz("zle.png");
+        obsah.Zapis("hra2.txt", "1 USB\n2 HDMI\n3 VGA\n");
+        obsah.Obrazok("pc.png", 801, 500, Qt::gray);
+
+        const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::currentPath(), Jazyk("sk_SK.UTF-8"));
+        QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
+        const QStringList ocakavane{
+            "hra.txt:",
+            "  chyba na riadku 1: „<U+FEFF>1“ nie je číslo; súbor začína značkou poradia bajtov: ulož ho ako UTF-8 "
+            "bez BOM (Neplatný vstup)",
+            "  chyba na riadku 3: „3Tlačiareň“ nie je číslo (Neplatný vstup)",
+            "  chyba na riadku 5: text nie je v kódovaní UTF-8: ulož súbor ako UTF-8 (Neplatný vstup)",
+            "  chyba na riadku 6: obrázok „7.png“ z tohto riadku nie je v priečinku s obsahom: pridaj ho tam alebo "
+            "oprav číslo obrázka (Súbor „7.png“ sa nedá otvoriť)",
+            "  upozornenie na riadku 7: druh 9 nie je v súbore hra1.txt: pre toto zariadenie by nebola správna žiadna "
+            "kartička druhu",
+            "zle.png:",
+            "  chyba: obrázok nie je v priečinku s obsahom (Súbor „zle.png“ sa nedá otvoriť)",
+            "pc.png:",
+            "  upozornenie: obrázok má 801 × 500 bodov, viac ako plocha na kreslenie (800 × 500): zvyšok sa odreže",
+            "hra2.txt:",
+            "  chyba: súbor musí mať presne 6 konektorov, každý na vlastnom riadku, ale má ich 3 (Neplatný vstup)",
+            "6 chýb, 2 upozornenia: 1. hra by sa nespustila, 2. hra by sa nespustila.",
+        };
+        QCOMPARE(beh.riadky, ocakavane);
+        QVERIFY2(BezHlaseni(beh), qPrintable(beh.chyby));
+    }
+
+    // The summary counts in the plural forms of each language: Slovak has
+    // three ("1 chyba", "2 chyby", "5 chýb"), English two.
+    void summaryCountsInPluralForms_data()
+    {
+        QTest::addColumn<int>("chyb");
+        QTest::addColumn<QString>("jazyk");
+        QTest::addColumn<QString>("suhrn");
+        const QString hra = ": game 1 starts, game 2 would not start.";
+        const QString sk = ": 1. hra sa spustí, 2. hra by sa nespustila.";
+        QTest::newRow("1 en") << 1 << "en_US.UTF-8" << "1 error, no warnings" + hra;
+        QTest::newRow("2 en") << 2 << "en_US.UTF-8" << "2 errors, no warnings" + hra;
+        QTest::newRow("1 sk") << 1 << "sk_SK.UTF-8" << "1 chyba, žiadne upozornenie" + sk;
+        QTest::newRow("2 sk") << 2 << "sk_SK.UTF-8" << "2 chyby, žiadne upozornenie" + sk;
+        QTest::newRow("4 sk") << 4 << "sk_SK.UTF-8" << "4 chyby, žiadne upozornenie" + sk;
+        QTest::newRow("5 sk") << 5 << "sk_SK.UTF-8" << "5 chýb, žiadne upozornenie" + sk;
+        QTest::newRow("21 sk") << 21 << "sk_SK.UTF-8" << "21 chýb, žiadne upozornenie" + sk;
+    }
+
+    void summaryCountsInPluralForms()
+    {
+        QFETCH(int, chyb);
+        QFETCH(QString, jazyk);
+        QFETCH(QString, suhrn);
+        TDocasnyObsah obsah;
+        ZapisDobryObsah(obsah);
+        // Each group number that is not a number is one fault.
+        obsah.Zapis("hra3.txt", Bajty(DobreHra3 + Opakuj(";\nx\nTablet\n", chyb)));
+        const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::currentPath(), Jazyk(jazyk));
+        QCOMPARE(SoSuborom(beh).filter(QRegularExpression("^hra3.txt: ")).size(), chyb);
+        QCOMPARE(beh.riadky.last(), suhrn);
+    }
+
+    // The language follows the system's: English on an English system and in
+    // the C locale (a program's untranslated texts), Slovak on a Slovak or
+    // Czech one and wherever the program has no translation. LANGUAGE, a
+    // list of languages, comes first.
+    void languageFollowsTheSystem_data()
+    {
+        QTest::addColumn<QStringList>("premenne");
+        QTest::addColumn<QString>("suhrn");
+        const QString en = "no errors, no warnings: game 1 starts, game 2 starts.";
+        const QString sk = "žiadna chyba, žiadne upozornenie: 1. hra sa spustí, 2. hra sa spustí.";
+        QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << en;
+        QTest::newRow("Slovak") << QStringList{"LANG=sk_SK.UTF-8"} << sk;
+        QTest::newRow("Czech") << QStringList{"LANG=cs_CZ.UTF-8"} << sk;
+        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << sk;
+        QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << en;
+        QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << en;
+        QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=sk_SK.UTF-8", "LC_ALL=en_US.UTF-8"} << en;
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=sk_SK.UTF-8"} << sk;
+        QTest::newRow("LANGUAGE first") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=sk"} << sk;
+        QTest::newRow("LANGUAGE German, then English") << QStringList{"LANG=sk_SK.UTF-8", "LANGUAGE=de:en"} << en;
+    }
+
+    void languageFollowsTheSystem()
+    {
+        QFETCH(QStringList, premenne);
+        QFETCH(QString, suhrn);
+        QProcessEnvironment prostredie = Jazyk("C.UTF-8");
+        for (const QString& premenna : premenne)
+            prostredie.insert(premenna.section('=', 0, 0), premenna.section('=', 1));
+        const TBeh beh = Spusti({QStringLiteral(EDUSOFT_DATA_DIR)}, QDir::currentPath(), prostredie);
+        QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky, QStringList{suhrn});
     }
 
     // Content that plays but that a pupil would find odd: warnings only,
@@ -206,67 +364,67 @@ private slots:
 
         QTest::newRow("kindNotInKinds")
             << "hra.txt" << DobreHra + "1 9 Projektor\n"
-            << QStringList{"warning: hra.txt, line 8: kind 9 is not in hra1.txt: no kind card would be right for this "
+            << QStringList{"hra.txt: warning on line 8: kind 9 is not in hra1.txt: no kind card would be right for this "
                            "device"};
         QTest::newRow("devicePictureNot128") << "4.png" << QByteArray("64x100")
-                                             << QStringList{"warning: hra.txt, line 4: the picture \"4.png\" is 64 x "
+                                             << QStringList{"hra.txt: warning on line 4: the picture \"4.png\" is 64 x "
                                                             "100 pixels; the game treats every device picture as "
                                                             "128 x 128"};
         QTest::newRow("pcLargerThanSurface")
             << "pc.png" << QByteArray("801x500")
-            << QStringList{"warning: pc.png: the picture is 801 x 500 pixels, larger than the drawing surface (800 x "
+            << QStringList{"pc.png: warning: the picture is 801 x 500 pixels, larger than the drawing surface (800 x "
                            "500): the rest is cut off"};
         QTest::newRow("logoLargerThanSurface")
             << "logo.png" << QByteArray("800x501")
-            << QStringList{"warning: logo.png: the picture is 800 x 501 pixels, larger than the drawing surface (800 "
+            << QStringList{"logo.png: warning: the picture is 800 x 501 pixels, larger than the drawing surface (800 "
                            "x 500): the rest is cut off"};
         QTest::newRow("connectorOutOfRange")
             << "hra3.txt" << DobreHra3 + ";\n\n7 PS/2\nKlávesnica\nMyš\n;\n0\nSkener\n;\n6\nMikrofón\n"
-            << QStringList{"warning: hra3.txt, line 16: connector 7 is not one of 1 to 6 (hra2.txt): the devices of "
+            << QStringList{"hra3.txt: warning on line 16: connector 7 is not one of 1 to 6 (hra2.txt): the devices of "
                            "this group cannot be answered right",
-                           "warning: hra3.txt, line 20: connector 0 is not one of 1 to 6 (hra2.txt): the devices of "
+                           "hra3.txt: warning on line 20: connector 0 is not one of 1 to 6 (hra2.txt): the devices of "
                            "this group cannot be answered right"};
         QTest::newRow("emptyDeviceNames")
             << "hra.txt" << DobreHra + "1 1\n2 1 \t \n"
-            << QStringList{"warning: hra.txt, line 8: the device has no name: its name card would be blank",
-                           "warning: hra.txt, line 9: the device has no name: its name card would be blank"};
+            << QStringList{"hra.txt: warning on line 8: the device has no name: its name card would be blank",
+                           "hra.txt: warning on line 9: the device has no name: its name card would be blank"};
         QTest::newRow("twoLineBreaksAtEndOfHra3")
             << "hra3.txt" << DobreHra3 + "\n"
-            << QStringList{"warning: hra3.txt, line 14: an empty line is read as a device with no name: its card "
+            << QStringList{"hra3.txt: warning on line 14: an empty line is read as a device with no name: its card "
                            "would be blank"};
         QTest::newRow("emptyKindAndConnectorNames")
             << "hra1.txt" << DobreHra1 + "4\n"
-            << QStringList{"warning: hra1.txt, line 4: the kind has no name: its kind card would be blank"};
+            << QStringList{"hra1.txt: warning on line 4: the kind has no name: its kind card would be blank"};
         QTest::newRow("fiveKinds") << "hra1.txt" << DobreHra1 + "4 Iné\n5 Ďalšie\n6 Posledné\n"
-                                   << QStringList{"warning: hra1.txt, line 5: only 4 kind cards fit on the drawing "
+                                   << QStringList{"hra1.txt: warning on line 5: only 4 kind cards fit on the drawing "
                                                   "surface: this kind and those after it would lie off its edge"};
         QTest::newRow("noKinds") << "hra1.txt" << QByteArray("\n")
-                                 << QStringList{"warning: hra1.txt: the file holds no kinds: no kind card can be "
+                                 << QStringList{"hra1.txt: warning: the file holds no kinds: no kind card can be "
                                                 "placed, game 1 cannot be finished"};
         // The game numbers the connectors by their order in the file, not by
         // the numbers written.
         QTest::newRow("connectorsNotInOrder")
             << "hra2.txt" << QByteArray("2 HDMI\n1 USB\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n")
-            << QStringList{"warning: hra2.txt, line 1: the number 2 is written here, but the game numbers the "
+            << QStringList{"hra2.txt: warning on line 1: the number 2 is written here, but the game numbers the "
                            "connectors by their order in the file: this is connector 1 (write the connectors in the "
                            "order of the numbers on pc.png)",
-                           "warning: hra2.txt, line 2: the number 1 is written here, but the game numbers the "
+                           "hra2.txt: warning on line 2: the number 1 is written here, but the game numbers the "
                            "connectors by their order in the file: this is connector 2 (write the connectors in the "
                            "order of the numbers on pc.png)"};
         QTest::newRow("connectorNumberedFromZero")
             << "hra2.txt" << QByteArray("1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n0 Mikrofón\n")
-            << QStringList{"warning: hra2.txt, line 6: the number 0 is written here, but the game numbers the "
+            << QStringList{"hra2.txt: warning on line 6: the number 0 is written here, but the game numbers the "
                            "connectors by their order in the file: this is connector 6 (write the connectors in the "
                            "order of the numbers on pc.png)"};
         // A number may skip line ends: a line with only the picture number
         // takes the next line as the rest of its record.
         QTest::newRow("pictureNumberAloneOnItsLine")
             << "hra.txt" << DobreHra + "3\n2 Tlačiareň\n"
-            << QStringList{"warning: hra.txt, line 8: only the picture number 3 is on this line: the game takes the "
+            << QStringList{"hra.txt: warning on line 8: only the picture number 3 is on this line: the game takes the "
                            "kind number and the name from line 9 as the rest of this record"};
         QTest::newRow("kindNumberAfterEmptyLines")
             << "hra.txt" << DobreHra + "3\n\n\n2 Tlačiareň\n"
-            << QStringList{"warning: hra.txt, line 8: only the picture number 3 is on this line: the game takes the "
+            << QStringList{"hra.txt: warning on line 8: only the picture number 3 is on this line: the game takes the "
                            "kind number and the name from line 11 as the rest of this record"};
         // A long name runs past its card; the game copes, so no warning.
         QTest::newRow("longNameIsFine") << "hra.txt" << DobreHra + "1 1 " + QByteArray(1000 - 1, 'W') + "\n"
@@ -292,7 +450,8 @@ private slots:
         QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
         QCOMPARE(Chyby(beh), QStringList());
         QCOMPARE(Varovania(beh), varovania);
-        QCOMPARE(beh.riadky.size(), varovania.size() + 1);
+        // One group of the file, and the summary.
+        QCOMPARE(beh.riadky.size(), varovania.isEmpty() ? 1 : varovania.size() + 2);
         const QString pocet = varovania.isEmpty()       ? "no warnings"
                               : varovania.size() == 1 ? "1 warning"
                                                       : QString("%1 warnings").arg(varovania.size());
@@ -313,17 +472,18 @@ private slots:
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
         const QStringList chyby = Chyby(beh);
         QCOMPARE(chyby.size(), 50);
-        QCOMPARE(chyby.first(), QString("error: hra3.txt, line 134: the text is not UTF-8 (save the file in the UTF-8 "
-                                        "encoding) (Invalid input)"));
-        QCOMPARE(chyby.last(), QString("error: hra3.txt, line 183: the text is not UTF-8 (save the file in the UTF-8 "
-                                       "encoding) (Invalid input)"));
+        QCOMPARE(chyby.first(), QString("hra3.txt: error on line 134: the text is not UTF-8 (save the file in the "
+                                        "UTF-8 encoding) (Invalid input)"));
+        QCOMPARE(chyby.last(), QString("hra3.txt: error on line 183: the text is not UTF-8 (save the file in the "
+                                       "UTF-8 encoding) (Invalid input)"));
         const QStringList varovania = Varovania(beh);
         QCOMPARE(varovania.size(), 50);
-        QCOMPARE(varovania.first(), QString("warning: hra3.txt, line 14: an empty line is read as a device with no "
+        QCOMPARE(varovania.first(), QString("hra3.txt: warning on line 14: an empty line is read as a device with no "
                                             "name: its card would be blank"));
-        QVERIFY2(beh.riadky.contains("hra3.txt: 70 more warnings not listed"), qPrintable(Vsetko(beh)));
-        QVERIFY2(beh.riadky.contains("hra3.txt: 50 faults found, the rest of the file is not checked"),
-                 qPrintable(Vsetko(beh)));
+        // What is left out closes the file's group.
+        QCOMPARE(beh.riadky.mid(beh.riadky.size() - 3),
+                 (QStringList{"  70 more warnings not listed", "  50 faults found, the rest of the file is not checked",
+                              "50 errors, 120 warnings: game 1 starts, game 2 would not start."}));
         QCOMPARE(beh.riadky.last(), QString("50 errors, 120 warnings: game 1 starts, game 2 would not start."));
     }
 
@@ -339,9 +499,9 @@ private slots:
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
         const QStringList chyby = Chyby(beh);
         QCOMPARE(chyby.size(), 50);
-        QCOMPARE(chyby[0], QString("error: hra1.txt, line 1: \"x\" is not a number (Invalid input)"));
-        QCOMPARE(chyby[49], QString("error: hra1.txt, line 50: \"x\" is not a number (Invalid input)"));
-        QVERIFY2(beh.riadky.contains("hra1.txt: 50 faults found, the rest of the file is not checked"),
+        QCOMPARE(chyby[0], QString("hra1.txt: error on line 1: \"x\" is not a number (Invalid input)"));
+        QCOMPARE(chyby[49], QString("hra1.txt: error on line 50: \"x\" is not a number (Invalid input)"));
+        QVERIFY2(SoSuborom(beh).contains("hra1.txt: 50 faults found, the rest of the file is not checked"),
                  qPrintable(Vsetko(beh)));
         QCOMPARE(beh.riadky.last(), QString("50 errors, no warnings: game 1 would not start, game 2 starts."));
     }
@@ -356,15 +516,15 @@ private slots:
 
         const TBeh beh = Spusti({obsah.Cesta(".")});
         QCOMPARE(Chyby(beh),
-                 (QStringList{"error: hra2.txt, line 2: \"<U+009B>31m\" is not a number (Invalid input)",
-                              "error: hra2.txt, line 3: \"<U+202E>3\" is not a number (Invalid input)",
-                              "error: hra2.txt, line 4: \"\\xE8\" is not a number (Invalid input)"}));
+                 (QStringList{"hra2.txt: error on line 2: \"<U+009B>31m\" is not a number (Invalid input)",
+                              "hra2.txt: error on line 3: \"<U+202E>3\" is not a number (Invalid input)",
+                              "hra2.txt: error on line 4: \"\\xE8\" is not a number (Invalid input)"}));
     }
 
     // It needs no display: the pictures are decoded, never drawn.
     void runsWithoutDisplay()
     {
-        QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment prostredie = Jazyk("en_US.UTF-8");
         for (const char* premenna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             prostredie.remove(premenna);
         const TBeh beh = Spusti({QStringLiteral(EDUSOFT_DATA_DIR)}, QDir::currentPath(), prostredie);
@@ -374,39 +534,49 @@ private slots:
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QString>("jazyk");
         QTest::addColumn<int>("kod");
-        QTest::addColumn<QString>("chyba");  // what standard error starts with
+        QTest::addColumn<QString>("vystup");  // what standard output starts with
+        QTest::addColumn<QString>("chyba");   // what standard error starts with
 
-        QTest::newRow("help") << QStringList{"--help"} << 0 << QString();
-        QTest::newRow("shortHelp") << QStringList{"-h"} << 0 << QString();
-        QTest::newRow("twoFolders") << QStringList{EDUSOFT_DATA_DIR, EDUSOFT_DATA_DIR} << 2
-                                    << QString("edusoft-check: unexpected argument \"" EDUSOFT_DATA_DIR "\"\nUsage: ");
-        QTest::newRow("unknownOption") << QStringList{"--fix"} << 2
-                                       << QString("edusoft-check: unexpected argument \"--fix\"\nUsage: ");
-        QTest::newRow("missingFolder") << QStringList{"/nonexistent/content"} << 2
+        const QString en = "en_US.UTF-8";
+        const QString sk = "sk_SK.UTF-8";
+        const QString pomoc = "Usage: edusoft-check [DIR]\n";
+        const QString pomocSk = "Použitie: edusoft-check [PRIEČINOK]\n";
+        QTest::newRow("help") << QStringList{"--help"} << en << 0 << pomoc << QString();
+        QTest::newRow("shortHelp") << QStringList{"-h"} << en << 0 << pomoc << QString();
+        QTest::newRow("helpInSlovak") << QStringList{"--help"} << sk << 0
+                                      << pomocSk + "Skontroluje PRIEČINOK s obsahom Edukačného softvéru" << QString();
+        QTest::newRow("twoFolders") << QStringList{EDUSOFT_DATA_DIR, EDUSOFT_DATA_DIR} << en << 2 << QString()
+                                    << QString("edusoft-check: unexpected argument \"" EDUSOFT_DATA_DIR "\"\n") + pomoc;
+        QTest::newRow("unknownOption") << QStringList{"--fix"} << en << 2 << QString()
+                                       << "edusoft-check: unexpected argument \"--fix\"\n" + pomoc;
+        QTest::newRow("unknownOptionInSlovak") << QStringList{"--fix"} << sk << 2 << QString()
+                                               << "edusoft-check: nečakaný argument „--fix“\n" + pomocSk;
+        QTest::newRow("missingFolder") << QStringList{"/nonexistent/content"} << en << 2 << QString()
                                        << QString("edusoft-check: \"/nonexistent/content\" is not a folder\n");
-        QTest::newRow("fileInsteadOfFolder") << QStringList{EDUSOFT_DATA_DIR "/hra.txt"} << 2
+        QTest::newRow("missingFolderInSlovak") << QStringList{"/nonexistent/content"} << sk << 2 << QString()
+                                               << QString("edusoft-check: „/nonexistent/content“ nie je priečinok\n");
+        QTest::newRow("fileInsteadOfFolder") << QStringList{EDUSOFT_DATA_DIR "/hra.txt"} << en << 2 << QString()
                                              << QString("edusoft-check: \"" EDUSOFT_DATA_DIR
                                                         "/hra.txt\" is not a folder\n");
-        QTest::newRow("folderAfterDoubleDash") << QStringList{"--", EDUSOFT_DATA_DIR} << 0 << QString();
+        QTest::newRow("folderAfterDoubleDash") << QStringList{"--", EDUSOFT_DATA_DIR} << en << 0 << "no errors"
+                                               << QString();
     }
 
     void commandLine()
     {
         QFETCH(QStringList, argumenty);
+        QFETCH(QString, jazyk);
         QFETCH(int, kod);
+        QFETCH(QString, vystup);
         QFETCH(QString, chyba);
-        const TBeh beh = Spusti(argumenty);
+        const TBeh beh = Spusti(argumenty, QDir::currentPath(), Jazyk(jazyk));
         QVERIFY2(beh.kod == kod, qPrintable(Vsetko(beh)));
-        if (chyba.isEmpty()) {
-            QVERIFY2(beh.chyby.isEmpty(), qPrintable(beh.chyby));
-            QVERIFY(!beh.riadky.isEmpty());
-        } else {
-            QVERIFY2(beh.chyby.startsWith(chyba), qPrintable(beh.chyby));
-            QVERIFY(beh.riadky.isEmpty());
-        }
-        if (argumenty.first() == "--help" || argumenty.first() == "-h")
-            QVERIFY(beh.riadky.first().startsWith("Usage: edusoft-check [DIR]"));
+        QVERIFY2(beh.riadky.join('\n').startsWith(vystup), qPrintable(Vsetko(beh)));
+        QCOMPARE(beh.riadky.isEmpty(), vystup.isEmpty());
+        QVERIFY2(beh.chyby.startsWith(chyba), qPrintable(beh.chyby));
+        QCOMPARE(beh.chyby.isEmpty(), chyba.isEmpty());
     }
 };
 

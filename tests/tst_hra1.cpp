@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <memory>
 #include <set>
@@ -742,7 +743,10 @@ private slots:
             if (&p - hra->Obrazky().data() < 5)
                 QVERIFY(p.KartickaNazov && p.KartickaDruh);
 
-        hra->KoniecHry({});
+        const auto vysledok = hra->KoniecHry({});
+        QVERIFY(vysledok);
+        const int zlych = std::popcount(static_cast<unsigned>(zleMena)) + std::popcount(static_cast<unsigned>(zleDruhy));
+        QCOMPARE(*vysledok, (TVysledok{10 - zlych, 10}));
         for (int i = 0; i < 5; ++i) {
             const int x = XObrazka(i) + 50;
             const QRgb meno = (zleMena & (1 << i)) ? FarbaZle : FarbaOk;
@@ -784,7 +788,7 @@ private slots:
                 PolozDruh(*hra, 0, i);
         }
         const QImage pred = c.Obraz();
-        hra->KoniecHry({});
+        QCOMPARE(hra->KoniecHry({}), std::nullopt);
         QCOMPARE(c.Obraz(), pred);
     }
 
@@ -854,11 +858,15 @@ private slots:
             PolozNazov(*hra, IndexMena(*hra, hra->Obrazky()[static_cast<std::size_t>(i)].Nazov), i);
             PolozDruh(*hra, 2, i);
         }
+        QVERIFY(!hra->Ohodnotene());
         hra->KoniecHry({});
+        QVERIFY(hra->Ohodnotene());
         QCOMPARE(c.Pixel(XObrazka(0) + 50, YPolozenehoNazvu), FarbaOk);
         hra->TahanieMysi(10, 10);  // no card dragged: nothing is redrawn
         QCOMPARE(c.Pixel(XObrazka(0) + 50, YPolozenehoNazvu), FarbaOk);
+        QVERIFY(hra->Ohodnotene());
         Klikni(*hra, 795, 495);
+        QVERIFY(!hra->Ohodnotene());
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(c.Pixel(XObrazka(i) + 50, YPolozenehoNazvu), Azurova);
             QCOMPARE(c.Pixel(XObrazka(i) + 50, YPolozenehoDruhu), Zlta);
@@ -866,6 +874,151 @@ private slots:
         // Confirming again draws them again.
         hra->KoniecHry({});
         QCOMPARE(c.Pixel(XObrazka(4) + 50, YPolozenehoDruhu), hra->Obrazky()[4].Druh == 3 ? FarbaOk : FarbaZle);
+    }
+
+    // "Potvrď" on an unfinished game draws nothing, but what it found (the
+    // request to finish) stands until the scene is redrawn.
+    void unfinishedConfirmStandsUntilTheNextRedraw()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        PolozNazov(*hra, 0, 0);
+        QCOMPARE(hra->KoniecHry({}), std::nullopt);
+        QVERIFY(hra->Ohodnotene());
+        Klikni(*hra, 795, 495);
+        QVERIFY(!hra->Ohodnotene());
+    }
+
+    void takingOffGivesBackTheKindCardThenTheName()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        const TKarticka* nazov = hra->PoleNazvov()[3].get();
+        PolozNazov(*hra, 3, 1);
+        PolozDruh(*hra, 2, 1);
+        PolozNazov(*hra, 0, 4);
+        QVERIFY(hra->Obrazky()[1].KartickaDruh);
+
+        QVERIFY(hra->ZvesKartu(1));
+        QVERIFY(!hra->Obrazky()[1].KartickaDruh);
+        QCOMPARE(hra->Obrazky()[1].KartickaNazov, nazov);
+        QVERIFY(hra->ZvesKartu(1));
+        QVERIFY(!hra->Obrazky()[1].KartickaNazov);
+        QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(XNazvu(3), YNazvu));
+        QVERIFY(hra->JeVRade(*nazov));
+        QVERIFY(!hra->ZvesKartu(1));
+        QVERIFY(!hra->ZvesKartu(2));
+        // A picture with a name card only gives the name back.
+        QVERIFY(hra->ZvesKartu(4));
+        QVERIFY(!hra->Obrazky()[4].KartickaNazov);
+        // Nothing is redrawn: the caller decides when.
+        QCOMPARE(c.Pixel(XObrazka(1) + 1, YPolozenehoDruhu + 1), Zlta);
+    }
+
+    // The steps the keyboard and the clicks use are the mouse's own: a copy
+    // from the palette, the pictures offered the card in order, a taken slot
+    // sending the card home.
+    void protocolStepsFollowTheMouseRules()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        TKarticka& paleta1 = *hra->PoleDruhov()[1];
+        hra->Zdvihni(paleta1);
+        const TKarticka* kopia = hra->KliknutaKarta();
+        QVERIFY(kopia && kopia != &paleta1);
+        QCOMPARE(hra->Zdroj(), &paleta1);
+        hra->Zdvihni(*hra->PoleDruhov()[0]);  // one card at a time
+        QCOMPARE(hra->KliknutaKarta(), kopia);
+        hra->PresunTahanu(XObrazka(2) + 1, YObrazka + 43);
+        QCOMPARE(QPoint(kopia->X, kopia->Y), QPoint(XObrazka(2) + 1, YObrazka + 43));
+        QCOMPARE(QPoint(paleta1.X, paleta1.Y), QPoint(XPalety(1), YPalety));
+        hra->Poloz();
+        QVERIFY(!hra->KliknutaKarta());
+        QVERIFY(!hra->Zdroj());
+        QCOMPARE(hra->Obrazky()[2].KartickaDruh, kopia);
+        QCOMPARE(QPoint(kopia->X, kopia->Y), QPoint(XObrazka(2), YPolozenehoDruhu));
+
+        // The kind slot of picture 2 is taken: the second copy goes home.
+        hra->Zdvihni(*hra->PoleDruhov()[0]);
+        hra->PresunTahanu(XObrazka(2) + 1, YObrazka + 43);
+        hra->Poloz();
+        QVERIFY(!hra->KliknutaKarta());
+        QCOMPARE(hra->Obrazky()[2].KartickaDruh, kopia);
+
+        // A name card sent home, and one put nowhere.
+        TKarticka& nazov = *hra->PoleNazvov()[4];
+        hra->Zdvihni(nazov);
+        QCOMPARE(hra->KliknutaKarta(), &nazov);
+        QVERIFY(!hra->JeVRade(nazov));
+        hra->PresunTahanu(XObrazka(0) + 1, YObrazka + 1);
+        hra->VratDomov();
+        QVERIFY(!hra->KliknutaKarta());
+        QCOMPARE(QPoint(nazov.X, nazov.Y), QPoint(XNazvu(4), YNazvu));
+        hra->Zdvihni(nazov);
+        hra->PresunTahanu(XObrazka(0), YObrazka);  // on the edge: outside
+        hra->Poloz();
+        QCOMPARE(QPoint(nazov.X, nazov.Y), QPoint(XNazvu(4), YNazvu));
+        QVERIFY(!hra->Obrazky()[0].KartickaNazov);
+        QVERIFY(hra->JeVRade(nazov));
+    }
+
+    // What a screen reader reads: the cards left in the row, each picture by
+    // its number with its cards, after "Potvrď" whether each is right, and
+    // the palette.
+    void describesTheSceneInWords()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, SedemZariadeni());
+        TCanvas c;
+        auto hra = Spusti(c, 21);
+        const auto meno = [&](int j) { return BezOkrajovychMedzier(hra->PoleNazvov()[static_cast<std::size_t>(j)]->Meno); };
+        const std::string druhy = "\nDruhy: Vstupné, Výstupné, Vstupno-výstupné.";
+        QCOMPARE(hra->Popis(), "Rad názvov: " + meno(0) + ", " + meno(1) + ", " + meno(2) + ", " + meno(3) + ", " +
+                                   meno(4) + ".\nObrázok 1: bez kartičiek.\nObrázok 2: bez kartičiek.\nObrázok 3: bez "
+                                             "kartičiek.\nObrázok 4: bez kartičiek.\nObrázok 5: bez kartičiek." + druhy);
+
+        // Every name on its own picture, the kinds right but on picture 1.
+        std::vector<std::string> mena;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const int j = IndexMena(*hra, hra->Obrazky()[i].Nazov);
+            mena.push_back(meno(j));
+            PolozNazov(*hra, j, static_cast<int>(i));
+        }
+        const int spravny = IndexDruhu(*hra, hra->Obrazky()[0].Druh);
+        PolozDruh(*hra, (spravny + 1) % 3, 0);
+        const std::string druh0 = BezOkrajovychMedzier(hra->PoleDruhov()[static_cast<std::size_t>((spravny + 1) % 3)]->Meno);
+        std::string ocakavany = "Rad názvov je prázdny.\nObrázok 1: názov " + mena[0] + ", druh " + druh0 + ".";
+        for (std::size_t i = 1; i < 5; ++i)
+            ocakavany += "\nObrázok " + std::to_string(i + 1) + ": názov " + mena[i] + ", bez druhu.";
+        QCOMPARE(hra->Popis(), ocakavany + druhy);
+
+        for (int i = 1; i < 5; ++i)
+            PolozDruh(*hra, IndexDruhu(*hra, hra->Obrazky()[static_cast<std::size_t>(i)].Druh), i);
+        hra->KoniecHry({});
+        const std::string popis = hra->Popis();
+        QVERIFY2(ObsahujeVsetko(popis, {QString::fromStdString("Obrázok 1: názov " + mena[0] + " (správne), druh " +
+                                                               druh0 + " (nesprávne)."),
+                                        QString::fromStdString("Obrázok 5: názov " + mena[4] + " (správne), druh ")}),
+                 popis.c_str());
+        // A redraw takes the marks away, and the words with them.
+        Klikni(*hra, 795, 495);
+        QVERIFY2(hra->Popis().find("správne") == std::string::npos, hra->Popis().c_str());
+
+        // A card taken off comes back to the row; a dragged card is in no place.
+        Klikni(*hra, XObrazka(2) + 5, YPolozenehoNazvu + 5);
+        QVERIFY2(hra->Popis().starts_with("Rad názvov: " + mena[2] + ".\n"), hra->Popis().c_str());
+        QVERIFY2(ObsahujeVsetko(hra->Popis(), {"Obrázok 3: bez názvu, druh "}), hra->Popis().c_str());
+        const TKarticka& vRade = *hra->PoleNazvov()[static_cast<std::size_t>(IndexMena(*hra, hra->Obrazky()[2].Nazov))];
+        QVERIFY(hra->JeVRade(vRade));
+        hra->KlinutieMysi(vRade.X + 1, vRade.Y + 1);
+        QCOMPARE(hra->KliknutaKarta(), &vRade);
+        QVERIFY2(hra->Popis().starts_with("Rad názvov je prázdny."), hra->Popis().c_str());
     }
 
     // Nothing may crash before the game has been started.

@@ -432,6 +432,91 @@ private slots:
         QCOMPARE(s.hra->Odpoved(), 0);
     }
 
+    // Each "Potvrď" redraws the scene first: a corrected answer shows only
+    // its new mark, not the new one over the old. The right mark here is
+    // smaller than the wrong one, so an old mark would show round it.
+    void confirmShowsOnlyTheMarksOfTheCurrentAnswers()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        obsah.Obrazok("ok.png", 10, 10, QColor::fromRgb(FarbaOk));
+        TStol s;
+        s.Spusti(17);
+        s.Potvrd();
+        for (std::size_t i = 0; i < 6; ++i)
+            QCOMPARE(s.ZnackaZariadenia(i), FarbaZle);
+        // Something drawn over the scene meanwhile goes too.
+        s.c.NastavFarbuStetca(Qt::black);
+        s.c.VyplnObdlznik(0, 0, 40, 30);
+
+        for (std::size_t i = 0; i < 6; ++i)
+            s.odpovede.Texty[i] = std::to_string(s.hra->PoleNazvov()[i]->Typ);
+        s.odpovede.VybranaPolozka = s.hra->Otazka();
+        s.Potvrd();
+        for (std::size_t i = 0; i < 6; ++i) {
+            const TKarticka& k = *s.hra->PoleNazvov()[i];
+            QCOMPARE(s.c.Pixel(k.X + 105, k.Y + 5), FarbaOk);
+            QCOMPARE(s.c.Pixel(k.X + 115, k.Y + 15), Azurova);  // no wrong mark under it
+        }
+        QCOMPARE(s.c.Pixel(655, 405), FarbaOk);
+        QCOMPARE(s.c.Pixel(665, 415), FarbaPc);
+        QCOMPARE(s.c.Pixel(5, 5), FarbaPc);
+        QVERIFY(s.hra->Ohodnotene());
+    }
+
+    // Six devices and the question: seven answers, each right or not.
+    void confirmCountsTheRightAnswersOfSeven_data()
+    {
+        QTest::addColumn<int>("spravnychZariadeni");
+        QTest::addColumn<bool>("otazka");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("the question only") << 0 << true;
+        QTest::newRow("two devices") << 2 << false;
+        QTest::newRow("four devices and the question") << 4 << true;
+        QTest::newRow("all") << 6 << true;
+    }
+
+    void confirmCountsTheRightAnswersOfSeven()
+    {
+        QFETCH(int, spravnychZariadeni);
+        QFETCH(bool, otazka);
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        TStol s;
+        s.Spusti(5);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const int typ = s.hra->PoleNazvov()[i]->Typ;
+            s.odpovede.Texty[i] = std::to_string(static_cast<int>(i) < spravnychZariadeni ? typ : typ + 10);
+        }
+        s.odpovede.VybranaPolozka = otazka ? s.hra->Otazka() : (s.hra->Otazka() + 1) % 6;
+        QCOMPARE(s.hra->KoniecHry(s.odpovede), (TVysledok{spravnychZariadeni + (otazka ? 1 : 0), 7}));
+    }
+
+    // What a screen reader reads: the six devices in their order and the
+    // question; after "Potvrď", whether each answer is right.
+    void describesDevicesAndQuestionInWords()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        TStol s;
+        s.Spusti(9);
+        const std::string otazka = "\nOtázka: \"" + Konektory[static_cast<std::size_t>(s.hra->Otazka())] +
+                                   "\" má na obrázku číslo:";
+        std::string ocakavany = "Počítač s konektormi 1 až 6.";
+        for (std::size_t i = 0; i < 6; ++i)
+            ocakavany += "\nZariadenie " + std::to_string(i + 1) + ": " + s.hra->PoleNazvov()[i]->Meno + ".";
+        QCOMPARE(s.hra->Popis(), ocakavany + otazka);
+
+        s.odpovede.Texty[1] = std::to_string(s.hra->PoleNazvov()[1]->Typ);
+        s.odpovede.VybranaPolozka = s.hra->Otazka();
+        s.Potvrd();
+        ocakavany = "Počítač s konektormi 1 až 6.";
+        for (std::size_t i = 0; i < 6; ++i)
+            ocakavany += "\nZariadenie " + std::to_string(i + 1) + ": " + s.hra->PoleNazvov()[i]->Meno +
+                         (i == 1 ? " (správne)." : " (nesprávne).");
+        QCOMPARE(s.hra->Popis(), ocakavany + otazka + " (správne)");
+    }
+
     // With nothing typed and nothing chosen every answer is wrong.
     void confirmWithoutAnswersMarksWrong()
     {

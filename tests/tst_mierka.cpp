@@ -453,6 +453,33 @@ private slots:
             QCOMPARE(edit->text(), QString());  // the keys typed nothing
     }
 
+    // With the keyboard on game 1's surface, F11 still switches full screen,
+    // and Esc first sends home a card picked up with the keys; only with
+    // nothing in hand does it leave full screen.
+    void escSendsAHeldCardHomeBeforeItLeavesFullScreen()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Image1));
+        QTest::keyClick(f.Image1, Qt::Key_F11);
+        QTRY_VERIFY(f.isFullScreen());
+
+        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+        QTest::keyClick(f.Image1, Qt::Key_Return);
+        QCOMPARE(f.Hra1->KliknutaKarta(), karta);
+        QTest::keyClick(f.Image1, Qt::Key_Escape);
+        QVERIFY(!f.Hra1->KliknutaKarta());
+        QCOMPARE(QPoint(karta->X, karta->Y), QPoint(karta->PovX, karta->PovY));
+        QVERIFY(f.isFullScreen());
+
+        QTest::keyClick(f.Image1, Qt::Key_Escape);
+        QTRY_VERIFY(!f.isFullScreen());
+        QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
+    }
+
     // ----- where the window opens -----
 
     void windowOpensWhereItFits_data()

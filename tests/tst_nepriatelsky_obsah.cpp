@@ -150,7 +150,7 @@ private slots:
         } else {
             QCOMPARE(riadky[0], QString::fromUtf8(prvyRiadok));
         }
-        QCOMPARE(riadky[1], QString::fromUtf8(druhyRiadok));
+        QCOMPARE(riadky[1], Viditelne(druhyRiadok));
         QCOMPARE(o.chyby.ukoncene, 0);
 
         if (start != "logo") {

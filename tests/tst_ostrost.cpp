@@ -77,7 +77,7 @@ private slots:
         TOkno o(Obsah(), 1);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        const TKarticka& karta = *f.Hra1->PoleNazvov()[0];
+        const TKarticka& karta = *f.Hra1->PoleNazvov()[2];  // the first has the keyboard highlight round it
         const QImage videne = f.Image1->grab().toImage();
         const int vlavo = qRound(karta.X * pomer_);
         const int hore = qRound(karta.Y * pomer_);
@@ -100,7 +100,7 @@ private slots:
         TOkno o(Obsah(), 1);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        const TKarticka& karta = *f.Hra1->PoleNazvov()[0];
+        const TKarticka& karta = *f.Hra1->PoleNazvov()[2];  // the first has the keyboard highlight round it
         const QFontMetrics miery{QFont()};
         const QRect text(karta.X + 5, karta.Y + 5, miery.horizontalAdvance(QString::fromStdString(karta.Meno)),
                          miery.height());

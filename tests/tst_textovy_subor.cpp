@@ -10,11 +10,14 @@
 #include <QTest>
 
 #include <chrono>
-#include <fcntl.h>
 #include <future>
 #include <string>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace std::string_literals;
 
@@ -383,6 +386,7 @@ private slots:
         }
     }
 
+#ifdef Q_OS_UNIX
     // A named pipe with no writer must be refused, not waited on. If the
     // open ever blocks, the guard plays the writer so the test ends and fails
     // instead of hanging the whole run.
@@ -411,6 +415,7 @@ private slots:
         QVERIFY2(text != "opened", "a named pipe was read as a data file");
         QVERIFY2(Text(text).contains("hra.txt"), text.c_str());
     }
+#endif
 
     void fileOverLimitIsRefused()
     {

@@ -7,22 +7,29 @@
 #include "hvstup.h"
 #include "hzapoj.h"
 #include "image1.h"
+#include "jazyk.h"
 #include "karticka.h"
 #include "nahodne.h"
 #include "obsah.h"
 #include "okno.h"
+#include "ovladanie_hry1.h"
 #include "picture.h"
 #include "platno.h"
 #include "radiogroup.h"
+#include "text_chyby.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -141,6 +148,62 @@ void VyplnObrazky(TForm1& f, int druh)
     }
 }
 
+// The window in front with the keyboard, as a pupil has it.
+void Aktivuj(TForm1& f)
+{
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+}
+
+// A key as the keyboard gives it: to the window, which hands it to the
+// focused control after its shortcuts have had their turn.
+void Klaves(TForm1& f, Qt::Key klaves, Qt::KeyboardModifiers shift = Qt::NoModifier)
+{
+    QTest::keyClick(f.windowHandle(), klaves, shift);
+}
+
+// The surface control shows the frame round `miesto` (the 3-pixel band's
+// corners and middles of its sides).
+bool UkazujeRamcek(TForm1& f, QRect miesto)
+{
+    const QImage videne = f.Image1->grab().toImage();
+    const QRect r = miesto.adjusted(-3, -3, 3, 3);
+    for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), QPoint(r.center().x(), r.top() + 2),
+                           QPoint(r.left() + 1, r.center().y())})
+        if (QRect(0, 0, 800, 500).contains(p) &&
+            (videne.pixel(p) | 0xFF000000u) != (TOvladanieHry1::FarbaZvyraznenia | 0xFF000000u))
+            return false;
+    return true;
+}
+
+QString Nazov(const QWidget* w)
+{
+    QAccessibleInterface* rozhranie = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+    return rozhranie ? rozhranie->text(QAccessible::Name) : QString("<no interface>");
+}
+
+QString Opis(const QWidget* w)
+{
+    QAccessibleInterface* rozhranie = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+    return rozhranie ? rozhranie->text(QAccessible::Description) : QString("<no interface>");
+}
+
+// Types the right connector into the first `spravnych` boxes of game 2 and a
+// wrong one into the rest.
+void OdpovedzHra2(TForm1& f, int spravnych)
+{
+    for (std::size_t i = 0; i < 6; ++i) {
+        const int konektor = KonektorZariadenia.at(QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno));
+        Edity(f)[i]->setText(QString::number(static_cast<int>(i) < spravnych ? konektor : konektor + 10));
+    }
+}
+
+// The radio item that answers game 2's question rightly.
+int SpravnaPolozka(const TForm1& f)
+{
+    return CisloKonektora.at(f.Label3->text().section('"', 1, 1).trimmed()) - 1;
+}
+
 // Answers the next modal box the way the user would, and keeps what it said.
 class TOdpovedNaBox {
 public:
@@ -154,6 +217,8 @@ public:
     QString text;
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     QMessageBox::StandardButtons tlacidla;
+    QString textOk, textZrusit;  // the buttons' words
+    Qt::TextFormat format = Qt::AutoText;
     QStringList viditelneOkna;  // other top-level windows shown with the box
 
 private:
@@ -177,6 +242,11 @@ private:
         text = box->text();
         ikona = box->icon();
         tlacidla = box->standardButtons();
+        if (box->button(QMessageBox::Ok) && box->button(QMessageBox::Cancel)) {
+            textOk = box->button(QMessageBox::Ok)->text();
+            textZrusit = box->button(QMessageBox::Cancel)->text();
+        }
+        format = box->textFormat();
         for (QWidget* okno : QApplication::topLevelWidgets())
             if (okno != box && okno->isVisible())
                 viditelneOkna << okno->metaObject()->className();
@@ -556,6 +626,83 @@ private slots:
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
     }
 
+    // The box speaks the teacher's language, its buttons too where Qt's own
+    // Slovak translation is installed; the message is plain text, so that a
+    // teacher's text in it is never read as markup.
+    void errorBoxSpeaksTheTeachersLanguage_data()
+    {
+        QTest::addColumn<bool>("slovencina");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("zrusit");
+        const bool qtPoSlovensky =
+            QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_sk.qm");
+        QTest::newRow("English") << false
+                                 << "Unable to open file \"logo.png\"\nlogo.png: the picture is not in the content "
+                                    "folder"
+                                 << "Cancel";
+        QTest::newRow("Slovak") << true
+                                << "Súbor „logo.png“ sa nedá otvoriť\nlogo.png: obrázok nie je v priečinku s obsahom"
+                                << (qtPoSlovensky ? "Zrušiť" : "Cancel");
+    }
+
+    void errorBoxSpeaksTheTeachersLanguage()
+    {
+        QFETCH(bool, slovencina);
+        QFETCH(QString, text);
+        QFETCH(QString, zrusit);
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        obsah.Zmaz("logo.png");
+
+        PouziJazyk(slovencina ? TJazyk::Slovencina : TJazyk::Anglictina);
+        TOdpovedNaBox box(QMessageBox::Ok);
+        TForm1 f(StandardnyOznamChyby, [] {});
+        PouziJazyk(TJazyk::Anglictina);
+
+        QVERIFY2(box.videny, "no error box was shown");
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.textOk, QString("OK"));
+        QCOMPARE(box.textZrusit, zrusit);
+    }
+
+    // Without a content folder the window tells which folders were tried, in
+    // place of the title picture: OK opens it on a white surface, Cancel ends
+    // the program.
+    void missingContentIsToldInPlaceOfTheLogo_data()
+    {
+        QTest::addColumn<bool>("pokracuj");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void missingContentIsToldInPlaceOfTheLogo()
+    {
+        QFETCH(bool, pokracuj);
+        // The working folder holds a logo, but it is not the content played.
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        const EChyba chyba(TDruhChyby::ObsahNenajdeny, {}, 0, {"/home/ucitel", "/usr/share/edusoft/data"});
+        QStringList spravy;
+        int ukoncene = 0;
+        TForm1 f(
+            [&](QWidget*, const QString& sprava) {
+                spravy << sprava;
+                return pokracuj;
+            },
+            [&] { ++ukoncene; }, chyba);
+
+        QCOMPARE(spravy, QStringList{TextChyby(chyba)});
+        QVERIFY2(spravy[0].contains("\n  /home/ucitel (the working folder)\n  /usr/share/edusoft/data (the content "
+                                    "installed with the program)\n"),
+                 qPrintable(spravy[0]));
+        QCOMPARE(ukoncene, pokracuj ? 0 : 1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(Plocha(f).pixel(5, 5), 0xFFFFFFFFu);
+        QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
+    }
+
     // ----- starting games and the mouse -----
 
     void mouseChangesNothingBeforeAGame()
@@ -778,7 +925,9 @@ private slots:
         QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
     }
 
-    void answersStayWhenGameTwoStartsAgain()
+    // A new round of game 2 starts clean: the last pupil's answers would be
+    // marked against the new cards.
+    void startingGameTwoAgainEmptiesTheAnswers()
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
@@ -793,9 +942,14 @@ private slots:
 
         QTest::mouseClick(f.Button3, Qt::LeftButton);
         for (std::size_t i = 0; i < 6; ++i)
-            QCOMPARE(Edity(f)[i]->text(), texty[static_cast<qsizetype>(i)]);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
+            QCOMPARE(Edity(f)[i]->text(), QString());
+        QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(!Polozka(f.RadioGroup1, i)->isChecked());
         QCOMPARE(Viditelne(f), VsetkyOvladace);
+        // The radio group still takes a choice.
+        QTest::mouseClick(Polozka(f.RadioGroup1, 2), Qt::LeftButton);
+        QCOMPARE(f.RadioGroup1->ItemIndex(), 2);
     }
 
     void gameOneAfterGameTwoHidesButKeepsItsControls()
@@ -1026,6 +1180,540 @@ private slots:
         const QImage pred = Plocha(f);
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         QCOMPARE(Plocha(f), pred);
+    }
+
+    // ----- the keyboard and two clicks -----
+
+    // Game 1 is played with the keys on the surface; Tab still leads on to
+    // the buttons and back.
+    void startingGameOneGivesTheSurfaceTheFocus()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QCOMPARE(f.Image1->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f.Image1);
+        QCOMPARE(f.Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Nazvy, 0}));
+        QVERIFY(UkazujeRamcek(f, QRect(10, 50, 138, 42)));
+        Klaves(f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Button1);
+        Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.Image1);
+        Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != f.Image1);
+        Klaves(f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Image1);
+
+        // Game 2 is answered in the boxes: the surface takes no focus.
+        Klaves(f, Qt::Key_Right);
+        f.Button3Click();
+        QCOMPARE(f.Image1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QApplication::focusWidget(), f.Edit1);
+        f.Button1->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            Klaves(f, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != f.Image1);
+        }
+    }
+
+    void eachKeyReachesGameOne_data()
+    {
+        QTest::addColumn<QList<int>>("klavesy");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("miesto");  // N, O or P and the column
+        QTest::addColumn<bool>("drzi");
+        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << 0 << "N1" << false;
+        QTest::newRow("Right, Left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 0 << "N1" << false;
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 0 << "O0" << false;
+        QTest::newRow("Down, Down") << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down} << 0 << "P1" << false;
+        QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0 << "N0" << false;
+        QTest::newRow("Home") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Home} << 0 << "N0" << false;
+        QTest::newRow("Return") << QList<int>{Qt::Key_Right, Qt::Key_Return} << 0 << "O0" << true;
+        QTest::newRow("Enter on the keypad") << QList<int>{Qt::Key_Enter} << int(Qt::KeypadModifier) << "O0" << true;
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << 0 << "O0" << true;
+        QTest::newRow("Space, Right") << QList<int>{Qt::Key_Space, Qt::Key_Right} << 0 << "O1" << true;
+        QTest::newRow("Return, Escape") << QList<int>{Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape} << 0 << "N1"
+                                        << false;
+        QTest::newRow("Return, Return") << QList<int>{Qt::Key_Return, Qt::Key_Return} << 0 << "O0" << false;
+        QTest::newRow("with Shift: not the game's") << QList<int>{Qt::Key_Right} << int(Qt::ShiftModifier) << "N0"
+                                                    << false;
+        QTest::newRow("with Alt: not the game's") << QList<int>{Qt::Key_Return} << int(Qt::AltModifier) << "N0"
+                                                  << false;
+    }
+
+    void eachKeyReachesGameOne()
+    {
+        QFETCH(QList<int>, klavesy);
+        QFETCH(int, shift);
+        QFETCH(QString, miesto);
+        QFETCH(bool, drzi);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        for (const int klaves : klavesy)
+            Klaves(f, static_cast<Qt::Key>(klaves), Qt::KeyboardModifiers(shift));
+        const TMiesto m = f.Ovladanie1->Zvyraznene();
+        const QString videne = QString("%1%2")
+                                   .arg(m.Riadok == ERiadok::Nazvy     ? 'N'
+                                        : m.Riadok == ERiadok::Obrazky ? 'O'
+                                                                       : 'P')
+                                   .arg(m.Stlpec);
+        QCOMPARE(videne, miesto);
+        QCOMPARE(f.Ovladanie1->Drzana() != nullptr, drzi);
+        QCOMPARE(QApplication::focusWidget(), f.Image1);
+        QVERIFY(UkazujeRamcek(f, f.Ovladanie1->Obdlznik(m)));
+    }
+
+    // A whole game 1 with the keys alone, the window started from the
+    // keyboard too, and "Potvrď" pressed with Ctrl+Enter.
+    void keysAlonePlayAWholeGameOne()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        f.Button2->setFocus(Qt::TabFocusReason);
+        Klaves(f, Qt::Key_Return);
+        QVERIFY(f.Hra1);
+        QCOMPARE(QApplication::focusWidget(), f.Image1);
+
+        // Each name card in turn onto the first picture still without one.
+        for (int i = 0; i < 5; ++i) {
+            Klaves(f, Qt::Key_Return);
+            QCOMPARE(f.Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Obrazky, static_cast<std::size_t>(i)}));
+            Klaves(f, Qt::Key_Return);
+            QCOMPARE(f.Hra1->Obrazky()[static_cast<std::size_t>(i)].KartickaNazov,
+                     f.Hra1->PoleNazvov()[static_cast<std::size_t>(i)].get());
+            Klaves(f, Qt::Key_Up);
+            Klaves(f, Qt::Key_Right);
+        }
+        // "Potvrď" too early: the pupil is asked to finish.
+        Klaves(f, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(f.Label4->isVisible());
+        QCOMPARE(f.Label4->text(), QString("Polož kartičky ku všetkým obrázkom."));
+        // The first kind in the palette, onto each picture.
+        for (int i = 0; i < 5; ++i) {
+            Klaves(f, Qt::Key_Down);
+            Klaves(f, Qt::Key_Down);
+            Klaves(f, Qt::Key_Home);
+            Klaves(f, Qt::Key_Space);
+            QCOMPARE(f.Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Obrazky, static_cast<std::size_t>(i)}));
+            Klaves(f, Qt::Key_Space);
+            QVERIFY(f.Hra1->Obrazky()[static_cast<std::size_t>(i)].KartickaDruh);
+        }
+        QVERIFY(!f.Label4->isVisible());  // the scene changed: the request is gone
+
+        Klaves(f, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(f.Label4->text(), QString("Správne: 10 z 10"));
+        QVERIFY(f.Label4->isVisible());
+        for (int i = 0; i < 5; ++i) {
+            POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 253), FarbaOk);
+            POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 303), FarbaOk);
+        }
+        // Looking round keeps the marks and the result.
+        Klaves(f, Qt::Key_Left);
+        Klaves(f, Qt::Key_Up);
+        POROVNAJ_FARBU(Bod(f, 105, 253), FarbaOk);
+        QVERIFY(f.Label4->isVisible());
+        QTRY_VERIFY(UkazujeRamcek(f, f.Ovladanie1->Obdlznik(f.Ovladanie1->Zvyraznene())));
+    }
+
+    void twoClicksPutACardOnAPicture_data()
+    {
+        QTest::addColumn<QPoint>("karta");
+        QTest::addColumn<QPoint>("posun");
+        QTest::addColumn<bool>("druh");
+        QTest::newRow("name card") << NaKartuVRade(2) << QPoint() << false;
+        QTest::newRow("name card, the hand shaking 3 pixels") << NaKartuVRade(2) << QPoint(2, -2) << false;
+        QTest::newRow("kind card") << NaDruh(1) << QPoint() << true;
+    }
+
+    void twoClicksPutACardOnAPicture()
+    {
+        QFETCH(QPoint, karta);
+        QFETCH(QPoint, posun);
+        QFETCH(bool, druh);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        const QImage pred = Plocha(f);
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, karta);
+        if (!posun.isNull())
+            QTest::mouseMove(f.Image1, karta + posun);
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, karta + posun);
+        QVERIFY(f.Ovladanie1->Vybrana());
+        const QRect miesto = f.Ovladanie1->Obdlznik(f.Ovladanie1->Zvyraznene());
+        QVERIFY(miesto.contains(karta));
+        QTRY_VERIFY(UkazujeRamcek(f, miesto));
+        // The card has not moved: the scene is as before but for the frame.
+        const QImage po = Plocha(f);
+        for (int y = 0; y < 500; y += 3)
+            for (int x = 0; x < 800; x += 3)
+                if (!miesto.adjusted(-3, -3, 3, 3).contains(x, y) || miesto.contains(x, y))
+                    QVERIFY(po.pixel(x, y) == pred.pixel(x, y) ||
+                            QRect(7, 47, 144, 48).contains(x, y));  // the frame it started with
+
+        QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(60 + 138 * 3, 180));
+        const TPicture& obrazok = f.Hra1->Obrazky()[3];
+        QVERIFY(druh ? obrazok.KartickaDruh != nullptr : obrazok.KartickaNazov != nullptr);
+        QVERIFY(!f.Ovladanie1->Vybrana());
+        POROVNAJ_FARBU(Bod(f, 50 + 138 * 3 + 1, druh ? 299 : 249), druh ? Zlta : Azurova);
+    }
+
+    // ----- Enter and Ctrl+Enter -----
+
+    void enterInAnAnswerBoxPressesConfirm_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("klaves");
+        QTest::newRow("first box, Return") << 0 << int(Qt::Key_Return);
+        QTest::newRow("last box, keypad Enter") << 5 << int(Qt::Key_Enter);
+    }
+
+    void enterInAnAnswerBoxPressesConfirm()
+    {
+        QFETCH(int, edit);
+        QFETCH(int, klaves);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        f.Button3Click();
+        OdpovedzHra2(f, 6);
+        QSignalSpy stlacene(f.Button1, &QPushButton::clicked);
+        Edity(f)[static_cast<std::size_t>(edit)]->setFocus();
+        Klaves(f, static_cast<Qt::Key>(klaves), klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(stlacene.count(), 1);
+        QCOMPARE(f.Label4->text(), QString("Správne: 6 zo 7"));
+        POROVNAJ_FARBU(Bod(f, 450 + 100, 40), FarbaOk);
+        QCOMPARE(QApplication::focusWidget(), Edity(f)[static_cast<std::size_t>(edit)]);
+    }
+
+    void enterOnAFocusedButtonPressesIt_data()
+    {
+        QTest::addColumn<QString>("tlacidlo");
+        QTest::addColumn<int>("klaves");
+        QTest::newRow("1.hra, Return") << "Button2" << int(Qt::Key_Return);
+        QTest::newRow("2.hra, keypad Enter") << "Button3" << int(Qt::Key_Enter);
+        QTest::newRow("Potvrď, Return") << "Button1" << int(Qt::Key_Return);
+    }
+
+    void enterOnAFocusedButtonPressesIt()
+    {
+        QFETCH(QString, tlacidlo);
+        QFETCH(int, klaves);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        f.Button3Click();  // so that "Potvrď" can be pressed
+        auto* t = qobject_cast<QPushButton*>(Ovladac(f, tlacidlo));
+        QSignalSpy stlacene(t, &QPushButton::clicked);
+        t->setFocus(Qt::TabFocusReason);
+        const THzapoj* predtym = f.Hra2.get();
+        Klaves(f, static_cast<Qt::Key>(klaves), klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(stlacene.count(), 1);
+        if (tlacidlo == "Button2")
+            QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra1.get()));
+        else if (tlacidlo == "Button3")
+            QVERIFY(f.Hra2.get() != predtym);
+        else
+            QCOMPARE(f.Label4->text(), QString("Správne: 0 zo 7"));
+    }
+
+    void ctrlEnterPressesConfirmFromAnywhere_data()
+    {
+        QTest::addColumn<int>("hra");
+        QTest::addColumn<QString>("fokus");  // the control with the focus
+        QTest::newRow("game 1, the surface") << 1 << "Image1";
+        QTest::newRow("game 1, a game button") << 1 << "Button3";
+        QTest::newRow("game 2, an answer box") << 2 << "Edit4";
+        QTest::newRow("game 2, the radio group") << 2 << "RadioGroup1";
+        QTest::newRow("game 2, Potvrď itself") << 2 << "Button1";
+    }
+
+    void ctrlEnterPressesConfirmFromAnywhere()
+    {
+        QFETCH(int, hra);
+        QFETCH(QString, fokus);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        if (hra == 1) {
+            f.Button2Click();
+            VyplnObrazky(f, 1);
+        } else {
+            f.Button3Click();
+            OdpovedzHra2(f, 2);
+            QTest::mouseClick(Polozka(f.RadioGroup1, SpravnaPolozka(f)), Qt::LeftButton);
+        }
+        QWidget* w = Ovladac(f, fokus);
+        if (w == f.RadioGroup1)
+            w = Polozka(f.RadioGroup1, SpravnaPolozka(f));
+        w->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w);
+        QSignalSpy stlacene(f.Button1, &QPushButton::clicked);
+        Klaves(f, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(stlacene.count(), 1);
+        QCOMPARE(f.Label4->text(), QString(hra == 1 ? "Správne: 5 z 10" : "Správne: 3 zo 7"));
+        // Nothing else happened: no card picked up, no answer changed.
+        if (hra == 1)
+            QVERIFY(!f.Hra1->KliknutaKarta());
+        else
+            QCOMPARE(f.Edit4->text(), Edity(f)[3]->text());
+    }
+
+    void ctrlEnterDoesNothingBeforeAGame()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QSignalSpy stlacene(f.Button1, &QPushButton::clicked);
+        Klaves(f, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(stlacene.count(), 0);
+        QVERIFY(!f.Label4->isVisible());
+        QVERIFY(!f.AktivnaH);
+    }
+
+    // ----- game 2: a fair round -----
+
+    // Each "Potvrď" draws the scene again: a corrected answer shows only its
+    // new mark. The right mark is smaller than the wrong one here, so an old
+    // wrong mark under a new right one would show round it.
+    void eachConfirmShowsOnlyTheMarksOfTheCurrentAnswers()
+    {
+        TOkno o(Obsah(), Seed);
+        o.obsah.Obrazok("ok.png", 10, 10, QColor::fromRgb(FarbaOk));
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        OdpovedzHra2(f, 0);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        POROVNAJ_FARBU(Bod(f, 450 + 115, 40 + 15), FarbaZle);
+        QCOMPARE(f.Label4->text(), QString("Správne: 0 zo 7"));
+
+        OdpovedzHra2(f, 6);
+        QTest::mouseClick(Polozka(f.RadioGroup1, SpravnaPolozka(f)), Qt::LeftButton);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const TKarticka& k = *f.Hra2->PoleNazvov()[i];
+            POROVNAJ_FARBU(Bod(f, k.X + 105, k.Y + 5), FarbaOk);
+            POROVNAJ_FARBU(Bod(f, k.X + 115, k.Y + 15), Azurova);
+        }
+        POROVNAJ_FARBU(Bod(f, 655, 405), FarbaOk);
+        POROVNAJ_FARBU(Bod(f, 665, 415), Biela);
+        QCOMPARE(f.Label4->text(), QString("Správne: 7 zo 7"));
+    }
+
+    // ----- the result line -----
+
+    void resultLineLiesUnderConfirmAndIsHiddenAtStart()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        QVERIFY(!f.Label4->isVisible());
+        QCOMPARE(f.Label4->geometry(), QRect(824, 416, 160, 120));
+        QVERIFY(f.Label4->geometry().top() > f.Button1->geometry().bottom());
+        QVERIFY(f.Label4->geometry().bottom() < f.Label1->geometry().top());
+        // The longest text fits its width and height.
+        f.Label4->setText("Polož kartičky ku všetkým obrázkom.");
+        QVERIFY2(f.Label4->heightForWidth(f.Label4->width()) <= f.Label4->height(),
+                 qPrintable(QString::number(f.Label4->heightForWidth(f.Label4->width()))));
+        const QFontMetrics miery(f.Label4->font());
+        for (const QString& slovo : f.Label4->text().split(' '))
+            QVERIFY2(miery.horizontalAdvance(slovo) <= f.Label4->width(), qPrintable(slovo));
+    }
+
+    void resultLineCountsGameOne_data()
+    {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every card right") << 0 << "Správne: 10 z 10";
+        QTest::newRow("kinds wrong") << 1 << "Správne: 5 z 10";
+    }
+
+    void resultLineCountsGameOne()
+    {
+        QFETCH(int, druh);
+        QFETCH(QString, text);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        VyplnObrazky(f, druh);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY(f.Label4->isVisible());
+        QCOMPARE(f.Label4->text(), text);
+        QCOMPARE(Nazov(f.Label4), text);
+        // On the screen, under the button.
+        const QImage okno = f.grab().toImage();
+        int tmavych = 0;
+        for (int y = 416; y < 536; ++y)
+            for (int x = 824; x < 984; ++x)
+                tmavych += qGray(okno.pixel(x, y)) < 80 ? 1 : 0;
+        QVERIFY2(tmavych > 100, qPrintable(QString::number(tmavych)));
+    }
+
+    // Six devices and the question: the count for every sort of number.
+    void resultLineCountsGameTwo_data()
+    {
+        QTest::addColumn<int>("spravnychZariadeni");
+        QTest::addColumn<bool>("otazka");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << false << "Správne: 0 zo 7";
+        QTest::newRow("1") << 0 << true << "Správne: 1 zo 7";
+        QTest::newRow("2") << 2 << false << "Správne: 2 zo 7";
+        QTest::newRow("4") << 3 << true << "Správne: 4 zo 7";
+        QTest::newRow("5") << 5 << false << "Správne: 5 zo 7";
+        QTest::newRow("7") << 6 << true << "Správne: 7 zo 7";
+    }
+
+    void resultLineCountsGameTwo()
+    {
+        QFETCH(int, spravnychZariadeni);
+        QFETCH(bool, otazka);
+        QFETCH(QString, text);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        OdpovedzHra2(f, spravnychZariadeni);
+        QTest::mouseClick(Polozka(f.RadioGroup1, (SpravnaPolozka(f) + (otazka ? 0 : 1)) % 6), Qt::LeftButton);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QCOMPARE(f.Label4->text(), text);
+    }
+
+    void resultLineAsksForTheMissingCards()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        const QImage pred = Plocha(f);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY(f.Label4->isVisible());
+        QCOMPARE(f.Label4->text(), QString("Polož kartičky ku všetkým obrázkom."));
+        QCOMPARE(Plocha(f), pred);  // and still no marks
+    }
+
+    // The line goes with the marks it speaks of: at a redraw of the scene,
+    // and when a game starts. Only looking round with the keys keeps them.
+    void resultLineGoesWithTheMarks_data()
+    {
+        QTest::addColumn<QString>("cin");
+        QTest::addColumn<bool>("zostava");
+        QTest::newRow("a click on the surface") << "klik" << false;
+        QTest::newRow("a card dragged") << "tahaj" << false;
+        QTest::newRow("a card taken off with the keys") << "zves" << false;
+        QTest::newRow("game 1 started again") << "hra1" << false;
+        QTest::newRow("game 2 started") << "hra2" << false;
+        QTest::newRow("the highlight moved") << "sipka" << true;
+        QTest::newRow("the pointer moved over the surface") << "pohyb" << true;
+    }
+
+    void resultLineGoesWithTheMarks()
+    {
+        QFETCH(QString, cin);
+        QFETCH(bool, zostava);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        f.Button2Click();
+        VyplnObrazky(f, 0);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY(f.Label4->isVisible());
+        f.Image1->setFocus();
+        if (cin == "klik")
+            QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(790, 490));
+        else if (cin == "tahaj")
+            Tahaj(f, NaKartuVRade(0), {300, 100});
+        else if (cin == "zves") {
+            Klaves(f, Qt::Key_Down);
+            Klaves(f, Qt::Key_Return);
+        } else if (cin == "hra1")
+            QTest::mouseClick(f.Button2, Qt::LeftButton);
+        else if (cin == "hra2")
+            QTest::mouseClick(f.Button3, Qt::LeftButton);
+        else if (cin == "sipka")
+            Klaves(f, Qt::Key_Right);
+        else
+            QTest::mouseMove(f.Image1, QPoint(300, 300));
+        QCOMPARE(f.Label4->isVisible(), zostava);
+        QCOMPARE(f.Label4->text().isEmpty(), !zostava);
+        if (cin != "hra1" && cin != "hra2")
+            POROVNAJ_FARBU(Bod(f, 105 + 138 * 4, 303), zostava ? FarbaOk : Zlta);
+    }
+
+    // ----- a screen reader -----
+
+    void screenReaderKnowsTheAnswerBoxesAndTheQuestion()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button3Click();
+        for (std::size_t i = 0; i < 6; ++i) {
+            const QString zariadenie = QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno);
+            QCOMPARE(Nazov(Edity(f)[i]), zariadenie + " – číslo konektora");
+        }
+        QCOMPARE(Nazov(f.RadioGroup1), f.Label3->text());
+        QVERIFY(f.Label3->text().endsWith("má na obrázku číslo:"));
+        QCOMPARE(Nazov(Polozka(f.RadioGroup1, 2)), QString("3"));
+        QCOMPARE(Nazov(f.Image1), QString("Hracia plocha"));
+        QCOMPARE(Opis(f.Image1), QString::fromStdString(f.Hra2->Popis()));
+
+        // A new round names the boxes after its own devices.
+        f.Button3Click();
+        for (std::size_t i = 0; i < 6; ++i)
+            QCOMPARE(Nazov(Edity(f)[i]), QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno) + " – číslo konektora");
+        QCOMPARE(Nazov(f.RadioGroup1), f.Label3->text());
+
+        OdpovedzHra2(f, 6);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QCOMPARE(Nazov(f.Label4), QString("Správne: 6 zo 7"));
+        QVERIFY(Opis(f.Image1).contains("(správne)"));
+    }
+
+    // The surface is a canvas named "Hracia plocha"; its description says
+    // what lies where and what the highlight is on, and follows the game.
+    // (That a screen reader is told of each change the end-to-end test
+    // sees through AT-SPI: offscreen, Qt has no accessibility to tell.)
+    void screenReaderFollowsTheSurface()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(f.Image1);
+        QVERIFY(plocha);
+        QCOMPARE(plocha->role(), QAccessible::Canvas);
+        QCOMPARE(plocha->text(QAccessible::Name), QString("Hracia plocha"));
+        QCOMPARE(plocha->text(QAccessible::Description), QString());
+
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QVERIFY(plocha->state().focusable);
+        QVERIFY(plocha->state().focused);
+        const QString meno0 = QString::fromStdString(f.Hra1->PoleNazvov()[0]->Meno).trimmed();
+        QVERIFY2(plocha->text(QAccessible::Description).startsWith("Zvýraznená kartička " + meno0 + ", miesto 1 v rade názvov.\nRad názvov: "),
+                 qPrintable(plocha->text(QAccessible::Description)));
+        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Ovladanie1->Popis()));
+
+        Klaves(f, Qt::Key_Down);
+        QVERIFY(plocha->text(QAccessible::Description).startsWith("Zvýraznený obrázok 1.\n"));
+        Klaves(f, Qt::Key_Up);
+        Klaves(f, Qt::Key_Return);
+        QVERIFY2(plocha->text(QAccessible::Description).startsWith("Držíš kartičku " + meno0 + " nad obrázkom 1."),
+                 qPrintable(plocha->text(QAccessible::Description)));
+        Klaves(f, Qt::Key_Return);
+        QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 1: názov " + meno0 + ", bez druhu."),
+                 qPrintable(plocha->text(QAccessible::Description)));
+        // A drag is told as it happens.
+        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(1));
+        QVERIFY2(plocha->text(QAccessible::Description).startsWith("Ťaháš kartičku Myš.\n"),
+                 qPrintable(plocha->text(QAccessible::Description)));
+        QTest::mouseMove(f.Image1, NazovNaObrazok(1));
+        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NazovNaObrazok(1));
+        QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 2: názov Myš, bez druhu."),
+                 qPrintable(plocha->text(QAccessible::Description)));
+
+        VyplnObrazky(f, 0);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QCOMPARE(Nazov(f.Label4), QString("Správne: 10 z 10"));
+        QVERIFY(plocha->text(QAccessible::Description).contains("(správne)"));
     }
 };
 

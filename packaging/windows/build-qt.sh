@@ -36,15 +36,23 @@ if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
   "${sudo[@]}" apt-get update -q
 fi
 
-echo "Building Qt $qt_version for Windows once; it takes about an hour on two cores." >&2
+echo "Building Qt $qt_version for Windows once: about 70 minutes on two cores (67 measured)." >&2
 echo "The result is kept in $prefix and reused." >&2
 start=$(date +%s)
 
 mkdir -p "$cache/src"
 cd "$cache/src"
-[ -d "qt6-base-$qt_version+dfsg" ] || apt-get source -q qt6-base="$qt_version*" >&2 ||
-  apt-get source -q qt6-base >&2
 src=$(find "$cache/src" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+if [ -z "$src" ]; then
+  # The archive's own revision of this Qt version (apt takes no wildcard).
+  source_version=$(apt-cache showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)$/\1/p" | head -n1)
+  if [ -z "$source_version" ]; then
+    echo "build-qt.sh: the configured Debian archive has no qt6-base $qt_version source" >&2
+    exit 1
+  fi
+  apt-get source -q "qt6-base=$source_version" >&2
+  src=$(find "$cache/src" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+fi
 
 build=$cache/build-qt-mingw
 rm -rf "$build"

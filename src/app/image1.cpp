@@ -4,12 +4,29 @@
 
 #include "image1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
+namespace {
+
+// A screen reader meets the surface as a canvas: graphics one plays with.
+QAccessibleInterface* PristupnostPlochy(const QString& trieda, QObject* objekt)
+{
+    if (trieda == QLatin1String("TImage1") && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Canvas);
+    return nullptr;
+}
+
+}  // namespace
+
 TImage1::TImage1(QWidget* rodic) : QWidget(rodic)
 {
+    static const bool pristupnost = (QAccessible::installFactory(PristupnostPlochy), true);
+    Q_UNUSED(pristupnost);
     resize(TCanvas::Sirka, TCanvas::Vyska);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -66,4 +83,9 @@ void TImage1::mouseReleaseEvent(QMouseEvent* udalost)
         return;
     const QPoint bod = NaPlochu(udalost->position());
     emit MouseUp(bod.x(), bod.y());
+}
+
+void TImage1::keyPressEvent(QKeyEvent* udalost)
+{
+    emit KeyDown(udalost->key(), udalost->modifiers());
 }

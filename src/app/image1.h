@@ -9,7 +9,8 @@
 #include <QWidget>
 
 // Shows the drawing surface at whatever size the window gives it and
-// reports the mouse in surface pixels. After a press of the left button the
+// reports the mouse in surface pixels and the keys pressed while it has the
+// focus (Tab still moves the focus on). After a press of the left button the
 // moves and the release keep coming even outside the surface; after a press
 // of another button only what happens over the surface is reported. A finger
 // on a touch screen reaches it as the left button.
@@ -24,12 +25,14 @@ signals:
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
+    void KeyDown(int key, Qt::KeyboardModifiers shift);
 
 protected:
     void paintEvent(QPaintEvent* udalost) override;
     void mousePressEvent(QMouseEvent* udalost) override;
     void mouseMoveEvent(QMouseEvent* udalost) override;
     void mouseReleaseEvent(QMouseEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
     bool Dorucit(const QMouseEvent& udalost) const;

@@ -3,21 +3,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ikona.h"
+#include "jazyk.h"
+#include "priecinok_obsahu.h"
+#include "prikazovy_riadok.h"
 #include "unit1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication aplikacia(argc, argv);
     // Desktops tie the window to its menu entry by these: the application name
     // is the class of the window (WM_CLASS), named by the entry's
     // StartupWMClass whatever path the program was started by, and Wayland
     // takes the entry's name itself.
-    QApplication::setApplicationName(QStringLiteral("edusoft"));
+    QCoreApplication::setApplicationName(QStringLiteral("edusoft"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(EDUSOFT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("sk.edusoft.Edusoft"));
+    {
+        // --help and --version are answered before the window system is
+        // asked for, so a terminal without a display gets them too.
+        QCoreApplication terminal(argc, argv);
+        PouziJazyk(JazykSystemu());
+        OdpovedzNaTerminali();
+    }
+
+    QApplication aplikacia(argc, argv);
+    PouziJazyk(JazykSystemu());
     QApplication::setWindowIcon(IkonaProgramu());
-    TForm1 Form1;
+    const auto chybaObsahu =
+        PrejdiDoObsahu(PriecinokZPrikazovehoRiadku(), InstalovanyObsah(QCoreApplication::applicationDirPath()));
+    TForm1 Form1(StandardnyOznamChyby, UkonciProgram, chybaObsahu);
     Form1.show();
     return aplikacia.exec();
 }

@@ -28,6 +28,17 @@ TRadioGroup::TRadioGroup(const QStringList& polozky, QWidget* rodic) : QGroupBox
     }
 }
 
+// An exclusive group keeps one item checked; it has to let go for a moment.
+void TRadioGroup::ZrusVyber()
+{
+    QAbstractButton* vybrana = skupina_.checkedButton();
+    if (!vybrana)
+        return;
+    skupina_.setExclusive(false);
+    vybrana->setChecked(false);
+    skupina_.setExclusive(true);
+}
+
 void TRadioGroup::NastavMierku(qreal mierka)
 {
     if (mierka != mierka_)

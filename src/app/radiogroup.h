@@ -15,6 +15,8 @@ public:
     TRadioGroup(const QStringList& polozky, QWidget* rodic = nullptr);
 
     int ItemIndex() const { return skupina_.checkedId(); }
+    // No item selected any more.
+    void ZrusVyber();
 
     // The items' round marks and the margins grow and shrink with the
     // window's layout, as their text does: at half the size six items

@@ -11,10 +11,15 @@
 #include "nahodne.h"
 #include "obrazok.h"
 #include "obsah_hry.h"
+#include "ovladanie_hry1.h"
 #include "platno.h"
 #include "radiogroup.h"
+#include "text_chyby.h"
 #include "umiestnenie_okna.h"
+#include "vysledok_slovami.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +27,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -37,17 +46,69 @@ QFont TimesNewRoman(int pixelov, bool tucne = false)
 // answer boxes are placed from its corner.
 constexpr QRect MiestoPlochy(16, 77, TCanvas::Sirka, TCanvas::Vyska);
 
+// The keys of game 1. Chords with Ctrl or Alt are not the game's: Ctrl+Enter
+// presses "Potvrď".
+std::optional<EKlaves> KlavesHry1(int key, Qt::KeyboardModifiers shift)
+{
+    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Left:
+        return EKlaves::Vlavo;
+    case Qt::Key_Right:
+        return EKlaves::Vpravo;
+    case Qt::Key_Up:
+        return EKlaves::Hore;
+    case Qt::Key_Down:
+        return EKlaves::Dole;
+    case Qt::Key_Home:
+        return EKlaves::Domov;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return EKlaves::Vyber;
+    case Qt::Key_Escape:
+        return EKlaves::Spat;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool JeEnter(const QKeyEvent& udalost)
+{
+    return (udalost.key() == Qt::Key_Return || udalost.key() == Qt::Key_Enter) &&
+           (udalost.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 }  // namespace
 
 bool StandardnyOznamChyby(QWidget* okno, const QString& sprava)
 {
-    const auto volba = QMessageBox::critical(okno, QStringLiteral("Edukačný softvér"), sprava,
-                                             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    return volba == QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Edukačný softvér"), sprava,
+                    QMessageBox::Ok | QMessageBox::Cancel, okno);
+    box.setDefaultButton(QMessageBox::Ok);
+    // The message quotes the teacher's files: shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    // Debian's Slovak translation of Qt names the buttons where Qt used to
+    // look them up, under the button box; Qt 6 asks its platform theme, which
+    // that translation leaves out. Without a translation they stay as they are.
+    for (const auto& [tlacidlo, text] : {std::pair{QMessageBox::Ok, "OK"}, std::pair{QMessageBox::Cancel, "Cancel"}}) {
+        const QString preklad = QCoreApplication::translate("QDialogButtonBox", text);
+        if (preklad != QLatin1String(text))
+            box.button(tlacidlo)->setText(preklad);
+    }
+    box.exec();
+    // Cancel, Escape and closing the box all end in Cancel.
+    return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
-TForm1::TForm1(TOznamChyby oznamChyby, std::function<void()> ukonci)
-    : oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci))
+void UkonciProgram()
+{
+    std::exit(EXIT_FAILURE);
+}
+
+TForm1::TForm1(TOznamChyby oznamChyby, std::function<void()> ukonci, std::optional<EChyba> chybaObsahu)
+    : oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)), chybaObsahu_(std::move(chybaObsahu))
 {
     setWindowTitle(QStringLiteral("Edukačný softvér"));
     setMinimumSize(TRozlozenie::NajmensieOkno);
@@ -106,6 +167,11 @@ void TForm1::VytvorOvladace()
 
     RadioGroup1 = new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this);
 
+    Label4 = new QLabel(this);
+    Label4->setTextFormat(Qt::PlainText);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
     // The layout at 990 x 605; the answer boxes are placed by PridajEdit.
     using enum TRozlozenie::TVelkost;
     const TRozlozenie::TRiadok navrh[] = {
@@ -117,6 +183,7 @@ void TForm1::VytvorOvladace()
         {Label1, {840, 544, 124, 21}, TimesNewRoman(19), PodlaTextu},
         {Label3, {456, 416, 36, 15}, font(), PodlaTextu},
         {RadioGroup1, {480, 442, 40, 123}, font()},
+        {Label4, {824, 416, 160, 120}, TimesNewRoman(22, true)},
     };
     for (const TRozlozenie::TRiadok& riadok : navrh)
         rozlozenie_.Pridaj(riadok);
@@ -129,6 +196,8 @@ void TForm1::VytvorOvladace()
     Button2->setObjectName(QStringLiteral("Button2"));
     Button3->setObjectName(QStringLiteral("Button3"));
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Image1->setAccessibleName(QStringLiteral("Hracia plocha"));
 
     QWidget* poradie[] = {Button1, Button2, Button3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
     for (std::size_t i = 0; i + 1 < std::size(poradie); ++i)
@@ -140,16 +209,29 @@ void TForm1::VytvorOvladace()
     connect(Image1, &TImage1::MouseDown, this, [this](int x, int y) { Image1MouseDown(x, y); });
     connect(Image1, &TImage1::MouseMove, this, [this](int x, int y) { Image1MouseMove(x, y); });
     connect(Image1, &TImage1::MouseUp, this, [this](int x, int y) { Image1MouseUp(x, y); });
+    connect(Image1, &TImage1::KeyDown, this, [this](int key, Qt::KeyboardModifiers shift) { Image1KeyDown(key, shift); });
+    for (QLineEdit* edit : Edity())
+        connect(edit, &QLineEdit::returnPressed, this, [this] { StlacPotvrd(); });
+    for (const QKeySequence& klavesy : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(klavesy, this), &QShortcut::activated, this, [this] { StlacPotvrd(); });
+    // F11 switches full screen on and off, for a projector, wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 }
 
 void TForm1::Skus(const std::function<void()>& krok)
 {
+    QString sprava;
     try {
         krok();
+        return;
+    } catch (const EChyba& chyba) {
+        sprava = TextChyby(chyba);
     } catch (const std::exception& chyba) {
-        if (!oznamChyby_(isVisible() ? this : nullptr, QString::fromUtf8(chyba.what())))
-            ukonci_();
+        sprava = QString::fromUtf8(chyba.what());
     }
+    if (!oznamChyby_(isVisible() ? this : nullptr, sprava))
+        ukonci_();
 }
 
 void TForm1::VymazPlochu()
@@ -166,23 +248,35 @@ void TForm1::FormCreate()
     Button1->hide();
     Label3->hide();
     RadioGroup1->hide();
-    Skus([this] { C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo)); });
+    Label4->hide();
+    Skus([this] {
+        if (chybaObsahu_)
+            throw *chybaObsahu_;
+        C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo));
+    });
 }
 
 void TForm1::Button2Click()
 {
     Skus([this] {
         auto nova = std::make_unique<THvstup>(*C);
+        Ovladanie1.reset();  // it plays the game being replaced
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
+        Ovladanie1 = std::make_unique<TOvladanieHry1>(*Hra1, *C);
         for (QLineEdit* edit : Edity())
             edit->hide();
         Spravna = AktivnaH->HraSaMysou();
         Label3->hide();
         RadioGroup1->hide();
+        ZmazVysledok();
+        // Game 1 is played with the keys too, on the surface.
+        Image1->setFocusPolicy(Qt::StrongFocus);
+        Image1->setFocus(Qt::OtherFocusReason);
+        PoZmeneHry();
     });
 }
 
@@ -195,12 +289,26 @@ void TForm1::Button3Click()
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
-        for (std::size_t i = 0; i < PocetZariadeni; ++i)
-            PridajEdit(Edity()[i], i, true);
+        for (std::size_t i = 0; i < PocetZariadeni; ++i) {
+            QLineEdit* edit = Edity()[i];
+            PridajEdit(edit, i, true);
+            // A new round starts with empty answers: the last pupil's would
+            // be marked against the new cards.
+            edit->clear();
+            const std::string zariadenie = BezOkrajovychMedzier(Hra2->PoleNazvov()[i]->Meno);
+            edit->setAccessibleName(QString::fromStdString(zariadenie) + QStringLiteral(" – číslo konektora"));
+        }
+        RadioGroup1->ZrusVyber();
         NastavOtazku();
         Spravna = AktivnaH->HraSaMysou();
         Label3->show();
         RadioGroup1->show();
+        ZmazVysledok();
+        // Game 2 is answered in the boxes; the surface takes no keys.
+        if (Image1->hasFocus())
+            Edit1->setFocus(Qt::OtherFocusReason);
+        Image1->setFocusPolicy(Qt::NoFocus);
+        PoZmeneHry();
     });
 }
 
@@ -220,6 +328,7 @@ void TForm1::NastavOtazku()
     QFont pismo = font();
     pismo.setPointSize(15);
     rozlozenie_.NastavPismo(Label3, pismo);
+    RadioGroup1->setAccessibleName(Label3->text());
 }
 
 void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
@@ -262,17 +371,6 @@ void TForm1::paintEvent(QPaintEvent* udalost)
     }
 }
 
-// F11 switches full screen on and off, for a projector; Esc leaves it.
-void TForm1::keyPressEvent(QKeyEvent* udalost)
-{
-    if (udalost->key() == Qt::Key_F11 && udalost->modifiers() == Qt::NoModifier)
-        setWindowState(windowState() ^ Qt::WindowFullScreen);
-    else if (udalost->key() == Qt::Key_Escape && isFullScreen())
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-    else
-        QWidget::keyPressEvent(udalost);
-}
-
 std::array<QLineEdit*, PocetZariadeni> TForm1::Edity() const
 {
     return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
@@ -289,24 +387,113 @@ TOdpovede TForm1::Odpovede() const
 
 void TForm1::Button1Click()
 {
-    if (AktivnaH)
-        AktivnaH->KoniecHry(Odpovede());
+    if (!AktivnaH)
+        return;
+    Label4->setText(VysledokSlovami(AktivnaH->KoniecHry(Odpovede())));
+    Label4->show();
+    PoZmeneHry();
 }
 
+void TForm1::StlacPotvrd()
+{
+    if (Button1->isVisible())
+        Button1->click();
+}
+
+TOvladanieHry1* TForm1::Ovladanie() const
+{
+    return AktivnaH && AktivnaH == Hra1.get() ? Ovladanie1.get() : nullptr;
+}
+
+// The mouse plays game 1 through its controls, which pass it on to the game
+// unchanged and add the two-click play.
 void TForm1::Image1MouseDown(int X, int Y)
 {
-    if (AktivnaH && Spravna)
-        AktivnaH->KlinutieMysi(X, Y);
+    if (AktivnaH && Spravna && Ovladanie()) {
+        Ovladanie()->MysDole(X, Y);
+        PoZmeneHry();
+    }
 }
 
 void TForm1::Image1MouseMove(int X, int Y)
 {
-    if (AktivnaH && Spravna)
-        AktivnaH->TahanieMysi(X, Y);
+    if (AktivnaH && Spravna && Ovladanie()) {
+        Ovladanie()->MysPohyb(X, Y);
+        // A move tells a screen reader nothing new, but the first move of
+        // a drag redraws the scene and takes the marks away.
+        SkryVysledokBezZnaciek();
+    }
 }
 
 void TForm1::Image1MouseUp(int X, int Y)
 {
-    if (AktivnaH && Spravna)
-        AktivnaH->PustiMys(X, Y);
+    if (AktivnaH && Spravna && Ovladanie()) {
+        Ovladanie()->MysHore(X, Y);
+        PoZmeneHry();
+    }
+}
+
+void TForm1::Image1KeyDown(int Key, Qt::KeyboardModifiers Shift)
+{
+    // Esc sends a card in hand home first; with nothing in hand it leaves
+    // full screen, as everywhere else in the window.
+    const bool vRuke = Ovladanie() && (Ovladanie()->Drzana() || Ovladanie()->Vybrana());
+    if (Key == Qt::Key_Escape && isFullScreen() && !vRuke) {
+        OpustiCeluObrazovku();
+        return;
+    }
+    const auto klaves = KlavesHry1(Key, Shift);
+    if (klaves && Ovladanie()) {
+        Ovladanie()->Klaves(*klaves);
+        PoZmeneHry();
+    }
+}
+
+// Enter on a focused button presses it, as Space does. Esc leaves full
+// screen.
+void TForm1::keyPressEvent(QKeyEvent* udalost)
+{
+    if (auto* tlacidlo = qobject_cast<QPushButton*>(focusWidget()); tlacidlo && JeEnter(*udalost)) {
+        tlacidlo->click();
+        return;
+    }
+    if (udalost->key() == Qt::Key_Escape && isFullScreen()) {
+        OpustiCeluObrazovku();
+        return;
+    }
+    QWidget::keyPressEvent(udalost);
+}
+
+void TForm1::OpustiCeluObrazovku()
+{
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+void TForm1::ZmazVysledok()
+{
+    Label4->clear();
+    Label4->hide();
+}
+
+void TForm1::SkryVysledokBezZnaciek()
+{
+    if (AktivnaH && !AktivnaH->Ohodnotene())
+        ZmazVysledok();
+}
+
+void TForm1::PoZmeneHry()
+{
+    SkryVysledokBezZnaciek();
+
+    QString popis;
+    if (Ovladanie())
+        popis = QString::fromStdString(Ovladanie()->Popis());
+    else if (AktivnaH)
+        popis = QString::fromStdString(AktivnaH->Popis());
+    if (popis != Image1->accessibleDescription()) {
+        Image1->setAccessibleDescription(popis);
+        // Qt does not announce a new description by itself.
+        QAccessibleEvent zmena(Image1, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&zmena);
+    }
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "chyba.h"
 #include "hra.h"
 #include "obsah_hry.h"
 #include "rozlozenie.h"
@@ -12,9 +13,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,7 @@ class TCanvas;
 class THvstup;
 class THzapoj;
 class TImage1;
+class TOvladanieHry1;
 class TRadioGroup;
 
 // Tells the user that the content is faulty; true to go on (OK), false to
@@ -32,13 +34,18 @@ using TOznamChyby = std::function<bool(QWidget* okno, const QString& sprava)>;
 // The standard modal error box with OK and Cancel.
 bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
 
-// The program's one window: a thin router from its buttons and the mouse on
-// the drawing surface to the active game.
+// What Cancel in the error box does: the program ends at once.
+[[noreturn]] void UkonciProgram();
+
+// The program's one window: a thin router from its buttons, the keyboard and
+// the mouse on the drawing surface to the active game.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(TOznamChyby oznamChyby = StandardnyOznamChyby,
-                    std::function<void()> ukonci = [] { std::exit(1); });
+    // `chybaObsahu`: why there is no content folder to play; told in place of
+    // the title picture, which is not there either.
+    explicit TForm1(TOznamChyby oznamChyby = StandardnyOznamChyby, std::function<void()> ukonci = UkonciProgram,
+                    std::optional<EChyba> chybaObsahu = std::nullopt);
     ~TForm1() override;
 
     // Controls, bottom to top.
@@ -56,10 +63,12 @@ public:
     QLineEdit* Edit5;
     QLineEdit* Edit6;
     TRadioGroup* RadioGroup1;
+    QLabel* Label4;  // the result of "Potvrď" in words, under the button
 
     // The drawing surface's canvas and the game state.
     TCanvas* C = nullptr;
     std::unique_ptr<THvstup> Hra1;
+    std::unique_ptr<TOvladanieHry1> Ovladanie1;  // the keys and clicks of Hra1
     std::unique_ptr<THzapoj> Hra2;
     THra* AktivnaH = nullptr;
     bool Spravna = false;
@@ -71,6 +80,7 @@ public:
     void Image1MouseDown(int X, int Y);
     void Image1MouseMove(int X, int Y);
     void Image1MouseUp(int X, int Y);
+    void Image1KeyDown(int Key, Qt::KeyboardModifiers Shift);
 
     // Opens the window where it fits on a screen whose available area is
     // `dostupne` (the window's own screen when it is created).
@@ -79,9 +89,9 @@ public:
     qreal Mierka() const { return rozlozenie_.Mierka(); }
 
 protected:
+    void keyPressEvent(QKeyEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
     void paintEvent(QPaintEvent* udalost) override;
-    void keyPressEvent(QKeyEvent* udalost) override;
 
 private:
     void VytvorOvladace();
@@ -96,11 +106,22 @@ private:
     void Rozloz();
     // The window manager's frame around the client area; none until shown.
     QMargins Ramik() const;
+    void OpustiCeluObrazovku();
     std::array<QLineEdit*, PocetZariadeni> Edity() const;
     TOdpovede Odpovede() const;
+    // "Potvrď" pressed from the keyboard, when it can be pressed.
+    void StlacPotvrd();
+    // Game 1's keys and clicks, while game 1 is the active game.
+    TOvladanieHry1* Ovladanie() const;
+    // After the game has changed: the result line goes once the marks are
+    // gone, and a screen reader is told what the surface shows now.
+    void PoZmeneHry();
+    void SkryVysledokBezZnaciek();
+    void ZmazVysledok();
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
+    std::optional<EChyba> chybaObsahu_;
     TRozlozenie rozlozenie_;
     QRect dostupne_;  // the screen's available area the window was placed in
     bool ramikZnamy_ = false;  // placed again with its frame

@@ -10,8 +10,9 @@
 #include "obrazok.h"
 #include "obsah_hry.h"
 #include "platno.h"
+#include "text_chyby.h"
 
-#include <QChar>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -21,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -41,12 +41,10 @@ bool LenMedzery(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
-std::string Rozmer(const QImage& obrazok)
-{
-    return std::to_string(obrazok.width()) + " x " + std::to_string(obrazok.height());
-}
-
+// What the checker says of content that loads but would look odd to a pupil.
 class TKontrola {
+    Q_DECLARE_TR_FUNCTIONS(TKontrola)
+
 public:
     TVysledokKontroly Spusti()
     {
@@ -66,12 +64,7 @@ private:
 
     void Chyba(const EChyba& e, int dotknute)
     {
-        std::string text = e.Miesto();
-        if (text.empty())
-            text = e.Sprava();
-        else if (!e.Sprava().empty())
-            text += " (" + e.Sprava() + ")";
-        vysledok_.Nalezy.push_back({TZavaznost::Chyba, e.Subor(), e.Riadok(), std::move(text)});
+        vysledok_.Nalezy.push_back({TZavaznost::Chyba, e.Subor(), e.Riadok(), PopisChyby(e), DovodChyby(e)});
         if (dotknute & Logo_)
             vysledok_.LogoSaUkaze = false;
         if (dotknute & Hra1_)
@@ -90,12 +83,9 @@ private:
             vysledok_.Nedocitane.emplace_back(subor);
     }
 
-    void Varovanie(const std::string& subor, int riadok, const std::string& text)
+    void Varovanie(const std::string& subor, int riadok, const QString& text)
     {
-        std::string miesto = subor;
-        if (riadok > 0)
-            miesto += ", line " + std::to_string(riadok);
-        vysledok_.Nalezy.push_back({TZavaznost::Varovanie, subor, riadok, miesto + ": " + text});
+        vysledok_.Nalezy.push_back({TZavaznost::Varovanie, subor, riadok, text, QString()});
     }
 
     // A picture the window or a game loads by its own name.
@@ -113,9 +103,12 @@ private:
     {
         if (obrazok.width() > TCanvas::Sirka || obrazok.height() > TCanvas::Vyska)
             Varovanie(meno, 0,
-                      "the picture is " + Rozmer(obrazok) + " pixels, larger than the drawing surface (" +
-                          std::to_string(TCanvas::Sirka) + " x " + std::to_string(TCanvas::Vyska) +
-                          "): the rest is cut off");
+                      tr("the picture is %1 x %2 pixels, larger than the drawing surface (%3 x %4): the rest is cut "
+                         "off")
+                          .arg(obrazok.width())
+                          .arg(obrazok.height())
+                          .arg(TCanvas::Sirka)
+                          .arg(TCanvas::Vyska));
     }
 
     void Logo()
@@ -134,11 +127,12 @@ private:
         for (const TZaznamObrazka& z : zariadenia.Zaznamy) {
             if (z.RiadokDruhu != z.Riadok)
                 Varovanie(SuborObrazkov, z.Riadok,
-                          "only the picture number " + std::to_string(z.Cislo) +
-                              " is on this line: the game takes the kind number and the name from line " +
-                              std::to_string(z.RiadokDruhu) + " as the rest of this record");
+                          tr("only the picture number %1 is on this line: the game takes the kind number and the name "
+                             "from line %2 as the rest of this record")
+                              .arg(z.Cislo)
+                              .arg(z.RiadokDruhu));
             if (LenMedzery(z.Nazov))
-                Varovanie(SuborObrazkov, z.Riadok, "the device has no name: its name card would be blank");
+                Varovanie(SuborObrazkov, z.Riadok, tr("the device has no name: its name card would be blank"));
             if (!videne.insert(z.Cislo).second)
                 continue;
             const std::string meno = SuborObrazka(z.Cislo);
@@ -146,9 +140,12 @@ private:
                 const QImage obrazok = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
                 if (obrazok.width() != StranaObrazka || obrazok.height() != StranaObrazka)
                     Varovanie(SuborObrazkov, z.Riadok,
-                              "the picture \"" + meno + "\" is " + Rozmer(obrazok) +
-                                  " pixels; the game treats every device picture as " +
-                                  std::to_string(StranaObrazka) + " x " + std::to_string(StranaObrazka));
+                              tr("the picture \"%1\" is %2 x %3 pixels; the game treats every device picture as "
+                                 "%4 x %4")
+                                  .arg(QString::fromStdString(meno))
+                                  .arg(obrazok.width())
+                                  .arg(obrazok.height())
+                                  .arg(StranaObrazka));
             } catch (const EChyba& e) {
                 Chyba(e, Hra1_);
             }
@@ -161,24 +158,25 @@ private:
             const TZaznamMena& druh = druhy.Zaznamy[i];
             cisla.insert(druh.Cislo);
             if (LenMedzery(druh.Nazov))
-                Varovanie(SuborDruhov, druh.Riadok, "the kind has no name: its kind card would be blank");
+                Varovanie(SuborDruhov, druh.Riadok, tr("the kind has no name: its kind card would be blank"));
             if (i == THvstup::DruhovNaPloche)
                 Varovanie(SuborDruhov, druh.Riadok,
-                          "only " + std::to_string(THvstup::DruhovNaPloche) +
-                              " kind cards fit on the drawing surface: this kind and those after it would lie "
-                              "off its edge");
+                          tr("only %n kind cards fit on the drawing surface: this kind and those after it would lie "
+                             "off its edge",
+                             nullptr, static_cast<int>(THvstup::DruhovNaPloche)));
         }
         if (druhy.Chyby.empty()) {
             if (druhy.Zaznamy.empty())
                 Varovanie(SuborDruhov, 0,
-                          "the file holds no kinds: no kind card can be placed, game 1 cannot be finished");
+                          tr("the file holds no kinds: no kind card can be placed, game 1 cannot be finished"));
             // A kind number that no kind has can never be answered right.
             else
                 for (const TZaznamObrazka& z : zariadenia.Zaznamy)
                     if (!cisla.count(z.Druh))
                         Varovanie(SuborObrazkov, z.Riadok,
-                                  "kind " + std::to_string(z.Druh) + " is not in " + SuborDruhov +
-                                      ": no kind card would be right for this device");
+                                  tr("kind %1 is not in %2: no kind card would be right for this device")
+                                      .arg(z.Druh)
+                                      .arg(QLatin1String(SuborDruhov)));
         }
 
         Obrazok(ObrazokZle, Hra1_ | Hra2_);
@@ -196,16 +194,17 @@ private:
             const TZaznamMena& k = konektory.Zaznamy[i];
             if (LenMedzery(k.Nazov))
                 Varovanie(SuborKonektorov, k.Riadok,
-                          "the connector has no name: its card and the question about it would be blank");
+                          tr("the connector has no name: its card and the question about it would be blank"));
             // The game numbers the connectors by their place in the file;
             // with a record left out for a fault the places are not known.
             const auto poradie = static_cast<std::int32_t>(i + 1);
             if (konektory.Chyby.empty() && k.Cislo != poradie)
                 Varovanie(SuborKonektorov, k.Riadok,
-                          "the number " + std::to_string(k.Cislo) + " is written here, but the game numbers the "
-                              "connectors by their order in the file: this is connector " +
-                              std::to_string(poradie) + " (write the connectors in the order of the numbers on " +
-                              ObrazokPc + ")");
+                          tr("the number %1 is written here, but the game numbers the connectors by their order in "
+                             "the file: this is connector %2 (write the connectors in the order of the numbers on %3)")
+                              .arg(k.Cislo)
+                              .arg(poradie)
+                              .arg(QLatin1String(ObrazokPc)));
         }
 
         const auto zariadenia = CitajZariadenia();
@@ -218,32 +217,20 @@ private:
             if ((z.Konektor < 1 || z.Konektor > najviac) && z.RiadokKonektora > 0 &&
                 skupiny.insert(z.RiadokKonektora).second)
                 Varovanie(SuborZariadeni, z.RiadokKonektora,
-                          "connector " + std::to_string(z.Konektor) + " is not one of 1 to " +
-                              std::to_string(najviac) + " (" + SuborKonektorov +
-                              "): the devices of this group cannot be answered right");
+                          tr("connector %1 is not one of 1 to %2 (%3): the devices of this group cannot be answered "
+                             "right")
+                              .arg(z.Konektor)
+                              .arg(najviac)
+                              .arg(QLatin1String(SuborKonektorov)));
             if (LenMedzery(z.Nazov))
                 Varovanie(SuborZariadeni, z.Riadok,
-                          z.Nazov.empty() ? "an empty line is read as a device with no name: its card would be blank"
-                                          : "the device has no name: its card would be blank");
+                          z.Nazov.empty() ? tr("an empty line is read as a device with no name: its card would be blank")
+                                          : tr("the device has no name: its card would be blank"));
         }
     }
 
     TVysledokKontroly vysledok_;
 };
-
-// The code point of the UTF-8 sequence at `i` and its length; nothing when
-// the bytes there are not UTF-8.
-std::optional<std::pair<char32_t, std::size_t>> ZnakUtf8(const std::string& text, std::size_t i)
-{
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t dlzka = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-    if (dlzka == 0 || i + dlzka > text.size() || !JePlatneUtf8(std::string_view(text).substr(i, dlzka)))
-        return std::nullopt;
-    char32_t kod = dlzka == 1 ? b : dlzka == 2 ? (b & 0x1F) : dlzka == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < dlzka; ++k)
-        kod = (kod << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return std::make_pair(kod, dlzka);
-}
 
 }  // namespace
 
@@ -263,33 +250,3 @@ TVysledokKontroly SkontrolujObsah()
     return TKontrola().Spusti();
 }
 
-std::string NaVypis(const std::string& text)
-{
-    static const char* const hex = "0123456789ABCDEF";
-    std::string vypis;
-    vypis.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto znak = ZnakUtf8(text, i);
-        if (!znak) {
-            const auto b = static_cast<unsigned char>(text[i]);
-            vypis += "\\x";
-            vypis += hex[b >> 4];
-            vypis += hex[b & 0xF];
-            ++i;
-            continue;
-        }
-        const auto [kod, dlzka] = *znak;
-        const auto druh = QChar::category(static_cast<char32_t>(kod));
-        if (druh == QChar::Other_Control || druh == QChar::Other_Format || druh == QChar::Separator_Line ||
-            druh == QChar::Separator_Paragraph) {
-            std::string cislo;
-            for (char32_t k = kod; k > 0 || cislo.size() < 4; k >>= 4)
-                cislo.insert(cislo.begin(), hex[k & 0xF]);
-            vypis += "<U+" + cislo + ">";
-        } else {
-            vypis.append(text, i, dlzka);
-        }
-        i += dlzka;
-    }
-    return vypis;
-}

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -15,11 +17,13 @@ enum class TZavaznost {
     Varovanie,  // the content loads, but a pupil would meet something odd
 };
 
+// One problem, in the language the program speaks.
 struct TNalez {
     TZavaznost Zavaznost;
     std::string Subor;  // the file to look at
     int Riadok = 0;     // its line, 0 for the whole file
-    std::string Text;   // what is wrong, as "hra.txt, line 3: ..."
+    QString Popis;      // what is wrong (and what to do)
+    QString Dovod;      // an error's short reason, as its error box gives it
 };
 
 struct TVysledokKontroly {
@@ -37,8 +41,3 @@ struct TVysledokKontroly {
 // Checks the content in the working directory: the four data files, every
 // picture they need and the pictures the window and the games load.
 TVysledokKontroly SkontrolujObsah();
-
-// A teacher's text made safe to print on a terminal: bytes that are not
-// UTF-8 are shown as \xNN, control and invisible formatting characters (a
-// byte-order mark, a direction override) as <U+XXXX>.
-std::string NaVypis(const std::string& text);

@@ -4,37 +4,191 @@
 
 #include "chyba.h"
 
+#include <cstddef>
+
+// The texts below are translated on the Qt side, in the context "EChyba";
+// these marks are how lupdate finds them (translations/update.sh names them
+// as aliases of QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP). The readers
+// themselves know nothing of Qt.
+#define PRELOZ(kontext, text) text
+#define PRELOZ_N(kontext, text) text
+
 namespace {
 
-std::string Miesto(const std::string& subor, int riadok, const std::string& podrobnost)
+struct TSablona {
+    const char* dovod;
+    const char* popis;
+    const char* popisZRiadku;  // a picture named on a line of a data file; null: as popis
+};
+
+const char* const ChybnyVstup = PRELOZ("EChyba", "Invalid input");
+const char* const NeotvorimObrazok = PRELOZ("EChyba", "Unable to open file \"%1\"");
+const char* const NecitatelnyObrazok = PRELOZ("EChyba", "Unable to read the picture");
+
+TSablona Sablona(TDruhChyby druh)
 {
-    if (subor.empty())
-        return podrobnost;
-    std::string text = subor;
-    if (riadok > 0)
-        text += ", line " + std::to_string(riadok);
-    if (!podrobnost.empty())
-        text += ": " + podrobnost;
-    return text;
+    switch (druh) {
+    case TDruhChyby::SuborChyba:
+        return {PRELOZ("EChyba", "File not found"), PRELOZ("EChyba", "there is no such file in the content folder"),
+                nullptr};
+    case TDruhChyby::SuborJePriecinok:
+        return {PRELOZ("EChyba", "Is a directory"), PRELOZ("EChyba", "the file cannot be read"), nullptr};
+    case TDruhChyby::SuborNecitatelny:
+        return {PRELOZ("EChyba", "Access denied"), PRELOZ("EChyba", "the file cannot be read"), nullptr};
+    case TDruhChyby::SuborNieJeObycajny:
+        return {ChybnyVstup, PRELOZ("EChyba", "this is not an ordinary file"), nullptr};
+    case TDruhChyby::SuborPrilisVelky:
+        return {ChybnyVstup, PRELOZ("EChyba", "the file is too large (%1 bytes; at most %2)"), nullptr};
+    case TDruhChyby::SuborRastie:
+        return {ChybnyVstup, PRELOZ("EChyba", "the file is too large (at most %1 bytes)"), nullptr};
+    case TDruhChyby::NieJeCislo:
+        return {ChybnyVstup, PRELOZ("EChyba", "\"%1\" is not a number"), nullptr};
+    case TDruhChyby::NieJeCisloBom:
+        return {ChybnyVstup,
+                PRELOZ("EChyba", "\"%1\" is not a number; the file begins with a byte-order mark: save it as UTF-8 "
+                                 "without BOM"),
+                nullptr};
+    case TDruhChyby::DlheMeno:
+        return {ChybnyVstup, PRELOZ("EChyba", "the name is %1 bytes long (at most %2)"), nullptr};
+    case TDruhChyby::NieJeUtf8:
+        return {ChybnyVstup, PRELOZ("EChyba", "the text is not UTF-8 (save the file in the UTF-8 encoding)"), nullptr};
+    case TDruhChyby::PrilisVelaZaznamov:
+        return {ChybnyVstup, PRELOZ_N("EChyba", "one record too many: the file may hold at most %n records"), nullptr};
+    case TDruhChyby::ZaznamNavyse:
+        return {ChybnyVstup,
+                PRELOZ_N("EChyba", "one record too many: the file must hold exactly %n records, one per line"),
+                nullptr};
+    case TDruhChyby::MaloObrazkov:
+        return {ChybnyVstup,
+                PRELOZ_N("EChyba", "the game needs at least %n devices, one per line, but the file holds %1"),
+                nullptr};
+    case TDruhChyby::ZlyPocetKonektorov:
+        return {ChybnyVstup,
+                PRELOZ_N("EChyba", "the file must hold exactly %n connectors, one per line, but it holds %1"),
+                nullptr};
+    case TDruhChyby::MaloZariadeni:
+        return {ChybnyVstup,
+                PRELOZ_N("EChyba", "the game needs at least %n different device names, but the file holds %1"),
+                nullptr};
+    case TDruhChyby::ObrazokChyba:
+        return {NeotvorimObrazok, PRELOZ("EChyba", "the picture is not in the content folder"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not in the content folder: add it, or "
+                                 "correct the picture number")};
+    case TDruhChyby::ObrazokNieJeSubor:
+        return {NeotvorimObrazok, PRELOZ("EChyba", "the picture is not a file"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not a file")};
+    case TDruhChyby::ObrazokNieJePng:
+        return {NecitatelnyObrazok, PRELOZ("EChyba", "the picture is not a PNG picture"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not a PNG picture")};
+    case TDruhChyby::ObrazokNecitatelny:
+        return {NecitatelnyObrazok, PRELOZ("EChyba", "the picture is not a readable PNG picture"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not a readable PNG picture")};
+    case TDruhChyby::ObrazokPrilisVelky:
+        return {PRELOZ("EChyba", "Image too large"), PRELOZ("EChyba", "the picture is %2 x %3 pixels (at most %4 x %4)"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is %2 x %3 pixels (at most %4 x %4)")};
+    case TDruhChyby::ObrazkyPrilisVelke:
+        return {PRELOZ("EChyba", "Image too large"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line would take the pictures in memory past %2 MiB "
+                                 "(too many large pictures; a device picture should be %3 x %3)"),
+                nullptr};
+    case TDruhChyby::ObsahNenajdeny:
+        return {PRELOZ("EChyba", "No content found"),
+                PRELOZ("EChyba", "None of the content files (hra.txt, logo.png ...) is in the folders tried:\n"
+                                 "  %1 (the working folder)\n"
+                                 "  %2 (the content installed with the program)\n"
+                                 "Start the program in a content folder, or name the folder: edusoft FOLDER"),
+                nullptr};
+    case TDruhChyby::PriecinokNenajdeny:
+        return {PRELOZ("EChyba", "Folder not found"),
+                PRELOZ("EChyba", "\"%1\", named on the command line, is not a folder"), nullptr};
+    case TDruhChyby::PriecinokNedostupny:
+        return {PRELOZ("EChyba", "Access denied"),
+                PRELOZ("EChyba", "the program cannot open the folder \"%1\""), nullptr};
+    }
+    return {"", "", nullptr};
 }
 
-std::string CelyText(const std::string& sprava, const std::string& miesto)
+// A picture's faults name it as their first value; told at the line of a data
+// file that named it, the fault has that file instead of the picture.
+const char* SablonaPopisu(TDruhChyby druh, const std::string& subor, const std::vector<std::string>& hodnoty)
 {
-    return miesto.empty() ? sprava : sprava + "\n" + miesto;
+    const TSablona sablona = Sablona(druh);
+    const bool zRiadku = sablona.popisZRiadku && !hodnoty.empty() && subor != hodnoty.front();
+    return zRiadku ? sablona.popisZRiadku : sablona.popis;
+}
+
+std::string Sprava(TDruhChyby druh, const std::vector<std::string>& hodnoty, int pocet, const std::string& dovod)
+{
+    return dovod.empty() ? VyplnSablonu(Sablona(druh).dovod, hodnoty, pocet) : dovod;
+}
+
+std::string Miesto(TDruhChyby druh, const std::string& subor, int riadok, const std::vector<std::string>& hodnoty,
+                   int pocet)
+{
+    const std::string podrobnost = VyplnSablonu(SablonaPopisu(druh, subor, hodnoty), hodnoty, pocet);
+    if (subor.empty())
+        return podrobnost;
+    return subor + (riadok > 0 ? ", line " + std::to_string(riadok) : std::string()) + ": " + podrobnost;
 }
 
 }  // namespace
 
-EChyba::EChyba(std::string sprava, std::string subor, int riadok, std::string podrobnost)
-    : std::runtime_error(CelyText(sprava, ::Miesto(subor, riadok, podrobnost))),
-      sprava_(std::move(sprava)),
+std::string VyplnSablonu(const std::string& sablona, const std::vector<std::string>& hodnoty, int pocet)
+{
+    std::string text;
+    text.reserve(sablona.size());
+    for (std::size_t i = 0; i < sablona.size(); ++i) {
+        if (sablona[i] == '%' && i + 1 < sablona.size()) {
+            const char c = sablona[i + 1];
+            if (c >= '1' && c <= '9' && static_cast<std::size_t>(c - '1') < hodnoty.size()) {
+                text += hodnoty[static_cast<std::size_t>(c - '1')];
+                ++i;
+                continue;
+            }
+            if (c == 'n' && pocet >= 0) {
+                text += std::to_string(pocet);
+                ++i;
+                continue;
+            }
+        }
+        text += sablona[i];
+    }
+    return text;
+}
+
+EChyba::EChyba(TDruhChyby druh, std::string subor, int riadok, std::vector<std::string> hodnoty, int pocet,
+               std::string dovod)
+    : std::runtime_error(::Sprava(druh, hodnoty, pocet, dovod) + "\n" + ::Miesto(druh, subor, riadok, hodnoty, pocet)),
+      druh_(druh),
       subor_(std::move(subor)),
       riadok_(riadok),
-      podrobnost_(std::move(podrobnost))
+      hodnoty_(std::move(hodnoty)),
+      pocet_(pocet),
+      dovod_(std::move(dovod))
 {
+}
+
+const char* EChyba::SablonaDovodu() const
+{
+    return Sablona(druh_).dovod;
+}
+
+const char* EChyba::SablonaPopisu() const
+{
+    return ::SablonaPopisu(druh_, subor_, hodnoty_);
+}
+
+std::string EChyba::Sprava() const
+{
+    return ::Sprava(druh_, hodnoty_, pocet_, dovod_);
+}
+
+std::string EChyba::Podrobnost() const
+{
+    return VyplnSablonu(SablonaPopisu(), hodnoty_, pocet_);
 }
 
 std::string EChyba::Miesto() const
 {
-    return ::Miesto(subor_, riadok_, podrobnost_);
+    return ::Miesto(druh_, subor_, riadok_, hodnoty_, pocet_);
 }

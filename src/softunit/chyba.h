@@ -6,27 +6,79 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+// What kind of fault a content fault is. Each kind has an English text in
+// two parts, a short reason ("Invalid input") and what is wrong; the values
+// of the fault fill its %1, %2 ... and %n (only ever in what is wrong). The
+// comment names the values.
+enum class TDruhChyby {
+    SuborChyba,          // a data file is missing
+    SuborJePriecinok,    // a folder stands in place of a data file
+    SuborNecitatelny,    // the system's reason (Dovod) tells why
+    SuborNieJeObycajny,  // a named pipe, a device ...
+    SuborPrilisVelky,    // %1 its size in bytes, %2 the limit
+    SuborRastie,         // it grew past the limit while read; %1 the limit
+    NieJeCislo,          // %1 the token
+    NieJeCisloBom,       // %1 the token, which begins with a byte-order mark
+    DlheMeno,            // %1 the length of the name in bytes, %2 the limit
+    NieJeUtf8,
+    PrilisVelaZaznamov,  // %n the most records the file may hold
+    ZaznamNavyse,        // %n the records the file must hold exactly
+    MaloObrazkov,        // %n the devices "hra.txt" must hold at least, %1 those it holds
+    ZlyPocetKonektorov,  // %n the connectors "hra2.txt" must hold, %1 those it holds
+    MaloZariadeni,       // %n the different names "hra3.txt" must hold, %1 those it holds
+    ObrazokChyba,        // %1 the picture
+    ObrazokNieJeSubor,   // %1 the picture
+    ObrazokNieJePng,     // %1 the picture; the decoder's reason (Dovod)
+    ObrazokNecitatelny,  // %1 the picture; the decoder's reason (Dovod)
+    ObrazokPrilisVelky,  // %1 the picture, %2 x %3 its size, %4 the limit of a side
+    ObrazkyPrilisVelke,  // %1 the picture, %2 the memory of all pictures in MiB, %3 the side of a device picture
+    ObsahNenajdeny,      // %1 the working folder, %2 the installed content
+    PriecinokNenajdeny,  // %1 the folder named on the command line
+    PriecinokNedostupny, // %1 the folder to play
+};
 
 // Every failure to load the program's content (data files and pictures).
-// `Sprava` is the short reason ("File not found", "Invalid input", ...);
-// `Subor`, `Riadok` and `Podrobnost` tell the teacher where to look and what
-// exactly is wrong. what() joins them into the text of the error box.
+// It carries its kind, the file and line to look at and its values, so that
+// the teacher can be told about it in the program's language (TextChyby, on
+// the Qt side). what() gives the same in English: the reason, a line break,
+// then "hra.txt, line 3: " and what is wrong.
 class EChyba : public std::runtime_error {
 public:
-    explicit EChyba(std::string sprava, std::string subor = {}, int riadok = 0,
-                    std::string podrobnost = {});
+    // `dovod`: the system's or the decoder's own words for the reason, which
+    // then take the place of the kind's.
+    explicit EChyba(TDruhChyby druh, std::string subor = {}, int riadok = 0, std::vector<std::string> hodnoty = {},
+                    int pocet = -1, std::string dovod = {});
 
-    const std::string& Sprava() const { return sprava_; }
-    const std::string& Subor() const { return subor_; }
-    int Riadok() const { return riadok_; }  // 0 when the fault has no line
-    const std::string& Podrobnost() const { return podrobnost_; }
+    TDruhChyby Druh() const { return druh_; }
+    const std::string& Subor() const { return subor_; }  // empty when the fault has no file
+    int Riadok() const { return riadok_; }               // 0 when the fault has no line
+    const std::vector<std::string>& Hodnoty() const { return hodnoty_; }
+    int Pocet() const { return pocet_; }  // %n of what is wrong, -1 when the kind's text has none
+    const std::string& Dovod() const { return dovod_; }
 
-    // "hra.txt, line 3: ..." (or "hra.txt: ..."); empty when there is no file.
+    // The English texts of the kind, with their placeholders: the reason,
+    // and what is wrong. A picture named on a line of a data file is told
+    // with its name, one loaded by its own name without.
+    const char* SablonaDovodu() const;
+    const char* SablonaPopisu() const;
+
+    // The same filled in (English): "Invalid input", "\"3x\" is not a number",
+    // "hra.txt, line 3: \"3x\" is not a number".
+    std::string Sprava() const;
+    std::string Podrobnost() const;
     std::string Miesto() const;
 
 private:
-    std::string sprava_;
+    TDruhChyby druh_;
     std::string subor_;
     int riadok_;
-    std::string podrobnost_;
+    std::vector<std::string> hodnoty_;
+    int pocet_;
+    std::string dovod_;
 };
+
+// Fills %1 ... %9 of `sablona` with `hodnoty` and %n with `pocet`, in one
+// pass: a value that holds "%2" itself stays as it is.
+std::string VyplnSablonu(const std::string& sablona, const std::vector<std::string>& hodnoty, int pocet = -1);

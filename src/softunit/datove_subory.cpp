@@ -15,18 +15,15 @@ namespace {
 void OverNazov(const TTextovySubor& subor, int riadok, std::string_view nazov)
 {
     if (nazov.size() > MaxDlzkaMena)
-        throw EChyba("Invalid input", subor.Meno(), riadok,
-                     "the name is " + std::to_string(nazov.size()) + " bytes long (at most " +
-                         std::to_string(MaxDlzkaMena) + ")");
+        throw EChyba(TDruhChyby::DlheMeno, subor.Meno(), riadok,
+                     {std::to_string(nazov.size()), std::to_string(MaxDlzkaMena)});
     if (!JePlatneUtf8(nazov))
-        throw EChyba("Invalid input", subor.Meno(), riadok,
-                     "the text is not UTF-8 (save the file in the UTF-8 encoding)");
+        throw EChyba(TDruhChyby::NieJeUtf8, subor.Meno(), riadok);
 }
 
 EChyba PrilisVelaZaznamov(const TTextovySubor& subor, int riadok, std::size_t najviac)
 {
-    return EChyba("Invalid input", subor.Meno(), riadok,
-                  "one record too many: the file may hold at most " + std::to_string(najviac) + " records");
+    return EChyba(TDruhChyby::PrilisVelaZaznamov, subor.Meno(), riadok, {}, static_cast<int>(najviac));
 }
 
 template <typename TZaznam>
@@ -59,9 +56,7 @@ TNacitane<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t presne, std::
             z.Riadok = subor.Riadok();
             // Told once, at the first record too many.
             if (presne > 0 && pocet == presne + 1)
-                throw EChyba("Invalid input", subor.Meno(), z.Riadok,
-                             "one record too many: the file must hold exactly " + std::to_string(presne) +
-                                 " records, one per line");
+                throw EChyba(TDruhChyby::ZaznamNavyse, subor.Meno(), z.Riadok, {}, static_cast<int>(presne));
             if (pocet == MaxPocetZaznamov + 1)
                 throw PrilisVelaZaznamov(subor, z.Riadok, MaxPocetZaznamov);
             z.Nazov = subor.CitajZvysokRiadku();
@@ -95,11 +90,12 @@ TNacitane<TZaznam> Otvor(const char* meno, TNacitane<TZaznam> (*citaj)(TTextovyS
 bool JePlatneUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
+        // Most of a Slovak name is ASCII.
+        while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
             ++i;
-            continue;
-        }
+        if (i == text.size())
+            break;
+        const auto b = static_cast<unsigned char>(text[i]);
         std::size_t dlzka;
         std::uint32_t kod;
         if ((b & 0xE0) == 0xC0) {
@@ -156,9 +152,8 @@ TNacitane<TZaznamObrazka> CitajObrazky(TTextovySubor& subor)
         }
     }
     if (pocet < PocetObrazkov && !DostChyb(nacitane))
-        nacitane.Chyby.emplace_back("Invalid input", subor.Meno(), 0,
-                                    "the game needs at least " + std::to_string(PocetObrazkov) +
-                                        " devices, one per line, but the file holds " + std::to_string(pocet));
+        nacitane.Chyby.emplace_back(TDruhChyby::MaloObrazkov, subor.Meno(), 0,
+                                    std::vector<std::string>{std::to_string(pocet)}, static_cast<int>(PocetObrazkov));
     return nacitane;
 }
 
@@ -184,9 +179,8 @@ TNacitane<TZaznamMena> CitajKonektory(TTextovySubor& subor)
     auto nacitane = CitajMena(subor, PocetKonektorov, pocet);
     // More than six were told at the first one too many.
     if (pocet < PocetKonektorov && !DostChyb(nacitane))
-        nacitane.Chyby.emplace_back("Invalid input", subor.Meno(), 0,
-                                    "the file must hold exactly " + std::to_string(PocetKonektorov) +
-                                        " connectors, one per line, but it holds " + std::to_string(pocet));
+        nacitane.Chyby.emplace_back(TDruhChyby::ZlyPocetKonektorov, subor.Meno(), 0,
+                                    std::vector<std::string>{std::to_string(pocet)}, static_cast<int>(PocetKonektorov));
     return nacitane;
 }
 
@@ -247,10 +241,9 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
 
     // The game shows six different devices; with fewer it could never pick them.
     if (rozne.size() < PocetZariadeni && !DostChyb(nacitane))
-        nacitane.Chyby.emplace_back("Invalid input", subor.Meno(), 0,
-                                    "the game needs at least " + std::to_string(PocetZariadeni) +
-                                        " different device names, but the file holds " +
-                                        std::to_string(rozne.size()));
+        nacitane.Chyby.emplace_back(TDruhChyby::MaloZariadeni, subor.Meno(), 0,
+                                    std::vector<std::string>{std::to_string(rozne.size())},
+                                    static_cast<int>(PocetZariadeni));
     return nacitane;
 }
 

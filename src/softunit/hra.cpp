@@ -20,3 +20,12 @@ void THra::Kresli(std::int32_t X, std::int32_t Y, bool Spravnost)
 {
     G->NakresliObrazok(X + 50, Y, Spravnost ? Ok : Zle);
 }
+
+std::string BezOkrajovychMedzier(std::string_view text)
+{
+    const auto zaciatok = text.find_first_not_of(" \t");
+    if (zaciatok == std::string_view::npos)
+        return {};
+    const auto koniec = text.find_last_not_of(" \t");
+    return std::string(text.substr(zaciatok, koniec - zaciatok + 1));
+}

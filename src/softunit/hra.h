@@ -12,7 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TCanvas;
@@ -25,6 +27,18 @@ struct TOdpovede {
     int VybranaPolozka = -1;
 };
 
+// What "Potvrď" found: how many of the pupil's answers are right, out of
+// how many were marked. The window puts it into words.
+struct TVysledok {
+    int Spravne = 0;
+    int Celkom = 0;
+    bool operator==(const TVysledok&) const = default;
+};
+
+// A text as it is read aloud: without the blanks and tabs around it (the
+// data files keep the blank that separates a name from its number).
+std::string BezOkrajovychMedzier(std::string_view text);
+
 // What both games share, and the operations the window calls on the active
 // game. A game draws on the canvas it was made for and never touches a
 // control of the window.
@@ -35,7 +49,9 @@ public:
     THra(const THra&) = delete;
     THra& operator=(const THra&) = delete;
 
-    virtual void KoniecHry(const TOdpovede& odpovede) = 0;  // evaluate and draw the marks
+    // Evaluates the answers and draws the marks. None when there is nothing
+    // to evaluate yet (game 1 with a picture lacking a card draws nothing).
+    virtual std::optional<TVysledok> KoniecHry(const TOdpovede& odpovede) = 0;
     virtual void SpustiHru() = 0;                            // shuffle, lay out, draw
     virtual void Nakresli() = 0;                             // redraw the whole scene
     virtual void Zamiesaj() = 0;                             // shuffle and lay out
@@ -47,6 +63,13 @@ public:
     virtual void TahanieMysi(std::int32_t X, std::int32_t Y);
     virtual void PustiMys(std::int32_t X, std::int32_t Y);
 
+    // Whether the surface still shows what the last "Potvrď" found: no
+    // redraw of the scene since has taken its marks away.
+    bool Ohodnotene() const { return ohodnotene_; }
+
+    // What lies where on the surface, in words, for a screen reader.
+    virtual std::string Popis() const = 0;
+
     const std::vector<std::unique_ptr<TKarticka>>& PoleNazvov() const { return poleNazvov_; }
 
 protected:
@@ -57,4 +80,5 @@ protected:
     std::vector<std::unique_ptr<TKarticka>> poleNazvov_;
     QImage Zle;
     QImage Ok;
+    bool ohodnotene_ = false;
 };

@@ -35,10 +35,8 @@ std::vector<TPicture> NacitajObrazky()
             miesto->second = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
             pamat += miesto->second.sizeInBytes();
             if (pamat > MaxPametObrazkov)
-                throw EChyba("Image too large", SuborObrazkov, z.Riadok,
-                             "the picture \"" + meno + "\" named on this line would take the pictures in memory past " +
-                                 std::to_string(MaxPametObrazkov / (1024 * 1024)) +
-                                 " MiB (too many large pictures; a device picture should be 128 x 128)");
+                throw EChyba(TDruhChyby::ObrazkyPrilisVelke, SuborObrazkov, z.Riadok,
+                             {meno, std::to_string(MaxPametObrazkov / (1024 * 1024)), std::to_string(StranaObrazka)});
         }
         obrazky.emplace_back(miesto->second, std::move(z.Nazov), z.Druh);
     }
@@ -114,6 +112,7 @@ void THvstup::InitKariet()
 
 void THvstup::Nakresli()
 {
+    ohodnotene_ = false;
     G->NastavFarbuStetca(Qt::white);
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
@@ -131,19 +130,25 @@ void THvstup::Nakresli()
         kliknutaKarta_->NakresliKart();
 }
 
-void THvstup::KoniecHry(const TOdpovede&)
+std::optional<TVysledok> THvstup::KoniecHry(const TOdpovede&)
 {
-    for (std::size_t i = 0; i < PocetObrazkov; ++i)
-        if (!obrazky_[i].KartickaNazov || !obrazky_[i].KartickaDruh)
-            return;
+    ohodnotene_ = true;
+    if (!VsetkoPolozene())
+        return std::nullopt;
 
+    TVysledok vysledok;
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
         const TPicture& obrazok = obrazky_[i];
         const TKarticka& nazov = *obrazok.KartickaNazov;
         const TKarticka& druh = *obrazok.KartickaDruh;
-        Kresli(nazov.X, nazov.Y, nazov.Meno == obrazok.Nazov);
-        Kresli(druh.X, druh.Y, druh.Typ == obrazok.Druh);
+        const bool nazovSpravne = nazov.Meno == obrazok.Nazov;
+        const bool druhSpravne = druh.Typ == obrazok.Druh;
+        Kresli(nazov.X, nazov.Y, nazovSpravne);
+        Kresli(druh.X, druh.Y, druhSpravne);
+        vysledok.Spravne += (nazovSpravne ? 1 : 0) + (druhSpravne ? 1 : 0);
+        vysledok.Celkom += 2;
     }
+    return vysledok;
 }
 
 void THvstup::KlinutieMysi(std::int32_t X, std::int32_t Y)
@@ -158,38 +163,64 @@ void THvstup::KlinutieMysi(std::int32_t X, std::int32_t Y)
     for (const auto& karta : karty)
         if (karta && karta->KliknuteVRozsahu(X, Y))
             zasiahnuta = karta.get();
-    if (!zasiahnuta)
-        return;
-
-    TTahanaKarta tahana = zasiahnuta->DajTahatelnyObjekt();
-    if (tahana.Vlastnena)
-        kopieDruhov_.push_back(std::move(tahana.Vlastnena));
-    kliknutaKarta_ = tahana.Karta;
+    if (zasiahnuta)
+        Zdvihni(*zasiahnuta);
 }
 
 void THvstup::TahanieMysi(std::int32_t X, std::int32_t Y)
 {
     if (!kliknutaKarta_)
         return;
-    kliknutaKarta_->Premiestni(X, Y);
+    PresunTahanu(X, Y);
     Nakresli();
 }
 
 void THvstup::PustiMys(std::int32_t X, std::int32_t Y)
 {
-    if (kliknutaKarta_) {
-        bool prijata = false;
-        for (std::size_t i = 0; i < PocetObrazkov && !prijata; ++i)
-            prijata = obrazky_[i].Vloz(*kliknutaKarta_);
-        if (!prijata) {
-            kliknutaKarta_->Reset();
-            UvolniKopiu(kliknutaKarta_);
-        }
-        kliknutaKarta_ = nullptr;
-    } else {
+    if (kliknutaKarta_)
+        Poloz();
+    else
         NajdiKliknutuUlozenuKartuAResetni(X, Y);
-    }
     Nakresli();
+}
+
+void THvstup::Zdvihni(TKarticka& karta)
+{
+    if (kliknutaKarta_)
+        return;
+    TTahanaKarta tahana = karta.DajTahatelnyObjekt();
+    if (tahana.Vlastnena)
+        kopieDruhov_.push_back(std::move(tahana.Vlastnena));
+    kliknutaKarta_ = tahana.Karta;
+    zdroj_ = &karta;
+}
+
+void THvstup::PresunTahanu(std::int32_t X, std::int32_t Y)
+{
+    if (kliknutaKarta_)
+        kliknutaKarta_->Premiestni(X, Y);
+}
+
+// The card's corner decides, wherever the pointer is now.
+void THvstup::Poloz()
+{
+    if (!kliknutaKarta_)
+        return;
+    bool prijata = false;
+    for (std::size_t i = 0; i < PocetObrazkov && !prijata; ++i)
+        prijata = obrazky_[i].Vloz(*kliknutaKarta_);
+    if (prijata)
+        kliknutaKarta_ = nullptr;
+    else
+        VratDomov();
+}
+
+void THvstup::VratDomov()
+{
+    if (!kliknutaKarta_)
+        return;
+    kliknutaKarta_->Reset();
+    UvolniKopiu(std::exchange(kliknutaKarta_, nullptr));
 }
 
 bool THvstup::NajdiKliknutuUlozenuKartuAResetni(std::int32_t X, std::int32_t Y)
@@ -205,16 +236,94 @@ bool THvstup::NajdiKliknutuUlozenuKartuAResetni(std::int32_t X, std::int32_t Y)
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
         TPicture& obrazok = obrazky_[i];
         if (obrazok.KartickaDruh && vnutri(*obrazok.KartickaDruh)) {
-            TKarticka* karta = std::exchange(obrazok.KartickaDruh, nullptr);
-            karta->Reset();
-            UvolniKopiu(karta);
+            ZvesDruh(obrazok);
             zvesena = true;
         } else if (obrazok.KartickaNazov && vnutri(*obrazok.KartickaNazov)) {
-            std::exchange(obrazok.KartickaNazov, nullptr)->Reset();
+            ZvesNazov(obrazok);
             zvesena = true;
         }
     }
     return zvesena;
+}
+
+bool THvstup::ZvesKartu(std::size_t i)
+{
+    TPicture& obrazok = obrazky_.at(i);
+    if (obrazok.KartickaDruh)
+        ZvesDruh(obrazok);
+    else if (obrazok.KartickaNazov)
+        ZvesNazov(obrazok);
+    else
+        return false;
+    return true;
+}
+
+// A kind card taken off lands on the palette card it was copied from, where
+// it would not be seen: it is released.
+void THvstup::ZvesDruh(TPicture& obrazok)
+{
+    TKarticka* karta = std::exchange(obrazok.KartickaDruh, nullptr);
+    karta->Reset();
+    UvolniKopiu(karta);
+}
+
+void THvstup::ZvesNazov(TPicture& obrazok)
+{
+    std::exchange(obrazok.KartickaNazov, nullptr)->Reset();
+}
+
+bool THvstup::VsetkoPolozene() const
+{
+    for (std::size_t i = 0; i < PocetObrazkov; ++i)
+        if (!obrazky_[i].KartickaNazov || !obrazky_[i].KartickaDruh)
+            return false;
+    return true;
+}
+
+bool THvstup::JeVRade(const TKarticka& nazov) const
+{
+    if (&nazov == kliknutaKarta_)
+        return false;
+    for (std::size_t i = 0; i < PocetObrazkov; ++i)
+        if (obrazky_[i].KartickaNazov == &nazov)
+            return false;
+    return true;
+}
+
+// Pupil-facing words: the program speaks Slovak.
+std::string THvstup::Popis() const
+{
+    // The marks of "Potvrď", while they are on the surface.
+    const bool znacky = ohodnotene_ && VsetkoPolozene();
+    const auto spravnost = [znacky](bool spravne) { return !znacky ? "" : spravne ? " (správne)" : " (nesprávne)"; };
+
+    std::string rad;
+    for (const auto& nazov : poleNazvov_)
+        if (nazov && JeVRade(*nazov))
+            rad += (rad.empty() ? "" : ", ") + BezOkrajovychMedzier(nazov->Meno);
+    std::string popis = rad.empty() ? "Rad názvov je prázdny." : "Rad názvov: " + rad + ".";
+
+    for (std::size_t i = 0; i < PocetObrazkov && i < obrazky_.size(); ++i) {
+        const TPicture& obrazok = obrazky_[i];
+        popis += "\nObrázok " + std::to_string(i + 1) + ": ";
+        const TKarticka* nazov = obrazok.KartickaNazov;
+        const TKarticka* druh = obrazok.KartickaDruh;
+        if (!nazov && !druh) {
+            popis += "bez kartičiek.";
+            continue;
+        }
+        popis += nazov ? "názov " + BezOkrajovychMedzier(nazov->Meno) + spravnost(nazov->Meno == obrazok.Nazov)
+                       : "bez názvu";
+        popis += druh ? ", druh " + BezOkrajovychMedzier(druh->Meno) + spravnost(druh->Typ == obrazok.Druh)
+                      : ", bez druhu";
+        popis += ".";
+    }
+
+    std::string paleta;
+    for (const auto& druh : poleDruhov_)
+        paleta += (paleta.empty() ? "" : ", ") + BezOkrajovychMedzier(druh->Meno);
+    popis += paleta.empty() ? "\nŽiadne druhy." : "\nDruhy: " + paleta + ".";
+    return popis;
 }
 
 void THvstup::UvolniKopiu(const TKarticka* karta)

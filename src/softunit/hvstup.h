@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Game 1, "1.hra: Vstup-Vystup": five device pictures in a row, their names
@@ -23,7 +25,9 @@ public:
     // and the two marks; throws EChyba on the first fault.
     explicit THvstup(TCanvas& C);
 
-    void KoniecHry(const TOdpovede& odpovede) override;
+    // Ten marks (a name and a kind on each picture); none, and nothing
+    // drawn, while a picture lacks a card.
+    std::optional<TVysledok> KoniecHry(const TOdpovede& odpovede) override;
     void SpustiHru() override;
     void Nakresli() override;
     void Zamiesaj() override;
@@ -39,11 +43,32 @@ public:
     // it; true when a card was taken off.
     bool NajdiKliknutuUlozenuKartuAResetni(std::int32_t X, std::int32_t Y);
 
+    // The steps of the mouse protocol on their own, so that the keyboard and
+    // the two-click play move cards by the very same rules.
+    // Picks up the card (a palette card hands out a copy) unless one is held.
+    void Zdvihni(TKarticka& karta);
+    // Moves the held card's corner to (X, Y); the scene is not redrawn.
+    void PresunTahanu(std::int32_t X, std::int32_t Y);
+    // Offers the held card to the pictures in order; refused, it goes home.
+    void Poloz();
+    // Sends the held card home; a copy is released.
+    void VratDomov();
+    // Takes the kind card off picture i, or its name card when it holds no
+    // kind card; true when a card was taken off.
+    bool ZvesKartu(std::size_t i);
+    // The card of the row or the palette the held card came from.
+    const TKarticka* Zdroj() const { return kliknutaKarta_ ? zdroj_ : nullptr; }
+
+    std::string Popis() const override;
+
     // The pictures (the first five are in play), the palette of kinds and
     // the card being dragged, if any.
     const std::vector<TPicture>& Obrazky() const { return obrazky_; }
     const std::vector<std::unique_ptr<TKarticka>>& PoleDruhov() const { return poleDruhov_; }
     const TKarticka* KliknutaKarta() const { return kliknutaKarta_; }
+    // Whether a name card lies in its place in the row (neither held nor
+    // on a picture).
+    bool JeVRade(const TKarticka& nazov) const;
 
     // Where the rows lie on the surface.
     static constexpr std::int32_t RiadokNazvov = 50;
@@ -56,7 +81,10 @@ public:
         static_cast<std::size_t>((TCanvas::Sirka - ZaciatokPalety - (SirkaKarty + 10)) / KrokKariet + 1);
 
 private:
+    bool VsetkoPolozene() const;  // every picture in play holds a name and a kind
     void UvolniKopiu(const TKarticka* karta);
+    void ZvesDruh(TPicture& obrazok);
+    void ZvesNazov(TPicture& obrazok);
 
     std::vector<TPicture> obrazky_;
     std::vector<std::unique_ptr<TKarticka>> poleDruhov_;
@@ -65,4 +93,5 @@ private:
     // released at once.
     std::vector<std::unique_ptr<TKarticka>> kopieDruhov_;
     TKarticka* kliknutaKarta_ = nullptr;
+    TKarticka* zdroj_ = nullptr;
 };

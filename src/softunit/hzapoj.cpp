@@ -103,6 +103,7 @@ void THzapoj::NahradOpakujuce()
 
 void THzapoj::Nakresli()
 {
+    ohodnotene_ = false;
     G->NastavFarbuStetca(Qt::white);
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
     G->NakresliObrazok(0, 0, pc_);
@@ -120,15 +121,37 @@ std::string THzapoj::TextOtazky() const
     return "\"" + poleKablov_[static_cast<std::size_t>(otazka_)]->Meno + "\" má na obrázku číslo:";
 }
 
-void THzapoj::KoniecHry(const TOdpovede& odpovede)
+std::optional<TVysledok> THzapoj::KoniecHry(const TOdpovede& odpovede)
 {
+    // Marks of an earlier "Potvrď" would show through the new ones.
+    Nakresli();
+    ohodnotene_ = true;
+    TVysledok vysledok;
     for (std::size_t i = 0; i < PocetZariadeni; ++i) {
         const TKarticka& karta = *poleNazvov_[i];
         const std::int32_t v = HodnotaEditu(odpovede.Texty[i]);
-        Kresli(karta.X + 50, karta.Y, v == karta.Typ || HladajDalsiTyp(karta.Meno, v));
+        spravneZariadenia_[i] = v == karta.Typ || HladajDalsiTyp(karta.Meno, v);
+        Kresli(karta.X + 50, karta.Y, spravneZariadenia_[i]);
+        vysledok.Spravne += spravneZariadenia_[i] ? 1 : 0;
     }
     odpoved_ = odpovede.VybranaPolozka + 1;
-    Kresli(ZnackaOtazky.x(), ZnackaOtazky.y(), poleKablov_[static_cast<std::size_t>(otazka_)]->Typ == odpoved_);
+    spravnaOtazka_ = poleKablov_[static_cast<std::size_t>(otazka_)]->Typ == odpoved_;
+    Kresli(ZnackaOtazky.x(), ZnackaOtazky.y(), spravnaOtazka_);
+    vysledok.Spravne += spravnaOtazka_ ? 1 : 0;
+    vysledok.Celkom = static_cast<int>(PocetZariadeni) + 1;
+    return vysledok;
+}
+
+// Pupil-facing words: the program speaks Slovak.
+std::string THzapoj::Popis() const
+{
+    const auto spravnost = [this](bool spravne) { return !ohodnotene_ ? "" : spravne ? " (správne)" : " (nesprávne)"; };
+    std::string popis = "Počítač s konektormi 1 až " + std::to_string(PocetKonektorov) + ".";
+    for (std::size_t i = 0; i < PocetZariadeni; ++i)
+        popis += "\nZariadenie " + std::to_string(i + 1) + ": " + BezOkrajovychMedzier(poleNazvov_[i]->Meno) +
+                 spravnost(spravneZariadenia_[i]) + ".";
+    popis += "\nOtázka: " + TextOtazky() + spravnost(spravnaOtazka_);
+    return popis;
 }
 
 bool THzapoj::HladajDalsiTyp(const std::string& Co, std::int32_t Typ) const

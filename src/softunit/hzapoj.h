@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Game 2, "2.hra: Zapájanie zariadení": the computer with six numbered
@@ -29,7 +30,9 @@ public:
     // EChyba on the first fault.
     explicit THzapoj(TCanvas& C);
 
-    void KoniecHry(const TOdpovede& odpovede) override;
+    // Redraws the scene, so that only the marks of these answers show, and
+    // marks the six devices and the question: seven marks.
+    std::optional<TVysledok> KoniecHry(const TOdpovede& odpovede) override;
     void SpustiHru() override;
     void Nakresli() override;
     void Zamiesaj() override;
@@ -40,6 +43,8 @@ public:
     // Picks the connector the question asks about.
     void NastavOtazku();
     std::string TextOtazky() const;
+
+    std::string Popis() const override;
 
     // Where the i-th shown device card lies on the surface, and the answer
     // box under it (surface pixels).
@@ -55,4 +60,7 @@ private:
     QImage pc_;
     std::int32_t otazka_ = 0;
     std::int32_t odpoved_ = 0;
+    // What the last "Potvrď" found, device by device, and the question.
+    std::array<bool, PocetZariadeni> spravneZariadenia_{};
+    bool spravnaOtazka_ = false;
 };

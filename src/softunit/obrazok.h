@@ -9,8 +9,9 @@
 #include <string>
 
 // Loads a PNG picture from `meno`, relative to the working directory, ready
-// to be drawn. Throws EChyba: "Unable to open file "meno"" when it is
-// missing, the decoder's reason when it is not a readable PNG.
+// to be drawn. Throws EChyba: ObrazokChyba when it is missing, a kind with
+// the decoder's reason when it is not a readable PNG, ObrazokPrilisVelky
+// when it is too large.
 // `odkial` names the record that asked for the picture ("hra.txt", line 4),
 // so the teacher sees why the picture was wanted.
 QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor = {}, int odkialRiadok = 0);

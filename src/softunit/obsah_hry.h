@@ -24,6 +24,10 @@ inline constexpr const char* ObrazokPc = "pc.png";      // the computer of game 
 inline constexpr const char* ObrazokOk = "ok.png";      // mark of a right answer
 inline constexpr const char* ObrazokZle = "zle.png";    // mark of a wrong answer
 
+// Every file of a content folder that the program loads by its own name.
+inline constexpr const char* SuboryObsahu[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni,
+                                               ObrazokLogo,   ObrazokPc,   ObrazokOk,       ObrazokZle};
+
 // A device picture of game 1 is named by its number: 12 gives "12.png".
 inline std::string SuborObrazka(std::int32_t cislo)
 {

@@ -7,7 +7,6 @@
 #include "chyba.h"
 #include "cisla.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -33,26 +32,25 @@ std::string NacitajSubor(const std::string& meno)
     std::error_code chyba;
     const fs::file_status stav = fs::status(cesta, chyba);
     if (stav.type() == fs::file_type::not_found)
-        throw EChyba("File not found", meno, 0, "there is no such file in the content folder");
+        throw EChyba(TDruhChyby::SuborChyba, meno);
     if (chyba)
-        throw EChyba(chyba.message(), meno, 0, "the file cannot be read");
+        throw EChyba(TDruhChyby::SuborNecitatelny, meno, 0, {}, -1, chyba.message());
     if (stav.type() == fs::file_type::directory)
-        throw EChyba(PopisChyby(EISDIR), meno, 0, "the file cannot be read");
+        throw EChyba(TDruhChyby::SuborJePriecinok, meno);
     if (stav.type() != fs::file_type::regular)
-        throw EChyba("Invalid input", meno, 0, "this is not an ordinary file");
+        throw EChyba(TDruhChyby::SuborNieJeObycajny, meno);
 
     std::uintmax_t velkost = fs::file_size(cesta, chyba);
     if (chyba)
         velkost = 0;  // measured again while reading
     if (velkost > TTextovySubor::MaxVelkost)
-        throw EChyba("Invalid input", meno, 0,
-                     "the file is too large (" + std::to_string(velkost) + " bytes; at most " +
-                         std::to_string(TTextovySubor::MaxVelkost) + ")");
+        throw EChyba(TDruhChyby::SuborPrilisVelky, meno, 0,
+                     {std::to_string(velkost), std::to_string(TTextovySubor::MaxVelkost)});
 
     errno = 0;
     std::ifstream subor(cesta, std::ios::binary);
     if (!subor)
-        throw EChyba(errno != 0 ? PopisChyby(errno) : "Access denied", meno, 0, "the file cannot be read");
+        throw EChyba(TDruhChyby::SuborNecitatelny, meno, 0, {}, -1, errno != 0 ? PopisChyby(errno) : "");
     std::string obsah;
     obsah.reserve(static_cast<std::size_t>(velkost));
     // The size is checked again as the bytes come: the file may grow while it is read.
@@ -60,11 +58,10 @@ std::string NacitajSubor(const std::string& meno)
     while (subor.read(kus, sizeof kus) || subor.gcount() > 0) {
         obsah.append(kus, static_cast<std::size_t>(subor.gcount()));
         if (obsah.size() > TTextovySubor::MaxVelkost)
-            throw EChyba("Invalid input", meno, 0,
-                         "the file is too large (at most " + std::to_string(TTextovySubor::MaxVelkost) + " bytes)");
+            throw EChyba(TDruhChyby::SuborRastie, meno, 0, {std::to_string(TTextovySubor::MaxVelkost)});
     }
     if (subor.bad())
-        throw EChyba(PopisChyby(EIO), meno, 0, "the file cannot be read");
+        throw EChyba(TDruhChyby::SuborNecitatelny, meno, 0, {}, -1, PopisChyby(EIO));
     return obsah;
 }
 
@@ -108,12 +105,23 @@ void TTextovySubor::Prejdi()
 
 std::size_t TTextovySubor::KoniecRiadku() const
 {
-    return std::min(std::string_view(data_).find_first_of(std::string_view("\r\n\x1A", 3), pozicia_), data_.size());
+    const char* const zaciatok = data_.data();
+    const char* const koniec = zaciatok + data_.size();
+    const char* p = zaciatok + pozicia_;
+    // Most bytes of a name lie above every line end (Ctrl-Z, 26, is the highest).
+    while (p != koniec && (static_cast<unsigned char>(*p) > 26 || (*p != '\r' && *p != '\n' && *p != CtrlZ)))
+        ++p;
+    return static_cast<std::size_t>(p - zaciatok);
 }
 
 void TTextovySubor::PreskocZvysokRiadku()
 {
     pozicia_ = KoniecRiadku();
+    PrejdiKoniecRiadku();
+}
+
+void TTextovySubor::PrejdiKoniecRiadku()
+{
     if (NaKonci(pozicia_))
         return;
     const bool cr = data_[pozicia_] == '\r';
@@ -136,12 +144,9 @@ std::int32_t TTextovySubor::CitajCislo()
     const std::string_view token(data_.data() + zaciatok, pozicia_ - zaciatok);
     if (auto cislo = PrevedCislo(token))
         return *cislo;
-    std::string podrobnost = "\"";
-    podrobnost.append(token).append("\" is not a number");
     // The mark is invisible in the message, which would then blame a "1".
-    if (zaciatok == 0 && token.starts_with("\xEF\xBB\xBF"))
-        podrobnost += "; the file begins with a byte-order mark: save it as UTF-8 without BOM";
-    throw EChyba("Invalid input", meno_, riadok_, podrobnost);
+    const bool bom = zaciatok == 0 && token.starts_with("\xEF\xBB\xBF");
+    throw EChyba(bom ? TDruhChyby::NieJeCisloBom : TDruhChyby::NieJeCislo, meno_, riadok_, {std::string(token)});
 }
 
 std::string TTextovySubor::CitajZvysokRiadku()
@@ -161,6 +166,6 @@ std::int32_t TTextovySubor::CitajCisloRiadok()
 std::string TTextovySubor::CitajRiadok()
 {
     std::string riadok = CitajZvysokRiadku();
-    PreskocZvysokRiadku();
+    PrejdiKoniecRiadku();
     return riadok;
 }

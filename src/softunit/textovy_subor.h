@@ -17,8 +17,8 @@
 class TTextovySubor {
 public:
     // Opens `meno` relative to the working directory. Throws EChyba:
-    // "File not found" when it does not exist, the system's reason when it
-    // exists but cannot be read (a folder, no permission, ...).
+    // SuborChyba ("File not found") when it does not exist, another kind
+    // when it exists but cannot be read (a folder, no permission, ...).
     explicit TTextovySubor(std::string meno);
 
     // A file whose bytes are already at hand; `meno` is only used in messages.
@@ -32,7 +32,8 @@ public:
     bool LenMedzeryDoKonca() const;
 
     // Skips bytes of 32 or less (but not Ctrl-Z) and reads one number token of
-    // at most 255 bytes; 0 at the end of the file. Throws "Invalid input".
+    // at most 255 bytes; 0 at the end of the file. Throws NieJeCislo
+    // ("Invalid input").
     std::int32_t CitajCislo();
 
     // Every byte up to the next CR, LF, Ctrl-Z or the end; the terminator
@@ -58,6 +59,7 @@ private:
     std::size_t KoniecRiadku() const;  // the CR, LF or Ctrl-Z ending the read position's line
     void Prejdi();                     // one byte, counting the line it may end
     void PreskocZvysokRiadku();        // through the line end
+    void PrejdiKoniecRiadku();         // the CR, LF or CR LF at the read position
 
     std::string meno_;
     std::string data_;

@@ -8,6 +8,7 @@
 // screen (94, 31) and the drawing surface at (110, 108).
 
 #include "obsah.h"
+#include "ovladanie_hry1.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QMargins>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -36,6 +38,8 @@
 using namespace farby;
 
 namespace {
+
+constexpr QRgb Ramcek = TOvladanieHry1::FarbaZvyraznenia;
 
 constexpr QPoint OknoNaObrazovke(94, 31);
 constexpr QPoint PlochaNaObrazovke(110, 108);
@@ -369,6 +373,59 @@ private slots:
         QCOMPARE(program_->state(), QProcess::Running);
     }
 
+    // The content folder named on the command line is played, wherever the
+    // program is started: the window comes first, with the title picture.
+    void folderNamedOnTheCommandLineIsPlayed()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        QTemporaryDir prazdny;
+        SpustiProgram(prazdny.path(), {obsah.Cesta(".")}, "sk");
+
+        const QList<TOknoX> okna = CakajNaOkna([](const QList<TOknoX>& o) { return !o.isEmpty(); });
+        QCOMPARE(okna.size(), 1);
+        QCOMPARE(okna.front().miesto, MiestoOkna);
+        CakajNaObraz("b-priecinok", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
+        const QImage s = Snimka("b-priecinok");
+        FARBA_NA(s, ZPlochy({0, 0}), FarbaLoga);
+        FARBA_NA(s, ZPlochy({400, 250}), Biela);
+    }
+
+    // Started where there is no content, and with no content installed beside
+    // it (a program in its build folder), the program tells so in the error
+    // box before the window, in the system's language; OK opens the window.
+    void withoutContentTheErrorBoxComesFirst_data()
+    {
+        QTest::addColumn<QString>("jazyk");
+        QTest::newRow("en") << "en";
+        QTest::newRow("sk") << "sk";
+    }
+
+    void withoutContentTheErrorBoxComesFirst()
+    {
+        QFETCH(QString, jazyk);
+        QTemporaryDir prazdny;
+        SpustiProgram(prazdny.path(), {}, jazyk);
+
+        const QList<TOknoX> okna = CakajNaOkna([](const QList<TOknoX>& o) { return !o.isEmpty(); });
+        QCOMPARE(okna.size(), 1);
+        const TOknoX box = okna.front();
+        QVERIFY2(box.miesto.size() != MiestoOkna.size(), "the main window came before the error box");
+        // Kept for a look: the box with the folders tried.
+        CakajNaObraz(QString("b-bez-obsahu-") + QTest::currentDataTag(),
+                     [&](const QImage& s) { return Pocet(s, box.miesto, JeTmavy) > 200; });
+
+        Xdo({"windowfocus", box.id});
+        Xdo({"key", "Return"});
+        const TOknoX okno = CakajNaHlavneOkno();
+        QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
+        const QImage s = CakajNaObraz("b-bez-obsahu-po-ok", [](const QImage& s) {
+            return Bod(s, ZOkna(QPoint(1, 1))) == Obloha && Bod(s, ZPlochy({0, 0})) == Biela;
+        });
+        CELE_V_FARBE(s, QRect(ZPlochy({0, 0}), QSize(800, 500)), Biela);
+        QCOMPARE(program_->state(), QProcess::Running);
+    }
+
     // c. Game 1 played with the mouse, two rounds: all kinds right, then all wrong.
     void gameOneMarksCardsDraggedWithTheMouse()
     {
@@ -634,6 +691,82 @@ private slots:
         FARBA_NA(spat, klient.topLeft() + QPoint(16, 77) + QPoint(150, 280), Azurova);
     }
 
+    // f. Game 1 with the keyboard alone, as a pupil who cannot use a mouse
+    // plays it: the game started with Enter, every card moved with the
+    // arrows, Enter and Space, "Potvrď" pressed with Ctrl+Enter.
+    void gameOneWithTheKeysAlone()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, Obsah());
+        SpustiProgram(obsah);
+        const TOknoX okno = CakajNaHlavneOkno();
+        QVERIFY2(!okno.id.isEmpty(), "the main window did not appear");
+        CakajNaObraz("f-start", [](const QImage& s) { return Bod(s, ZPlochy({0, 0})) == FarbaLoga; });
+        Xdo({"windowfocus", okno.id});
+
+        // The keyboard starts on "1.hra: Vstup-Vystup".
+        Xdo({"key", "--delay", "50", "Return"});
+        const QImage zaciatok = CakajNaObraz("f-zaciatok", [](const QImage& s) {
+            return Bod(s, ZPlochy({11, 51})) == Azurova && Bod(s, ZPlochy({7, 47})) == Ramcek;
+        });
+        CELE_V_FARBE(zaciatok, QRect(ZPlochy({7, 47}), QSize(144, 3)), Ramcek);
+        CELE_V_FARBE(zaciatok, QRect(ZPlochy({7, 47}), QSize(3, 48)), Ramcek);
+        FARBA_NA(zaciatok, ZPlochy({10, 50}), Azurova);
+        FARBA_NA(zaciatok, ZPlochy({165, 47}), Biela);  // no frame round the second card
+
+        // Each name card onto the first picture still without one.
+        for (int i = 0; i < 5; ++i) {
+            Xdo({"key", "--delay", "50", "Return"});
+            if (i == 2) {
+                // Held over picture 3, the frame round the picture and its slots.
+                const QImage s = CakajNaObraz("f-drzi-nazov", [](const QImage& s) {
+                    return Bod(s, ZPlochy({51 + 2 * 138 + 1, 164})) == Azurova;
+                });
+                FARBA_NA(s, ZPlochy({51 + 2 * 138 + 1, 164}), Azurova);
+                CELE_V_FARBE(s, QRect(ZPlochy({50 + 2 * 138 - 3, 117}), QSize(144, 3)), Ramcek);
+                CELE_V_FARBE(s, QRect(ZPlochy({50 + 2 * 138 - 3, 340}), QSize(144, 3)), Ramcek);
+                FARBA_NA(s, ZPlochy({11 + 158 * 2, 51}), Biela);  // out of the row
+            }
+            Xdo({"key", "--delay", "50", "Return", "Up", "Right"});
+        }
+        const QImage mena = CakajNaObraz("f-mena", [](const QImage& s) {
+            for (int i = 0; i < 5; ++i)
+                if (Bod(s, ZPlochy({51 + 138 * i, 249})) != Azurova)
+                    return false;
+            return true;
+        });
+        for (int i = 0; i < 5; ++i)
+            FARBA_NA(mena, ZPlochy({11 + 158 * i, 51}), Biela);
+
+        // "Potvrď" too early: the pupil is asked, in words, to finish.
+        Xdo({"key", "ctrl+Return"});
+        const QRect vysledok = ZOkna(QRect(824, 416, 160, 120));
+        const QImage ziadost = CakajNaObraz("f-ziadost", [&](const QImage& s) { return Pocet(s, vysledok, JeTmavy) > 200; });
+        QVERIFY(Pocet(ziadost, vysledok, JeTmavy) > 200);
+
+        // The first kind onto each picture, with Space.
+        for (int i = 0; i < 5; ++i)
+            Xdo({"key", "--delay", "50", "Down", "Down", "Home", "space", "space"});
+        Xdo({"key", "--delay", "50", "ctrl+Return"});
+        const QImage koniec = CakajNaObraz("f-potvrd", [](const QImage& s) {
+            for (int i = 0; i < 5; ++i)
+                if (Bod(s, ZPlochy({105 + 138 * i, 253})) != FarbaOk || Bod(s, ZPlochy({105 + 138 * i, 303})) != FarbaOk)
+                    return false;
+            return true;
+        });
+        for (int i = 0; i < 5; ++i) {
+            CELE_V_FARBE(koniec, QRect(ZPlochy({100 + 138 * i, 248}), QSize(20, 20)), FarbaOk);
+            CELE_V_FARBE(koniec, QRect(ZPlochy({100 + 138 * i, 298}), QSize(20, 20)), FarbaOk);
+        }
+        // The frame round the last picture, the result under "Potvrď"
+        // ("Správne: 10 z 10" is shorter than the request).
+        CELE_V_FARBE(koniec, QRect(ZPlochy({50 + 4 * 138 - 3, 117}), QSize(144, 3)), Ramcek);
+        const int tmavych = Pocet(koniec, vysledok, JeTmavy);
+        QVERIFY2(tmavych > 100 && tmavych < Pocet(ziadost, vysledok, JeTmavy), qPrintable(QString::number(tmavych)));
+        for (int i = 0; i < 2; ++i)
+            FARBA_NA(koniec, ZPlochy({151 + 158 * i, 401}), Zlta);  // the palette stays
+    }
+
 private:
     QProcessEnvironment Prostredie() const
     {
@@ -826,7 +959,13 @@ private:
         server_.reset();
     }
 
-    void SpustiProgram(const TDocasnyObsah& obsah)
+    void SpustiProgram(const TDocasnyObsah& obsah) { SpustiProgram(obsah.Cesta("."), {}, {}); }
+
+    // The program in `priecinok` with `argumenty`; `jazyk` the language the
+    // system asks for (LANGUAGE: the locale stays the test's, which is
+    // installed, and the X window titles keep their letters), empty for that
+    // of the test.
+    void SpustiProgram(const QString& priecinok, const QStringList& argumenty, const QString& jazyk)
     {
         ZastavProgram();
         program_ = std::make_unique<QProcess>();
@@ -838,10 +977,12 @@ private:
         // overflow before the program has run a line of its own.
         if (prostredie.contains("ASAN_OPTIONS"))
             prostredie.insert("ASAN_OPTIONS", prostredie.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+        if (!jazyk.isEmpty())
+            prostredie.insert("LANGUAGE", jazyk);
         program_->setProcessEnvironment(prostredie);
-        program_->setWorkingDirectory(obsah.Cesta("."));
+        program_->setWorkingDirectory(priecinok);
         program_->setProcessChannelMode(QProcess::ForwardedChannels);
-        program_->start(EDUSOFT_PROGRAM, {});
+        program_->start(EDUSOFT_PROGRAM, argumenty);
         QVERIFY2(program_->waitForStarted(10000), "the program does not start");
         // The pointer starts away from the window, where a previous test may have left it.
         Xdo({"mousemove", "1270", "1010"});

@@ -51,6 +51,9 @@ depends=" $(field Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
 for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   [[ $depends == *" $p "* ]] || fail "Depends lacks $p: $(field Depends)"
 done
+# Qt's Slovak words for the buttons of the error box.
+[ "$(field Recommends)" = qt6-translations-l10n ] ||
+  fail "Recommends is '$(field Recommends)', not qt6-translations-l10n"
 
 # The description: a synopsis, then paragraphs wrapped at 80 columns (in
 # characters, not bytes: it has Slovak letters).

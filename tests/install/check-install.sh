@@ -7,8 +7,8 @@
 # Installs the build into a temporary prefix and checks that it is a desktop
 # program a menu can start: the program, the content folder, the manual
 # pages, the menu entry (whose Path is the installed content folder), the icon
-# and the metainfo, and that the started program's window belongs to the
-# entry.
+# and the metainfo, that the started program's window belongs to the entry,
+# and that started elsewhere the program finds the installed content.
 #
 #   check-install.sh <build dir> <source dir> <project version>
 set -uo pipefail
@@ -113,7 +113,7 @@ fi
 # grouped with its launcher, and it must carry the program's icon in every
 # size installed for the menu. A program that cannot load its libraries dies
 # before it has a window.
-run_from_menu() {
+start_x() {
   # -displayfd picks a free display and writes its number once it takes clients.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   pids+=($!)
@@ -124,24 +124,34 @@ run_from_menu() {
   if [ ! -s "$tmp/display" ]; then
     cat "$tmp/xvfb.log" >&2
     fail "Xvfb did not start"
-    return
+    return 1
   fi
-  local display=:$(head -n 1 "$tmp/display")
+  display=:$(head -n 1 "$tmp/display")
+}
 
+# first_window PID LOG: the id of the first visible window of the program,
+# empty (and the program's output shown) when it shows none within a minute.
+first_window() {
+  local window=
+  for _ in $(seq 600); do
+    kill -0 "$1" 2>/dev/null || break
+    window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || cat "$2" >&2
+  echo "$window"
+}
+
+run_from_menu() {
   (cd "$(desktop_key "$entry" Path)" &&
      exec env -u QT_QPA_PLATFORM DISPLAY="$display" PATH="$prefix/bin:$PATH" \
        sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1 &
   local program=$!
   pids+=("$program")
-  local window=
-  for _ in $(seq 600); do
-    kill -0 "$program" 2>/dev/null || break
-    window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  local window
+  window=$(first_window "$program" "$tmp/run.log")
   if [ -z "$window" ]; then
-    cat "$tmp/run.log" >&2
     fail "the installed program showed no window (it ended or took over a minute)"
     return
   fi
@@ -162,8 +172,30 @@ run_from_menu() {
 
   kill -0 "$program" 2>/dev/null || fail "the installed program ended by itself"
 }
-if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ]; then
+
+# Started from a terminal in a folder without content (a home folder), the
+# program plays the content installed with it: its first window is the main
+# window, 990 x 605, not an error box.
+run_from_elsewhere() {
+  mkdir -p "$tmp/home"
+  (cd "$tmp/home" && exec env -u QT_QPA_PLATFORM DISPLAY="$display" "$prefix/bin/edusoft") >"$tmp/run2.log" 2>&1 &
+  local program=$!
+  pids+=("$program")
+  local window size
+  window=$(first_window "$program" "$tmp/run2.log")
+  if [ -z "$window" ]; then
+    fail "the installed program started outside its content showed no window"
+    return
+  fi
+  size=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+  echo "first window started outside the content: $size"
+  [ "$size" = "WIDTH=990 HEIGHT=605 " ] ||
+    fail "started outside its content the program's first window is $size, not the main window (an error box?)"
+}
+
+if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ] && start_x; then
   run_from_menu
+  run_from_elsewhere
 fi
 
 # A staged install (as a package build does it): the files go under DESTDIR,

@@ -1,0 +1,126 @@
+; SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+;
+; SPDX-License-Identifier: GPL-3.0-or-later
+
+; The Windows installer of Edukačný softvér, in Slovak. packaging/make-windows.sh
+; builds it with
+;   makensis -INPUTCHARSET UTF8 -DVERSION=<x.y.z> -DSTAGE=<folder> -DICON=<.ico>
+;            -DOUTFILE=<setup.exe> edusoft.nsi
+; where STAGE holds the programs, LICENSES\, obsah\ (the example content) and
+; the two file lists the make script writes from it: subory.nsh (File lines)
+; and zmaz.nsh (Delete and RMDir lines).
+;
+; A silent install for many computers: edusoft-<version>-setup.exe /S
+; (add /NODESKTOP to leave out the desktop shortcut, /D=<folder> last to
+; install elsewhere). The uninstaller takes /S as well.
+
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+ManifestDPIAware true
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+!include "x64.nsh"
+
+!define NAZOV "Edukačný softvér"
+!define VYDAVATEL "Tím Edukačného softvéru"
+!define ODINSTALACIA "Software\Microsoft\Windows\CurrentVersion\Uninstall\Edusoft"
+; The program reads its content from the folder it is started in; every
+; shortcut starts it here.
+!define OBSAH "$INSTDIR\obsah"
+!define ZASTUPCA "${NAZOV}.lnk"
+
+Name "${NAZOV}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${NAZOV}"
+InstallDirRegKey HKLM "${ODINSTALACIA}" "InstallLocation"
+BrandingText "${NAZOV} ${VERSION}"
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1051 "ProductName" "${NAZOV}"
+VIAddVersionKey /LANG=1051 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1051 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1051 "FileDescription" "Inštalácia programu ${NAZOV}"
+VIAddVersionKey /LANG=1051 "CompanyName" "${VYDAVATEL}"
+VIAddVersionKey /LANG=1051 "LegalCopyright" "© 2026 ${VYDAVATEL}, GNU GPL 3 alebo novšia"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "Slovak"
+
+Section "Program a ukážkový obsah" SecProgram
+  SectionIn RO
+  !include "${STAGE}/subory.nsh"
+
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+
+  ; The shortcut's working folder is the output path in effect when it is made.
+  SetOutPath "${OBSAH}"
+  CreateShortCut "$SMPROGRAMS\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
+    SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
+
+  WriteRegStr HKLM "${ODINSTALACIA}" "DisplayName" "${NAZOV}"
+  WriteRegStr HKLM "${ODINSTALACIA}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${ODINSTALACIA}" "Publisher" "${VYDAVATEL}"
+  WriteRegStr HKLM "${ODINSTALACIA}" "DisplayIcon" "$INSTDIR\edusoft.exe,0"
+  WriteRegStr HKLM "${ODINSTALACIA}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${ODINSTALACIA}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKLM "${ODINSTALACIA}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${ODINSTALACIA}" "NoModify" 1
+  WriteRegDWORD HKLM "${ODINSTALACIA}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKLM "${ODINSTALACIA}" "EstimatedSize" $0
+SectionEnd
+
+Section "Zástupca na pracovnej ploche" SecPlocha
+  SetOutPath "${OBSAH}"
+  CreateShortCut "$DESKTOP\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
+    SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
+SectionEnd
+
+Function .onInit
+  ; Every pupil's account sees the shortcuts.
+  SetShellVarContext all
+  ${IfNot} ${RunningX64}
+    MessageBox MB_OK|MB_ICONSTOP "${NAZOV} potrebuje 64-bitový Windows." /SD IDOK
+    Abort
+  ${EndIf}
+  SetRegView 64
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/NODESKTOP" $1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SecPlocha} 0
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  SetShellVarContext all
+  SetRegView 64
+FunctionEnd
+
+; Only what the installer put there goes away: a teacher's own files in the
+; content folder stay, and so does the folder that holds them.
+Section "Uninstall"
+  Delete "$SMPROGRAMS\${ZASTUPCA}"
+  Delete "$DESKTOP\${ZASTUPCA}"
+  !include "${STAGE}/zmaz.nsh"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${ODINSTALACIA}"
+SectionEnd

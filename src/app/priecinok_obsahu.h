@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Which content folder the program plays: the one named on the command line;
+// without one the working folder when it holds content (as when the menu
+// entry starts the program in the installed content), otherwise the example
+// content installed with the program.
+
+#include "chyba.h"
+
+#include <QString>
+
+#include <optional>
+
+// Holds any of the files the program loads by their own name (a data file,
+// the title picture, the computer, a mark). Numbered pictures alone do not
+// count: a folder of photos or screenshots may hold a "1.png".
+bool MaObsah(const QString& priecinok);
+
+// The example content installed with the program that is in
+// `priecinokProgramu`: ../share/edusoft/data beside its bin folder; on
+// Windows the program's own folder, where the content lies beside the .exe.
+QString InstalovanyObsah(const QString& priecinokProgramu);
+
+struct TVolbaObsahu {
+    QString Priecinok;            // the folder to play; empty when there is none
+    std::optional<EChyba> Chyba;  // why there is none: which folders were tried
+};
+
+// `argument`: the folder named on the command line, empty when none;
+// `pracovny`: the working folder; `instalovany`: InstalovanyObsah().
+TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const QString& instalovany);
+
+// Chooses the folder and makes it the working folder, where the games read
+// their content. The folder's name and what it holds are only ever read as
+// content: nothing in it is run. The fault when there is no folder to play
+// or it cannot be entered; the working folder then stays as it was.
+std::optional<EChyba> PrejdiDoObsahu(const QString& argument, const QString& instalovany);

@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Which content folder the program plays: the one named, the working folder
+// with content, the installed content, or none, and why.
+
+#include "priecinok_obsahu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Three folders side by side: the working folder, the installed content and
+// another one a teacher may name; each holds the files a test row gives.
+struct TPriecinky {
+    TPriecinky()
+    {
+        for (const char* meno : {"pracovny", "instalovany", "iny"})
+            QDir(dir.path()).mkdir(meno);
+    }
+
+    QString Cesta(const QString& meno) const { return meno.isEmpty() ? QString() : dir.filePath(meno); }
+
+    // "hra.txt" a file, "hra.txt/" a folder of that name.
+    void Napln(const QString& priecinok, const QStringList& subory) const
+    {
+        for (const QString& subor : subory) {
+            const QString cesta = dir.filePath(priecinok + "/" + subor);
+            if (subor.endsWith('/')) {
+                QVERIFY(QDir().mkpath(cesta));
+            } else {
+                QFile f(cesta);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+class TstPriecinokObsahu : public QObject {
+    Q_OBJECT
+private slots:
+    void choosesTheFolder_data()
+    {
+        QTest::addColumn<QString>("argument");  // a folder of the three or another name, empty: none
+        QTest::addColumn<QStringList>("pracovny");
+        QTest::addColumn<QStringList>("instalovany");
+        QTest::addColumn<QStringList>("iny");
+        QTest::addColumn<QString>("vysledok");  // the folder played, empty: none
+        QTest::addColumn<int>("druhChyby");     // when none
+
+        const QStringList obsah{"hra.txt", "hra1.txt", "hra2.txt", "hra3.txt", "logo.png", "pc.png", "1.png"};
+        const int ziadna = -1;
+        const int nenajdeny = int(TDruhChyby::PriecinokNenajdeny);
+        const int bezObsahu = int(TDruhChyby::ObsahNenajdeny);
+
+        // A folder named is played, whatever the others hold.
+        QTest::newRow("folder named") << "iny" << obsah << obsah << obsah << "iny" << ziadna;
+        QTest::newRow("folder named, without content") << "iny" << obsah << obsah << QStringList{} << "iny"
+                                                       << ziadna;
+        QTest::newRow("folder named does not exist") << "chyba" << obsah << obsah << obsah << "" << nenajdeny;
+        QTest::newRow("file named") << "iny/hra.txt" << obsah << obsah << obsah << "" << nenajdeny;
+        // Without one, the working folder when it holds any content file ...
+        QTest::newRow("working folder") << "" << obsah << obsah << QStringList{} << "pracovny" << ziadna;
+        QTest::newRow("working folder with one data file")
+            << "" << QStringList{"hra3.txt"} << obsah << QStringList{} << "pracovny" << ziadna;
+        QTest::newRow("working folder with the logo alone")
+            << "" << QStringList{"logo.png"} << obsah << QStringList{} << "pracovny" << ziadna;
+        // ... a broken one too: the games then say what is wrong with it.
+        QTest::newRow("working folder with a folder for a data file")
+            << "" << QStringList{"hra.txt/"} << obsah << QStringList{} << "pracovny" << ziadna;
+        // ... otherwise the installed content.
+        QTest::newRow("empty working folder") << "" << QStringList{} << obsah << QStringList{} << "instalovany"
+                                              << ziadna;
+        QTest::newRow("working folder of photos")
+            << "" << QStringList{"1.png", "2.png", "foto.jpg"} << obsah << QStringList{} << "instalovany" << ziadna;
+        QTest::newRow("neither") << "" << QStringList{"poznamky.txt"} << QStringList{} << obsah << "" << bezObsahu;
+    }
+
+    void choosesTheFolder()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QStringList, pracovny);
+        QFETCH(QStringList, instalovany);
+        QFETCH(QStringList, iny);
+        QFETCH(QString, vysledok);
+        QFETCH(int, druhChyby);
+
+        TPriecinky p;
+        p.Napln("pracovny", pracovny);
+        p.Napln("instalovany", instalovany);
+        p.Napln("iny", iny);
+        const TVolbaObsahu volba = VyberObsah(p.Cesta(argument), p.Cesta("pracovny"), p.Cesta("instalovany"));
+
+        QCOMPARE(volba.Priecinok, p.Cesta(vysledok));
+        QCOMPARE(volba.Chyba.has_value(), druhChyby >= 0);
+        if (!volba.Chyba)
+            return;
+        QCOMPARE(int(volba.Chyba->Druh()), druhChyby);
+        // The fault names the folders tried.
+        const std::vector<std::string> skusane =
+            druhChyby == int(TDruhChyby::PriecinokNenajdeny)
+                ? std::vector<std::string>{p.Cesta(argument).toStdString()}
+                : std::vector<std::string>{p.Cesta("pracovny").toStdString(), p.Cesta("instalovany").toStdString()};
+        QVERIFY(volba.Chyba->Hodnoty() == skusane);
+    }
+
+    void installedContentIsFoundFromTheProgram_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("obsah");
+#ifdef Q_OS_WIN
+        // Beside the .exe.
+        QTest::newRow("Program Files") << "C:/Program Files/Edusoft" << "C:/Program Files/Edusoft";
+#else
+        QTest::newRow("/usr/bin") << "/usr/bin" << "/usr/share/edusoft/data";
+        QTest::newRow("a prefix of one's own") << "/home/ucitel/.local/bin/"
+                                               << "/home/ucitel/.local/share/edusoft/data";
+        QTest::newRow("/opt") << "/opt/edusoft/bin" << "/opt/edusoft/share/edusoft/data";
+#endif
+    }
+
+    void installedContentIsFoundFromTheProgram()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, obsah);
+        QCOMPARE(InstalovanyObsah(program), obsah);
+    }
+
+    // The folder chosen becomes the working folder; a name that reads as a
+    // command is only a name.
+    void entersTheChosenFolder_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::newRow("plain") << "moj obsah";
+        QTest::newRow("command substitution") << "$(touch vykonane)";
+        QTest::newRow("separator") << "x; touch vykonane";
+        QTest::newRow("leading dash") << "-rf";
+    }
+
+    void entersTheChosenFolder()
+    {
+        QFETCH(QString, meno);
+        const QString povodny = QDir::currentPath();
+        TPriecinky p;
+        QVERIFY(QDir(p.dir.path()).mkdir(meno));
+        p.Napln(meno, {"hra.txt"});
+        QVERIFY(QDir::setCurrent(p.Cesta("pracovny")));
+
+        const auto chyba = PrejdiDoObsahu(p.Cesta(meno), p.Cesta("instalovany"));
+        const QString teraz = QDir::currentPath();
+        QDir::setCurrent(povodny);
+        QVERIFY(!chyba);
+        QCOMPARE(teraz, QDir(p.Cesta(meno)).canonicalPath());
+        for (const QString& priecinok : {p.dir.path(), p.Cesta("pracovny"), p.Cesta(meno), povodny})
+            QVERIFY(!QFile::exists(priecinok + "/vykonane"));
+    }
+
+    // Without a folder to play the working folder stays as it was.
+    void staysWhereItWasWithoutContent()
+    {
+        const QString povodny = QDir::currentPath();
+        TPriecinky p;
+        QVERIFY(QDir::setCurrent(p.Cesta("pracovny")));
+        const auto chyba = PrejdiDoObsahu(QString(), p.Cesta("instalovany"));
+        const QString teraz = QDir::currentPath();
+        QDir::setCurrent(povodny);
+        QVERIFY(chyba);
+        QCOMPARE(chyba->Druh(), TDruhChyby::ObsahNenajdeny);
+        QCOMPARE(teraz, QDir(p.Cesta("pracovny")).canonicalPath());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPriecinokObsahu)
+#include "tst_priecinok_obsahu.moc"

@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>EChyba</name>
+    <message numerus="yes">
+        <source>one record too many: the file may hold at most %n records</source>
+        <translation>
+            <numerusform>one record too many: the file may hold at most %n record</numerusform>
+            <numerusform>one record too many: the file may hold at most %n records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>one record too many: the file must hold exactly %n records, one per line</source>
+        <translation>
+            <numerusform>one record too many: the file must hold exactly %n record</numerusform>
+            <numerusform>one record too many: the file must hold exactly %n records, one per line</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the game needs at least %n devices, one per line, but the file holds %1</source>
+        <translation>
+            <numerusform>the game needs at least %n device, but the file holds %1</numerusform>
+            <numerusform>the game needs at least %n devices, one per line, but the file holds %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file must hold exactly %n connectors, one per line, but it holds %1</source>
+        <translation>
+            <numerusform>the file must hold exactly %n connector, but it holds %1</numerusform>
+            <numerusform>the file must hold exactly %n connectors, one per line, but it holds %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the game needs at least %n different device names, but the file holds %1</source>
+        <translation>
+            <numerusform>the game needs at least %n device name, but the file holds %1</numerusform>
+            <numerusform>the game needs at least %n different device names, but the file holds %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TKontrola</name>
+    <message numerus="yes">
+        <source>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</source>
+        <translation>
+            <numerusform>only %n kind card fits on the drawing surface: this kind and those after it would lie off its edge</numerusform>
+            <numerusform>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TVypisKontroly</name>
+    <message numerus="yes">
+        <source>%n more error(s) not listed</source>
+        <translation>
+            <numerusform>%n more error not listed</numerusform>
+            <numerusform>%n more errors not listed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more warning(s) not listed</source>
+        <translation>
+            <numerusform>%n more warning not listed</numerusform>
+            <numerusform>%n more warnings not listed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n faults found, the rest of the file is not checked</source>
+        <translation>
+            <numerusform>%n fault found, the rest of the file is not checked</numerusform>
+            <numerusform>%n faults found, the rest of the file is not checked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

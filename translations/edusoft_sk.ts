@@ -1,0 +1,441 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="en">
+<context>
+    <name>EChyba</name>
+    <message>
+        <source>Invalid input</source>
+        <translation>Neplatný vstup</translation>
+    </message>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Súbor „%1“ sa nedá otvoriť</translation>
+    </message>
+    <message>
+        <source>Unable to read the picture</source>
+        <translation>Obrázok sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>there is no such file in the content folder</source>
+        <translation>taký súbor v priečinku s obsahom nie je</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Je to priečinok</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>súbor sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Prístup zamietnutý</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file</source>
+        <translation>toto nie je obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1 bytes; at most %2)</source>
+        <translation>súbor je príliš veľký (%1 bajtov, najviac %2)</translation>
+    </message>
+    <message>
+        <source>the file is too large (at most %1 bytes)</source>
+        <translation>súbor je príliš veľký (najviac %1 bajtov)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ nie je číslo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number; the file begins with a byte-order mark: save it as UTF-8 without BOM</source>
+        <translation>„%1“ nie je číslo; súbor začína značkou poradia bajtov: ulož ho ako UTF-8 bez BOM</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long (at most %2)</source>
+        <translation>názov má %1 bajtov (najviac %2)</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 (save the file in the UTF-8 encoding)</source>
+        <translation>text nie je v kódovaní UTF-8: ulož súbor ako UTF-8</translation>
+    </message>
+    <message numerus="yes">
+        <source>one record too many: the file may hold at most %n records</source>
+        <translation>
+            <numerusform>záznam navyše: súbor môže mať najviac %n záznam</numerusform>
+            <numerusform>záznam navyše: súbor môže mať najviac %n záznamy</numerusform>
+            <numerusform>záznam navyše: súbor môže mať najviac %n záznamov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>one record too many: the file must hold exactly %n records, one per line</source>
+        <translation>
+            <numerusform>záznam navyše: súbor musí mať presne %n záznam</numerusform>
+            <numerusform>záznam navyše: súbor musí mať presne %n záznamy, každý na vlastnom riadku</numerusform>
+            <numerusform>záznam navyše: súbor musí mať presne %n záznamov, každý na vlastnom riadku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the game needs at least %n devices, one per line, but the file holds %1</source>
+        <translation>
+            <numerusform>hra potrebuje aspoň %n zariadenie, ale súbor ich má %1</numerusform>
+            <numerusform>hra potrebuje aspoň %n zariadenia, každé na vlastnom riadku, ale súbor ich má %1</numerusform>
+            <numerusform>hra potrebuje aspoň %n zariadení, každé na vlastnom riadku, ale súbor ich má %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file must hold exactly %n connectors, one per line, but it holds %1</source>
+        <translation>
+            <numerusform>súbor musí mať presne %n konektor, ale má ich %1</numerusform>
+            <numerusform>súbor musí mať presne %n konektory, každý na vlastnom riadku, ale má ich %1</numerusform>
+            <numerusform>súbor musí mať presne %n konektorov, každý na vlastnom riadku, ale má ich %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the game needs at least %n different device names, but the file holds %1</source>
+        <translation>
+            <numerusform>hra potrebuje aspoň %n názov zariadenia, ale súbor ich má %1</numerusform>
+            <numerusform>hra potrebuje aspoň %n rôzne názvy zariadení, ale súbor ich má %1</numerusform>
+            <numerusform>hra potrebuje aspoň %n rôznych názvov zariadení, ale súbor ich má %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the picture is not in the content folder</source>
+        <translation>obrázok nie je v priečinku s obsahom</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not in the content folder: add it, or correct the picture number</source>
+        <translation>obrázok „%1“ z tohto riadku nie je v priečinku s obsahom: pridaj ho tam alebo oprav číslo obrázka</translation>
+    </message>
+    <message>
+        <source>the picture is not a file</source>
+        <translation>obrázok nie je súbor</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not a file</source>
+        <translation>obrázok „%1“ z tohto riadku nie je súbor</translation>
+    </message>
+    <message>
+        <source>the picture is not a PNG picture</source>
+        <translation>obrázok nie je vo formáte PNG</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not a PNG picture</source>
+        <translation>obrázok „%1“ z tohto riadku nie je vo formáte PNG</translation>
+    </message>
+    <message>
+        <source>the picture is not a readable PNG picture</source>
+        <translation>obrázok PNG sa nedá prečítať (je poškodený alebo neúplný)</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not a readable PNG picture</source>
+        <translation>obrázok „%1“ z tohto riadku sa nedá prečítať (je poškodený alebo neúplný)</translation>
+    </message>
+    <message>
+        <source>Image too large</source>
+        <translation>Obrázok je príliš veľký</translation>
+    </message>
+    <message>
+        <source>the picture is %2 x %3 pixels (at most %4 x %4)</source>
+        <translation>obrázok má %2 × %3 bodov (najviac %4 × %4)</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is %2 x %3 pixels (at most %4 x %4)</source>
+        <translation>obrázok „%1“ z tohto riadku má %2 × %3 bodov (najviac %4 × %4)</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line would take the pictures in memory past %2 MiB (too many large pictures; a device picture should be %3 x %3)</source>
+        <translation>s obrázkom „%1“ z tohto riadku by obrázky zabrali v pamäti viac ako %2 MiB (priveľa veľkých obrázkov; obrázok zariadenia má mať %3 × %3 bodov)</translation>
+    </message>
+    <message>
+        <source>No content found</source>
+        <translation>Obsah sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Priečinok sa nenašiel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, named on the command line, is not a folder</source>
+        <translation>„%1“ z príkazového riadka nie je priečinok</translation>
+    </message>
+    <message>
+        <source>the program cannot open the folder &quot;%1&quot;</source>
+        <translation>program nemôže otvoriť priečinok „%1“</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, riadok %2</translation>
+    </message>
+    <message>
+        <source>None of the content files (hra.txt, logo.png ...) is in the folders tried:
+  %1 (the working folder)
+  %2 (the content installed with the program)
+Start the program in a content folder, or name the folder: edusoft FOLDER</source>
+        <translation>Program hľadal súbory obsahu (hra.txt, logo.png …) v týchto priečinkoch a nenašiel ich:
+  %1 (pracovný priečinok)
+  %2 (obsah nainštalovaný s programom)
+Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Použitie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[voľby]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Voľby:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Vypíše pomoc k voľbám príkazového riadka.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Vypíše pomoc aj s voľbami knižnice Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Vypíše verziu programu.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznáma voľba „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Neznáme voľby: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Za „%1“ chýba hodnota.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Za „%1“ nemá byť hodnota.</translation>
+    </message>
+</context>
+<context>
+    <name>TKontrola</name>
+    <message>
+        <source>the picture is %1 x %2 pixels, larger than the drawing surface (%3 x %4): the rest is cut off</source>
+        <translation>obrázok má %1 × %2 bodov, viac ako plocha na kreslenie (%3 × %4): zvyšok sa odreže</translation>
+    </message>
+    <message>
+        <source>only the picture number %1 is on this line: the game takes the kind number and the name from line %2 as the rest of this record</source>
+        <translation>na tomto riadku je len číslo obrázka %1: číslo druhu a názov si hra vezme z riadka %2 ako zvyšok tohto záznamu</translation>
+    </message>
+    <message>
+        <source>the device has no name: its name card would be blank</source>
+        <translation>zariadenie nemá názov: jeho kartička s názvom by bola prázdna</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is %2 x %3 pixels; the game treats every device picture as %4 x %4</source>
+        <translation>obrázok „%1“ má %2 × %3 bodov; hra berie každý obrázok zariadenia ako %4 × %4</translation>
+    </message>
+    <message>
+        <source>the kind has no name: its kind card would be blank</source>
+        <translation>druh nemá názov: jeho kartička by bola prázdna</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</source>
+        <translation>
+            <numerusform>na plochu na kreslenie sa zmestí len %n kartička druhu: tento druh a tie za ním by ležali mimo nej</numerusform>
+            <numerusform>na plochu na kreslenie sa zmestia len %n kartičky druhov: tento druh a tie za ním by ležali mimo nej</numerusform>
+            <numerusform>na plochu na kreslenie sa zmestí len %n kartičiek druhov: tento druh a tie za ním by ležali mimo nej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no kinds: no kind card can be placed, game 1 cannot be finished</source>
+        <translation>v súbore nie sú žiadne druhy: nedá sa položiť žiadna kartička druhu, 1. hra sa nedá dokončiť</translation>
+    </message>
+    <message>
+        <source>kind %1 is not in %2: no kind card would be right for this device</source>
+        <translation>druh %1 nie je v súbore %2: pre toto zariadenie by nebola správna žiadna kartička druhu</translation>
+    </message>
+    <message>
+        <source>the connector has no name: its card and the question about it would be blank</source>
+        <translation>konektor nemá názov: jeho kartička aj otázka naň by boli prázdne</translation>
+    </message>
+    <message>
+        <source>the number %1 is written here, but the game numbers the connectors by their order in the file: this is connector %2 (write the connectors in the order of the numbers on %3)</source>
+        <translation>je tu napísané číslo %1, ale hra čísluje konektory podľa poradia v súbore: toto je konektor %2 (napíš konektory v poradí čísel na obrázku %3)</translation>
+    </message>
+    <message>
+        <source>connector %1 is not one of 1 to %2 (%3): the devices of this group cannot be answered right</source>
+        <translation>konektor %1 nie je žiadny z 1 až %2 (%3): zariadenia tejto skupiny sa nedajú zodpovedať správne</translation>
+    </message>
+    <message>
+        <source>an empty line is read as a device with no name: its card would be blank</source>
+        <translation>prázdny riadok sa číta ako zariadenie bez názvu: jeho kartička by bola prázdna</translation>
+    </message>
+    <message>
+        <source>the device has no name: its card would be blank</source>
+        <translation>zariadenie nemá názov: jeho kartička by bola prázdna</translation>
+    </message>
+</context>
+<context>
+    <name>TPrikazovyRiadok</name>
+    <message>
+        <source>Edukačný softvér: two games that teach pupils the parts of a computer.
+It plays the content (text files and PNG pictures) of FOLDER; without it, of the working
+folder when that holds content, otherwise the example content installed with the program.</source>
+        <translation>Edukačný softvér: dve hry, v ktorých sa žiaci učia o častiach počítača.
+Hrá obsah (textové súbory a obrázky PNG) z PRIEČINKA; bez neho z pracovného priečinka,
+ak je v ňom obsah, inak dodaný obsah nainštalovaný s programom.</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>PRIEČINOK</translation>
+    </message>
+    <message>
+        <source>The content folder.</source>
+        <translation>Priečinok s obsahom.</translation>
+    </message>
+    <message>
+        <source>[FOLDER]</source>
+        <translation>[PRIEČINOK]</translation>
+    </message>
+    <message>
+        <source>only one folder can be played at a time</source>
+        <translation>naraz sa dá hrať len jeden priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>TVypisKontroly</name>
+    <message numerus="yes">
+        <source>%n more error(s) not listed</source>
+        <translation>
+            <numerusform>ďalšia %n chyba sa nevypísala</numerusform>
+            <numerusform>ďalšie %n chyby sa nevypísali</numerusform>
+            <numerusform>ďalších %n chýb sa nevypísalo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more warning(s) not listed</source>
+        <translation>
+            <numerusform>ďalšie %n upozornenie sa nevypísalo</numerusform>
+            <numerusform>ďalšie %n upozornenia sa nevypísali</numerusform>
+            <numerusform>ďalších %n upozornení sa nevypísalo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n faults found, the rest of the file is not checked</source>
+        <translation>
+            <numerusform>našla sa %n chyba, zvyšok súboru sa nekontroloval</numerusform>
+            <numerusform>našli sa %n chyby, zvyšok súboru sa nekontroloval</numerusform>
+            <numerusform>našlo sa %n chýb, zvyšok súboru sa nekontroloval</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>error on line %1: %2 (%3)</source>
+        <translation>chyba na riadku %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>error: %1 (%2)</source>
+        <translation>chyba: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>warning on line %1: %2</source>
+        <translation>upozornenie na riadku %1: %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>upozornenie: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3%4, %5.</source>
+        <translation>%1, %2: %3%4, %5.</translation>
+    </message>
+    <message>
+        <source>no errors</source>
+        <translation>žiadna chyba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chýb</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no warnings</source>
+        <translation>žiadne upozornenie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n upozornenie</numerusform>
+            <numerusform>%n upozornenia</numerusform>
+            <numerusform>%n upozornení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program would show an error box when it opens, </source>
+        <translation>program by pri otvorení ukázal chybové okno, </translation>
+    </message>
+    <message>
+        <source>game 1 starts</source>
+        <translation>1. hra sa spustí</translation>
+    </message>
+    <message>
+        <source>game 1 would not start</source>
+        <translation>1. hra by sa nespustila</translation>
+    </message>
+    <message>
+        <source>game 2 starts</source>
+        <translation>2. hra sa spustí</translation>
+    </message>
+    <message>
+        <source>game 2 would not start</source>
+        <translation>2. hra by sa nespustila</translation>
+    </message>
+    <message>
+        <source>Usage: edusoft-check [DIR]
+Checks the content folder DIR (default: the current folder) of Edukacny softver:
+the data files hra.txt, hra1.txt, hra2.txt, hra3.txt and every picture they need,
+read exactly as the games read them. Lists every problem, file by file, one per line:
+  error:   the program would stop there with its error box
+  warning: the games start, but a pupil would meet something odd
+Exit status: 0 when both games start (warnings allowed), 1 when there are errors,
+2 when the command is wrong.
+</source>
+        <translation>Použitie: edusoft-check [PRIEČINOK]
+Skontroluje PRIEČINOK s obsahom Edukačného softvéru (bez neho pracovný priečinok):
+súbory hra.txt, hra1.txt, hra2.txt, hra3.txt a každý obrázok, ktorý potrebujú,
+prečítané presne tak, ako ich čítajú hry. Vypíše všetky problémy po súboroch, jeden na riadok:
+  chyba:        program by sa tu zastavil a ukázal chybové okno
+  upozornenie:  hry sa spustia, ale žiak by narazil na niečo zvláštne
+Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď sú chyby,
+2, keď je zle zadaný príkaz.
+</translation>
+    </message>
+    <message>
+        <source>edusoft-check: unexpected argument &quot;%1&quot;</source>
+        <translation>edusoft-check: nečakaný argument „%1“</translation>
+    </message>
+    <message>
+        <source>edusoft-check: &quot;%1&quot; is not a folder</source>
+        <translation>edusoft-check: „%1“ nie je priečinok</translation>
+    </message>
+    <message>
+        <source>edusoft-check: cannot enter the folder &quot;%1&quot;</source>
+        <translation>edusoft-check: do priečinka „%1“ sa nedá vojsť</translation>
+    </message>
+</context>
+</TS>
