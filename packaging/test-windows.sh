@@ -10,12 +10,14 @@
 #    offscreen platform plugin;
 #  - the .exe files: one file each, needing only Windows' own DLLs, with the
 #    icon and the version information in them;
-#  - edusoft-check.exe on the example content and on broken folders (a file
-#    saved by Notepad with CRLF works, one with a byte-order mark or in
-#    Windows-1250 is refused with a message that says how to save it);
+#  - edusoft-check.exe on the example content, in a console too, and on
+#    broken folders (a file saved by Notepad with CRLF works, one with a
+#    byte-order mark or in Windows-1250 is refused with a message that says
+#    how to save it);
 #  - edusoft.exe from the unzipped zip, driven with the X mouse: the window,
 #    game 1 with a card dragged onto a picture and "Potvrď", game 2; a folder
-#    without logo.png; a content folder whose path holds Slovak letters;
+#    without logo.png; a wrong command line told in a box; a content folder
+#    whose path holds Slovak letters;
 #  - the installer run silently, its shortcuts, files and registry entry, the
 #    installed program started from the Start-menu shortcut, and the
 #    uninstaller, which leaves nothing behind.
@@ -136,10 +138,24 @@ run_check() {
   check_out=$(cd "$2" && wine "$app/edusoft-check.exe" "$1" 2>&1 | tr -d '\r') || check_status=$?
 }
 
+# listed_under FILE PATTERN: the checker lists a line matching PATTERN among
+# the faults of FILE (a heading "FILE:", its faults indented below it).
+listed_under() {
+  awk -v heading="$1:" '$0 == heading { inside = 1; next } /^[^ ]/ { inside = 0 } inside' <<<"$check_out" |
+    grep -q "$2"
+}
+
 run_check . "$app"
 check "edusoft-check.exe: the example content has no errors" test "$check_status" = 0
 check "edusoft-check.exe: both games start on the example content" \
   grep -q '^no errors, .*game 1 starts, game 2 starts\.$' <<<"$check_out"
+
+# In a command prompt the Slovak letters come out whole, whatever the
+# console's code page; `script` gives Wine a terminal to make a console of.
+console_out=$(cd "$app" && LANG=sk_SK.UTF-8 LC_CTYPE=C.UTF-8 script -qec "wine '$app/edusoft-check.exe'" /dev/null |
+  sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r') || true
+check "edusoft-check.exe: in a console the Slovak letters come out whole" \
+  grep -q 'žiadna.*spustí\.$' <<<"$console_out"
 
 # Notepad's files: CRLF line ends work; a byte-order mark and Windows-1250
 # are refused, each with what to do about it.
@@ -159,10 +175,11 @@ run_check 'C:\pokazeny' "$drive_c"
 echo "$check_out" >"$out/check-broken.txt"
 check "edusoft-check.exe: a broken folder ends with status 1 (got $check_status)" test "$check_status" = 1
 check "edusoft-check.exe: a byte-order mark is named, with how to save the file" \
-  grep -q '^error: hra.txt, line 1: .*byte-order mark: save it as UTF-8 without BOM (Invalid input)$' <<<"$check_out"
+  listed_under hra.txt '^  error on line 1: .*byte-order mark: save it as UTF-8 without BOM (Invalid input)$'
 check "edusoft-check.exe: a Windows-1250 file is refused at its line, with how to save it" \
-  grep -q '^error: hra2.txt, line 4: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)$' <<<"$check_out"
-check "edusoft-check.exe: the missing picture is listed" grep -q '^error: pc.png: the picture is not in the content folder' <<<"$check_out"
+  listed_under hra2.txt '^  error on line 4: the text is not UTF-8 (save the file in the UTF-8 encoding) (Invalid input)$'
+check "edusoft-check.exe: the missing picture is listed" \
+  listed_under pc.png '^  error: the picture is not in the content folder'
 check "edusoft-check.exe: neither game would start" grep -q 'game 1 would not start, game 2 would not start\.$' <<<"$check_out"
 
 # ---- edusoft.exe, driven with the X mouse -----------------------------------
@@ -343,6 +360,24 @@ else
   fail "without logo.png the error box appears"
 fi
 stop
+
+# -- a shortcut's target with a folder whose name has a space, left unquoted:
+# two folders, which the program, having no console, tells in a box --
+(cd "$app" && exec wine "$app/edusoft.exe" 'C:\Obsah' '5.A' >>"$out/wine.log" 2>&1) &
+program=$!
+programs+=("$program")
+command_box() { xdotool search --onlyvisible --name '^edusoft$' 2>/dev/null; }
+if id=$(wait_window command_box); then
+  shot dva-priecinky
+  pass "two folders on the command line are told in a box"
+  xdotool windowfocus --sync "$id" key Return 2>/dev/null || xdotool key Return
+  status=0
+  wait "$program" || status=$?
+  check "after OK in that box the program ends with status 1 (got $status)" test "$status" = 1
+else
+  fail "two folders on the command line are told in a box"
+  stop
+fi
 
 # -- a teacher's content folder whose path holds Slovak letters, edited in Notepad --
 teacher=$drive_c/users/Učiteľ/Dokumenty/Obsah

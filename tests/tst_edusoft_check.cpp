@@ -333,9 +333,14 @@ private slots:
         QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << en;
         QTest::newRow("Slovak") << QStringList{"LANG=sk_SK.UTF-8"} << sk;
         QTest::newRow("Czech") << QStringList{"LANG=cs_CZ.UTF-8"} << sk;
-        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << sk;
         QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << en;
         QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << en;
+#ifdef Q_OS_WIN
+        // Windows takes the language from its own settings, which Wine sets
+        // from LANG alone; the languages it lists after German are its own.
+        return;
+#endif
+        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << sk;
         QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=sk_SK.UTF-8", "LC_ALL=en_US.UTF-8"} << en;
         QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=sk_SK.UTF-8"} << sk;
         QTest::newRow("LANGUAGE first") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=sk"} << sk;

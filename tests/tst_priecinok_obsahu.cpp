@@ -104,11 +104,14 @@ private slots:
         if (!volba.Chyba)
             return;
         QCOMPARE(int(volba.Chyba->Druh()), druhChyby);
-        // The fault names the folders tried.
-        const std::vector<std::string> skusane =
-            druhChyby == int(TDruhChyby::PriecinokNenajdeny)
-                ? std::vector<std::string>{p.Cesta(argument).toStdString()}
-                : std::vector<std::string>{p.Cesta("pracovny").toStdString(), p.Cesta("instalovany").toStdString()};
+        // The fault names the folders tried, written as the system writes
+        // paths (C:\Users\... on Windows).
+        const auto nazov = [&p](const QString& priecinok) {
+            return QDir::toNativeSeparators(p.Cesta(priecinok)).toStdString();
+        };
+        const std::vector<std::string> skusane = druhChyby == int(TDruhChyby::PriecinokNenajdeny)
+                                                     ? std::vector<std::string>{nazov(argument)}
+                                                     : std::vector<std::string>{nazov("pracovny"), nazov("instalovany")};
         QVERIFY(volba.Chyba->Hodnoty() == skusane);
     }
 
