@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // Qt's own Slovak translation has none of the texts of the command line's
@@ -51,6 +55,20 @@ public:
 
     [[noreturn]] static void Zle(const QString& text)
     {
+#ifdef Q_OS_WIN
+        // Started from Explorer or a shortcut the program has no console, and
+        // the teacher would see nothing: then the message comes in a box, as
+        // Qt's own about the command line do.
+        STARTUPINFOW start{};
+        start.cb = sizeof start;
+        GetStartupInfoW(&start);
+        if (!GetConsoleWindow() && !(start.dwFlags & STARTF_USESTDHANDLES)) {
+            MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                        reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
+                        MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+            std::exit(EXIT_FAILURE);
+        }
+#endif
         std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + text + u'\n'), stderr);
         std::exit(EXIT_FAILURE);
     }

@@ -20,10 +20,27 @@
 #include <string>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 void Vypis(std::FILE* kam, const QString& text)
 {
+#ifdef Q_OS_WIN
+    // A console shows the letters of UTF-16 text whatever its code page (852
+    // on a Slovak Windows, which garbles UTF-8); a file or a pipe gets UTF-8.
+    const auto konzola = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(kam)));
+    DWORD rezim = 0;
+    if (konzola != INVALID_HANDLE_VALUE && GetConsoleMode(konzola, &rezim)) {
+        std::fflush(kam);
+        WriteConsoleW(konzola, reinterpret_cast<const wchar_t*>(text.utf16()), static_cast<DWORD>(text.size()),
+                      nullptr, nullptr);
+        return;
+    }
+#endif
     const QByteArray utf8 = text.toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), kam);
 }
