@@ -5,9 +5,11 @@
 #pragma once
 
 // The colours of the window and of the test content, so a test can tell by
-// a pixel what lies where.
+// a pixel what lies where, and what tells a sharp picture from an enlarged one.
 
 #include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace farby {
@@ -32,6 +34,20 @@ inline QRgb FarbaObrazka(int cislo)
 inline QString Hex(QRgb farba)
 {
     return QString::number(farba & 0xFFFFFFu, 16).rightJustified(6, '0');
+}
+
+// Blocks of 2 x 2 pixels inside `r` whose pixels are not all alike; a
+// picture blown up to twice its size has none.
+inline int RozneStvorce(const QImage& obraz, QRect r)
+{
+    int roznych = 0;
+    for (int y = r.top() & ~1; y + 1 <= r.bottom(); y += 2)
+        for (int x = r.left() & ~1; x + 1 <= r.right(); x += 2) {
+            const QRgb p = obraz.pixel(x, y);
+            if (obraz.pixel(x + 1, y) != p || obraz.pixel(x, y + 1) != p || obraz.pixel(x + 1, y + 1) != p)
+                ++roznych;
+        }
+    return roznych;
 }
 
 }  // namespace farby

@@ -32,19 +32,6 @@ TObsahPriecinka Obsah()
     return o;
 }
 
-// Blocks of 2 x 2 pixels inside `r` whose pixels are not all alike.
-int RozneStvorce(const QImage& obraz, QRect r)
-{
-    int roznych = 0;
-    for (int y = r.top() & ~1; y + 1 <= r.bottom(); y += 2)
-        for (int x = r.left() & ~1; x + 1 <= r.right(); x += 2) {
-            const QRgb p = obraz.pixel(x, y);
-            if (obraz.pixel(x + 1, y) != p || obraz.pixel(x, y + 1) != p || obraz.pixel(x + 1, y + 1) != p)
-                ++roznych;
-        }
-    return roznych;
-}
-
 }  // namespace
 
 class TstOstrost : public QObject {

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "farby.h"
 #include "platno.h"
 
 #include <QFontMetrics>
@@ -26,20 +27,6 @@ QImage Prehrane(const TCanvas& c, qreal mierka)
     p.scale(mierka, mierka);
     c.Prehraj(p);
     return obraz;
-}
-
-// Blocks of 2 x 2 pixels inside `r` whose pixels are not all alike; a
-// picture blown up to twice its size has none.
-int RozneStvorce(const QImage& obraz, QRect r)
-{
-    int roznych = 0;
-    for (int y = r.top() & ~1; y + 1 <= r.bottom(); y += 2)
-        for (int x = r.left() & ~1; x + 1 <= r.right(); x += 2) {
-            const QRgb p = obraz.pixel(x, y);
-            if (obraz.pixel(x + 1, y) != p || obraz.pixel(x, y + 1) != p || obraz.pixel(x + 1, y + 1) != p)
-                ++roznych;
-        }
-    return roznych;
 }
 
 // The rightmost column of `r` holding a dark pixel, or -1.
@@ -312,7 +299,7 @@ private slots:
 
         const QImage obraz = Prehrane(c, 2);
         const QRect vacsia(2 * bunka.x(), 2 * bunka.y(), 2 * bunka.width(), 2 * bunka.height());
-        const int rozne = RozneStvorce(obraz, vacsia);
+        const int rozne = farby::RozneStvorce(obraz, vacsia);
         QVERIFY2(rozne > 20, qPrintable(QString::number(rozne)));
         // The cells are filled with the brush colour, at twice their size.
         QCOMPARE(obraz.pixel(vacsia.topLeft()), qRgb(0xFF, 0xFF, 0x00));
@@ -328,7 +315,7 @@ private slots:
         QVERIFY2(ciernych > 40, qPrintable(QString::number(ciernych)));
         // The raster blown up has no such detail: the measure tells them apart.
         const QImage zdvojeny = c.Obraz().scaled(1600, 1000);
-        QCOMPARE(RozneStvorce(zdvojeny, vacsia), 0);
+        QCOMPARE(farby::RozneStvorce(zdvojeny, vacsia), 0);
     }
 
     // A name from the content folder is shown as written, also when it
