@@ -48,7 +48,6 @@ inline void ObsahHry1(const TDocasnyObsah& obsah, const std::vector<TZariadenie>
     o.hra = RiadkyHra(zariadenia);
     o.hra1 = druhy;
     o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 RJ-45\n5 PS/2\n6 Audio";
-    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
     ZapisObsah(obsah, o);
 }
 
@@ -66,7 +65,6 @@ inline void ObsahHry2(const TDocasnyObsah& obsah, const std::string& hra3,
                       const std::string& hra2 = "1 USB\n2 HDMI\n3   VGA\n4 RJ-45\n5 PS/2\n6 Audio")
 {
     TObsahPriecinka o;
-    o.hra = "1 1 Myš\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Klávesnica\n5 2 Reproduktory";
     o.hra1 = "1 Vstupné\n2 Výstupné";
     o.hra2 = hra2;
     o.hra3 = hra3;

@@ -58,9 +58,13 @@ private:
 };
 
 // What a whole content folder holds, for the tests that need one: the four
-// data files as given, and the pictures drawn in one colour each.
+// data files, by default a small content both games play, and the pictures
+// drawn in one colour each. A test sets what it is about.
 struct TObsahPriecinka {
-    std::string hra, hra1, hra2, hra3;
+    std::string hra = "1 1 Myš\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Klávesnica\n5 2 Reproduktory";
+    std::string hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
+    std::string hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón";
+    std::string hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
     QSize logo{60, 40};
     QSize pc{800, 500};
     std::function<QRgb(int)> farbaObrazka = farby::FarbaObrazka;

@@ -26,9 +26,6 @@ TObsahPriecinka Obsah()
 {
     TObsahPriecinka o;
     o.hra = "1 1 Tlačiareň\n2 2 Monitor\n3 2 Skener\n4 1 Klávesnica\n5 2 Reproduktory";
-    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
-    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón";
-    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
     return o;
 }
 

@@ -54,9 +54,6 @@ TObsahPriecinka Obsah(QSize logo = QSize(60, 40))
 {
     TObsahPriecinka o;
     o.hra = "1 1 Myš\n2 1 Myš\n3 1 Myš\n4 1 Myš\n5 1 Myš";
-    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie";
-    o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón";
-    o.hra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
     o.logo = logo;
     o.pc = QSize(300, 200);
     o.farbaObrazka = [](int) { return FarbaObrazkov; };
