@@ -283,14 +283,14 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Skus([this] {
-        auto nova = std::make_unique<THzapoj>(*C);
-        Hra2 = std::move(nova);
+        Hra2 = std::make_unique<THzapoj>(*C);
         AktivnaH = Hra2.get();
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
-        for (std::size_t i = 0; i < PocetZariadeni; ++i) {
-            QLineEdit* edit = Edity()[i];
+        const auto edity = Edity();
+        for (std::size_t i = 0; i < edity.size(); ++i) {
+            QLineEdit* edit = edity[i];
             PridajEdit(edit, i, true);
             // A new round starts with empty answers: the last pupil's would
             // be marked against the new cards.
@@ -379,8 +379,9 @@ std::array<QLineEdit*, PocetZariadeni> TForm1::Edity() const
 TOdpovede TForm1::Odpovede() const
 {
     TOdpovede odpovede;
-    for (std::size_t i = 0; i < PocetZariadeni; ++i)
-        odpovede.Texty[i] = Edity()[i]->text().toStdString();
+    const auto edity = Edity();
+    for (std::size_t i = 0; i < edity.size(); ++i)
+        odpovede.Texty[i] = edity[i]->text().toStdString();
     odpovede.VybranaPolozka = RadioGroup1->ItemIndex();
     return odpovede;
 }
