@@ -5,11 +5,13 @@
 // How long the things a pupil waits for take, each beside its floor: the
 // least work that could produce the same result.
 
+#include "cesta.h"
+#include "cesta_qt.h"
 #include "datove_subory.h"
 #include "hvstup.h"
 #include "hzapoj.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
-#include "obrazok.h"
 #include "ovladanie_hry1.h"
 #include "platno.h"
 #include "textovy_subor.h"
@@ -35,20 +37,18 @@
 
 namespace {
 
-// The benchmarks run in the example content folder.
-struct TVPriecinku {
-    explicit TVPriecinku(const QString& cesta) : povodny(QDir::currentPath()) { QDir::setCurrent(cesta); }
-    ~TVPriecinku() { QDir::setCurrent(povodny); }
-    QString povodny;
-};
+// The benchmarks play the example content.
+std::filesystem::path Priklad()
+{
+    return CestaZUtf8(EDUSOFT_DATA_DIR);
+}
 
 // Game 1 in the middle of play: every name card on its picture and a kind
 // card being dragged.
 std::unique_ptr<THvstup> RozohranaHra1(TCanvas& c)
 {
-    TVPriecinku data(EDUSOFT_DATA_DIR);
     Randomize(1);
-    auto hra = std::make_unique<THvstup>(c);
+    auto hra = std::make_unique<THvstup>(c, NacitajHru1(Priklad()));
     hra->SpustiHru();
     for (int i = 0; i < 5; ++i) {
         const auto& karta = *hra->PoleNazvov()[static_cast<std::size_t>(i)];
@@ -188,11 +188,10 @@ BENCHMARK(BM_Describe_Game1);
 
 void BM_Start_Game1(benchmark::State& stav)
 {
-    TVPriecinku data(EDUSOFT_DATA_DIR);
     TCanvas c;
     Randomize(1);
     for (auto _ : stav) {
-        THvstup hra(c);
+        THvstup hra(c, NacitajHru1(Priklad()));
         hra.SpustiHru();
         benchmark::DoNotOptimize(c.Obraz().constBits());
     }
@@ -202,12 +201,12 @@ BENCHMARK(BM_Start_Game1)->Unit(benchmark::kMicrosecond);
 // Decoding the pictures game 1 loads, and nothing else.
 void BM_Start_Game1_Floor(benchmark::State& stav)
 {
-    TVPriecinku data(EDUSOFT_DATA_DIR);
-    std::vector<QString> mena{"ok.png", "zle.png"};
+    const QDir data(QStringLiteral(EDUSOFT_DATA_DIR));
+    std::vector<QString> mena{data.filePath("ok.png"), data.filePath("zle.png")};
     std::set<std::int32_t> cisla;  // each picture is loaded once
-    for (const TZaznamObrazka& z : BezChyb(CitajObrazky()))
+    for (const TZaznamObrazka& z : BezChyb(CitajObrazky(Priklad())))
         if (cisla.insert(z.Cislo).second)
-            mena.push_back(QString::fromStdString(SuborObrazka(z.Cislo)));
+            mena.push_back(data.filePath(QString::fromStdString(SuborObrazka(z.Cislo))));
     for (auto _ : stav)
         for (const QString& meno : mena) {
             QImage obrazok = QImageReader(meno, "png").read();
@@ -218,11 +217,10 @@ BENCHMARK(BM_Start_Game1_Floor)->Unit(benchmark::kMicrosecond);
 
 void BM_Start_Game2(benchmark::State& stav)
 {
-    TVPriecinku data(EDUSOFT_DATA_DIR);
     TCanvas c;
     Randomize(1);
     for (auto _ : stav) {
-        THzapoj hra(c);
+        THzapoj hra(c, NacitajHru2(Priklad()));
         hra.SpustiHru();
         benchmark::DoNotOptimize(c.Obraz().constBits());
     }
@@ -231,10 +229,10 @@ BENCHMARK(BM_Start_Game2)->Unit(benchmark::kMicrosecond);
 
 void BM_Start_Game2_Floor(benchmark::State& stav)
 {
-    TVPriecinku data(EDUSOFT_DATA_DIR);
+    const QDir data(QStringLiteral(EDUSOFT_DATA_DIR));
     for (auto _ : stav)
         for (const char* meno : {"pc.png", "ok.png", "zle.png"}) {
-            QImage obrazok = QImageReader(meno, "png").read();
+            QImage obrazok = QImageReader(data.filePath(meno), "png").read();
             benchmark::DoNotOptimize(obrazok.constBits());
         }
 }
@@ -245,9 +243,8 @@ BENCHMARK(BM_Start_Game2_Floor)->Unit(benchmark::kMicrosecond);
 // once, then closed.
 void BM_Start_Window(benchmark::State& stav)
 {
-    TVPriecinku data(EDUSOFT_DATA_DIR);
     for (auto _ : stav) {
-        TForm1 okno;
+        TForm1 okno(Priklad());
         okno.show();
         okno.repaint();
         QCoreApplication::processEvents();
@@ -267,13 +264,12 @@ int ZariadeniNaNasobok(int nasobok)
 
 class TVelkyZoznam {
 public:
-    static const std::string& Cesta(int nasobok)
+    static const TVelkyZoznam& Velky(int nasobok)
     {
         static std::map<int, TVelkyZoznam> subory;
-        auto it = subory.try_emplace(nasobok, nasobok).first;
-        return it->second.cesta_;
+        return subory.try_emplace(nasobok, nasobok).first->second;
     }
-    explicit TVelkyZoznam(int nasobok) : cesta_(dir_.filePath("hra3.txt").toStdString())
+    explicit TVelkyZoznam(int nasobok) : priecinok_(CestaZTextu(dir_.path())), cesta_(priecinok_ / SuborZariadeni)
     {
         std::ofstream von(cesta_, std::ios::binary);
         const int skupin = SkupinNaNasobok * nasobok;
@@ -285,17 +281,20 @@ public:
                 von << ";\n";
         }
     }
+    const std::filesystem::path& Priecinok() const { return priecinok_; }
+    const std::filesystem::path& Cesta() const { return cesta_; }
 
 private:
     QTemporaryDir dir_;
-    std::string cesta_;
+    std::filesystem::path priecinok_;
+    std::filesystem::path cesta_;
 };
 
 void BM_Reader_Hra3(benchmark::State& stav)
 {
-    const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
+    const std::filesystem::path& priecinok = TVelkyZoznam::Velky(static_cast<int>(stav.range(0))).Priecinok();
     for (auto _ : stav) {
-        TTextovySubor subor(cesta);
+        TTextovySubor subor(priecinok, SuborZariadeni);
         auto zariadenia = BezChyb(CitajZariadenia(subor));
         benchmark::DoNotOptimize(zariadenia);
     }
@@ -305,7 +304,7 @@ BENCHMARK(BM_Reader_Hra3)->Arg(1)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMic
 // The same bytes read in one call.
 void BM_Reader_Hra3_Floor(benchmark::State& stav)
 {
-    const std::string& cesta = TVelkyZoznam::Cesta(static_cast<int>(stav.range(0)));
+    const std::filesystem::path& cesta = TVelkyZoznam::Velky(static_cast<int>(stav.range(0))).Cesta();
     for (auto _ : stav) {
         std::ifstream subor(cesta, std::ios::binary);
         std::string obsah(std::filesystem::file_size(cesta), '\0');

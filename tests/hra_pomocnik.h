@@ -4,18 +4,27 @@
 
 #pragma once
 
-// Shared by the game tests: content folders for both games with pictures of
-// known colours, and the mouse gestures a pupil makes.
+// Shared by the game tests: content for both games with pictures of known
+// colours, in a folder or made in memory, game 1 started on it, and the
+// mouse gestures a pupil makes.
 
-#include "hra.h"
+#include "datove_subory.h"
 #include "farby.h"
+#include "hra.h"
+#include "hvstup.h"
+#include "model_obsahu.h"
+#include "nahodne.h"
 #include "obsah.h"
+#include "obsah_hry.h"
 #include "platno.h"
+#include "textovy_subor.h"
 
 #include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,16 +48,42 @@ inline std::string RiadkyHra(const std::vector<TZariadenie>& zariadenia)
     return text;
 }
 
+inline const std::string TriDruhy = "1 Vstupné\n2 Výstupné\n3 Vstupno-výstupné";
+
 // Game 1: "hra.txt" with one line per device and "hra1.txt" as given; a
 // picture of its own colour for each device; game 2's files as usual.
 inline void ObsahHry1(const TDocasnyObsah& obsah, const std::vector<TZariadenie>& zariadenia,
-                      const std::string& druhy = "1 Vstupné\n2 Výstupné\n3 Vstupno-výstupné")
+                      const std::string& druhy = TriDruhy)
 {
     TObsahPriecinka o;
     o.hra = RiadkyHra(zariadenia);
     o.hra1 = druhy;
     o.hra2 = "1 USB\n2 HDMI\n3 VGA\n4 RJ-45\n5 PS/2\n6 Audio";
     ZapisObsah(obsah, o);
+}
+
+// A picture of one colour, as the loader gives a picture with an alpha channel.
+inline QImage Jednofarebny(int strana, QRgb farba)
+{
+    QImage obraz(strana, strana, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(QColor::fromRgb(farba));
+    return obraz;
+}
+
+// The same content as ObsahHry1 writes, made in memory: no file is written
+// or read. The texts go through the readers, as the files would.
+inline TObsahHry1 ObsahHry1VPamati(const std::vector<TZariadenie>& zariadenia, const std::string& druhy = TriDruhy)
+{
+    TObsahHry1 obsah;
+    TTextovySubor hra = TTextovySubor::ZBajtov(SuborObrazkov, RiadkyHra(zariadenia));
+    obsah.Zariadenia = CitajObrazky(hra);
+    TTextovySubor hra1 = TTextovySubor::ZBajtov(SuborDruhov, druhy);
+    obsah.Druhy = CitajDruhy(hra1);
+    for (const TZariadenie& z : zariadenia)
+        obsah.Obrazky[z.Cislo] = Jednofarebny(StranaObrazka, FarbaObrazka(z.Cislo));
+    obsah.Ok.Obrazok = Jednofarebny(RozmerZnacky, FarbaOk);
+    obsah.Zle.Obrazok = Jednofarebny(RozmerZnacky, FarbaZle);
+    return obsah;
 }
 
 inline std::vector<TZariadenie> SedemZariadeni()
@@ -70,6 +105,22 @@ inline void ObsahHry2(const TDocasnyObsah& obsah, const std::string& hra3,
     o.hra3 = hra3;
     ZapisObsah(obsah, o);
 }
+
+// Game 1 on content made in memory (SedemZariadeni and TriDruhy unless
+// told otherwise), started as the window starts it, with `seed`.
+struct THra1 {
+    explicit THra1(std::uint32_t seed, const std::vector<TZariadenie>& zariadenia = SedemZariadeni(),
+                   const std::string& druhy = TriDruhy)
+        : obsah(ObsahHry1VPamati(zariadenia, druhy)), hra(std::make_unique<THvstup>(c, obsah))
+    {
+        Randomize(seed);
+        hra->SpustiHru();
+    }
+
+    TObsahHry1 obsah;
+    TCanvas c;
+    std::unique_ptr<THvstup> hra;
+};
 
 // Press, move to `doX`, `doY` and release there.
 inline void Potiahni(THra& hra, int zX, int zY, int doX, int doY)

@@ -5,9 +5,10 @@
 #pragma once
 
 // A content folder made for one test: the data files and pictures the test
-// writes, in a temporary folder that is the working directory while the
-// object lives.
+// writes, in a temporary folder. The working folder stays as it is: a test
+// hands the folder to what it tests.
 
+#include "cesta_qt.h"
 #include "farby.h"
 
 #include <QColor>
@@ -17,22 +18,28 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 
 class TDocasnyObsah {
 public:
-    TDocasnyObsah() : povodny_(QDir::currentPath())
+    // `meno`: the content folder's own name within the temporary folder, for
+    // a test about names; without it the temporary folder itself.
+    explicit TDocasnyObsah(const QString& meno = {})
     {
         QVERIFY2(dir_.isValid(), "cannot create a temporary folder");
-        QDir::setCurrent(dir_.path());
+        priecinok_ = meno.isEmpty() ? dir_.path() : dir_.filePath(meno);
+        QVERIFY(QDir().mkpath(priecinok_));
     }
-    ~TDocasnyObsah() { QDir::setCurrent(povodny_); }
     TDocasnyObsah(const TDocasnyObsah&) = delete;
     TDocasnyObsah& operator=(const TDocasnyObsah&) = delete;
 
-    QString Cesta(const QString& meno) const { return dir_.filePath(meno); }
+    // The content folder, as the program takes it.
+    std::filesystem::path Priecinok() const { return CestaZTextu(priecinok_); }
+
+    QString Cesta(const QString& meno) const { return QDir(priecinok_).filePath(meno); }
 
     // Writes the bytes exactly as given.
     void Zapis(const QString& meno, const std::string& obsah) const
@@ -53,8 +60,8 @@ public:
     void Zmaz(const QString& meno) const { QFile::remove(Cesta(meno)); }
 
 private:
-    QString povodny_;
     QTemporaryDir dir_;
+    QString priecinok_;
 };
 
 // What a whole content folder holds, for the tests that need one: the four

@@ -33,6 +33,7 @@ struct TOkno {
     TForm1& Otvor()
     {
         form = std::make_unique<TForm1>(
+            obsah.Priecinok(),
             [this](QWidget*, const QString& sprava) {
                 chyby.spravy << sprava;
                 return chyby.pokracuj;

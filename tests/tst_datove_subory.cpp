@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cesta.h"
 #include "chyba.h"
 #include "datove_subory.h"
 #include "obrazok.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -533,7 +535,7 @@ private slots:
 
     // ---- the files themselves ----------------------------------------------
 
-    // Each loader reads its own file from the working directory.
+    // Each loader reads its own file from the content folder it is given.
     void loadersReadTheirFiles()
     {
         TDocasnyObsah obsah;
@@ -542,11 +544,11 @@ private slots:
         obsah.Zapis("hra2.txt", Bajty(SestKonektorov));
         obsah.Zapis("hra3.txt", Bajty(Skupiny));
 
-        QCOMPARE(Zapisy(BezChyb(CitajObrazky())), PatObrazkovZaznamy);
-        QCOMPARE(Zapisy(BezChyb(CitajDruhy())), (QByteArrayList{"1| Vstupné|1", "2| Výstupné|2"}));
-        QCOMPARE(Zapisy(BezChyb(CitajKonektory())).size(), 6);
-        QCOMPARE(Zapisy(BezChyb(CitajKonektory())).first(), QByteArray("1| USB|1"));
-        QCOMPARE(Zapisy(BezChyb(CitajZariadenia())), SkupinyZaznamy);
+        QCOMPARE(Zapisy(BezChyb(CitajObrazky(obsah.Priecinok()))), PatObrazkovZaznamy);
+        QCOMPARE(Zapisy(BezChyb(CitajDruhy(obsah.Priecinok()))), (QByteArrayList{"1| Vstupné|1", "2| Výstupné|2"}));
+        QCOMPARE(Zapisy(BezChyb(CitajKonektory(obsah.Priecinok()))).size(), 6);
+        QCOMPARE(Zapisy(BezChyb(CitajKonektory(obsah.Priecinok()))).first(), QByteArray("1| USB|1"));
+        QCOMPARE(Zapisy(BezChyb(CitajZariadenia(obsah.Priecinok()))), SkupinyZaznamy);
     }
 
     // A file that cannot be opened is a loader's only fault.
@@ -557,10 +559,10 @@ private slots:
         using TVysledok = std::pair<std::size_t, std::vector<EChyba>>;
         const auto vysledok = [](const auto& nacitane) { return TVysledok(nacitane.Zaznamy.size(), nacitane.Chyby); };
         const QList<std::pair<const char*, std::function<TVysledok()>>> citace{
-            {"hra.txt", [&] { return vysledok(CitajObrazky()); }},
-            {"hra1.txt", [&] { return vysledok(CitajDruhy()); }},
-            {"hra2.txt", [&] { return vysledok(CitajKonektory()); }},
-            {"hra3.txt", [&] { return vysledok(CitajZariadenia()); }},
+            {"hra.txt", [&] { return vysledok(CitajObrazky(obsah.Priecinok())); }},
+            {"hra1.txt", [&] { return vysledok(CitajDruhy(obsah.Priecinok())); }},
+            {"hra2.txt", [&] { return vysledok(CitajKonektory(obsah.Priecinok())); }},
+            {"hra3.txt", [&] { return vysledok(CitajZariadenia(obsah.Priecinok())); }},
         };
         for (const auto& [meno, citaj] : citace) {
             const auto [zaznamov, chyby] = citaj();
@@ -576,19 +578,13 @@ private slots:
     // picture its records name.
     void exampleContentLoads()
     {
-        const QString povodny = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(QStringLiteral(EDUSOFT_DATA_DIR)));
-        struct TNavrat {
-            QString kam;
-            ~TNavrat() { QDir::setCurrent(kam); }
-        } navrat{povodny};
-
+        const std::filesystem::path data = CestaZUtf8(EDUSOFT_DATA_DIR);
         try {
-            const auto obrazky = BezChyb(CitajObrazky());
+            const auto obrazky = BezChyb(CitajObrazky(data));
             for (const auto& z : obrazky)
-                QVERIFY2(NacitajObrazok(SuborObrazka(z.Cislo), SuborObrazkov, z.Riadok).size() == QSize(128, 128),
+                QVERIFY2(NacitajObrazok(data, SuborObrazka(z.Cislo), SuborObrazkov, z.Riadok).size() == QSize(128, 128),
                          qPrintable(QString("%1.png is not 128 x 128").arg(z.Cislo)));
-            const auto druhy = BezChyb(CitajDruhy());
+            const auto druhy = BezChyb(CitajDruhy(data));
             std::set<std::int32_t> cislaDruhov;
             for (const auto& d : druhy)
                 cislaDruhov.insert(d.Cislo);
@@ -596,16 +592,16 @@ private slots:
                 QVERIFY2(cislaDruhov.count(o.Druh) == 1,
                          qPrintable(QString("hra.txt line %1: kind %2 is not in hra1.txt").arg(o.Riadok).arg(o.Druh)));
 
-            QCOMPARE(BezChyb(CitajKonektory()).size(), std::size_t{PocetKonektorov});
-            for (const auto& z : BezChyb(CitajZariadenia()))
+            QCOMPARE(BezChyb(CitajKonektory(data)).size(), std::size_t{PocetKonektorov});
+            for (const auto& z : BezChyb(CitajZariadenia(data)))
                 QVERIFY2(z.Konektor >= 1 && z.Konektor <= static_cast<int>(PocetKonektorov),
                          qPrintable(QString("hra3.txt line %1: connector %2").arg(z.Riadok).arg(z.Konektor)));
 
-            QVERIFY(!NacitajObrazok("logo.png").isNull());
-            const QImage pc = NacitajObrazok("pc.png");
+            QVERIFY(!NacitajObrazok(data, "logo.png").isNull());
+            const QImage pc = NacitajObrazok(data, "pc.png");
             QVERIFY(pc.width() <= 800 && pc.height() <= 500);
-            QVERIFY(!NacitajObrazok("ok.png").isNull());
-            QVERIFY(!NacitajObrazok("zle.png").isNull());
+            QVERIFY(!NacitajObrazok(data, "ok.png").isNull());
+            QVERIFY(!NacitajObrazok(data, "zle.png").isNull());
         } catch (const EChyba& e) {
             QFAIL(e.what());
         }
@@ -617,7 +613,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         obsah.Obrazok("3.png", 128, 128, QColor(0x20, 0x40, 0x80, 0x80));
-        const QImage obraz = NacitajObrazok("3.png", "hra.txt", 3);
+        const QImage obraz = NacitajObrazok(obsah.Priecinok(), "3.png", "hra.txt", 3);
         QCOMPARE(obraz.size(), QSize(128, 128));
         QCOMPARE(obraz.format(), QImage::Format_ARGB32_Premultiplied);
         const QRgb p = qUnpremultiply(obraz.pixel(64, 64));
@@ -630,7 +626,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         obsah.Obrazok("velky.png", MaxRozmerObrazka, 1, Qt::red);
-        QCOMPARE(NacitajObrazok("velky.png").size(), QSize(MaxRozmerObrazka, 1));
+        QCOMPARE(NacitajObrazok(obsah.Priecinok(), "velky.png").size(), QSize(MaxRozmerObrazka, 1));
     }
 
     void pictureErrors_data()
@@ -665,7 +661,7 @@ private slots:
 
         TDocasnyObsah obsah;
         if (druh == "folder") {
-            QVERIFY(QDir().mkdir("x.png"));
+            QVERIFY(QDir().mkdir(obsah.Cesta("x.png")));
         } else if (druh == "text") {
             obsah.Zapis("x.png", "1 1 Myš\n");
         } else if (druh == "empty") {
@@ -695,9 +691,9 @@ private slots:
 
         const EChyba e = Chyba([&] {
             if (sDovodom)
-                NacitajObrazok("x.png", "hra.txt", 4);
+                NacitajObrazok(obsah.Priecinok(), "x.png", "hra.txt", 4);
             else
-                NacitajObrazok("x.png");
+                NacitajObrazok(obsah.Priecinok(), "x.png");
         });
         const QByteArray text(e.what());
         QVERIFY2(e.Sprava() != "no error", "the picture loaded");
@@ -732,7 +728,7 @@ private slots:
     void missingPictureMessage()
     {
         TDocasnyObsah obsah;
-        const EChyba e = Chyba([] { NacitajObrazok("logo.png"); });
+        const EChyba e = Chyba([&] { NacitajObrazok(obsah.Priecinok(), "logo.png"); });
         QVERIFY2(Text(e.what()).startsWith("Unable to open file \"logo.png\"\n"), e.what());
     }
 };

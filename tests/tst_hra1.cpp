@@ -6,6 +6,7 @@
 
 #include "chyba.h"
 #include "hra_pomocnik.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
 #include "platno.h"
 
@@ -31,14 +32,6 @@ int XPalety(int k) { return 150 + 158 * k; }
 constexpr int YPalety = 400;
 constexpr int YPolozenehoNazvu = 248;
 constexpr int YPolozenehoDruhu = 298;
-
-std::unique_ptr<THvstup> Spusti(TCanvas& c, std::uint32_t seed)
-{
-    auto hra = std::make_unique<THvstup>(c);
-    Randomize(seed);
-    hra->SpustiHru();
-    return hra;
-}
 
 void Pocmaraj(TCanvas& c)
 {
@@ -93,7 +86,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry1(obsah, SedemZariadeni());
         TCanvas c;
-        THvstup hra(c);
+        THvstup hra(c, NacitajHru1(obsah.Priecinok()));
         QCOMPARE(hra.Obrazky().size(), std::size_t{7});
         QCOMPARE(hra.Obrazky()[2].Nazov, std::string(" Tlačiareň"));
         QCOMPARE(hra.Obrazky()[2].Druh, 2);
@@ -107,11 +100,10 @@ private slots:
 
     void layoutAfterStart()
     {
-        TDocasnyObsah obsah;
         const auto zariadenia = SedemZariadeni();
-        ObsahHry1(obsah, zariadenia);
-        TCanvas c;
-        auto hra = Spusti(c, 11);
+        THra1 h(11, zariadenia);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
 
         std::map<std::string, int> cisloPodlaMena;
         for (const auto& z : zariadenia)
@@ -177,11 +169,10 @@ private slots:
         QFETCH(std::uint32_t, seed);
         QFETCH(QList<int>, obrazky);
         QFETCH(QStringList, nazvy);
-        TDocasnyObsah obsah;
         const auto zariadenia = SedemZariadeni();
-        ObsahHry1(obsah, zariadenia);
-        TCanvas c;
-        auto hra = Spusti(c, seed);
+        THra1 h(seed, zariadenia);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
 
         for (std::size_t i = 0; i < zariadenia.size(); ++i) {
             const TZariadenie& z = zariadenia[static_cast<std::size_t>(obrazky[static_cast<qsizetype>(i)] - 1)];
@@ -200,16 +191,14 @@ private slots:
     // names of exactly the five pictures in play.
     void everySeedDealsEachCardOnce()
     {
-        TDocasnyObsah obsah;
         const auto zariadenia = SedemZariadeni();
-        ObsahHry1(obsah, zariadenia);
         QStringList vsetky;
         for (const TZariadenie& z : zariadenia)
             vsetky << QString::fromStdString(z.Nazov);
         std::set<QString> prve;
         for (std::uint32_t seed = 0; seed < 100; ++seed) {
-            TCanvas c;
-            auto hra = Spusti(c, seed);
+            THra1 h(seed, zariadenia);
+            auto& hra = h.hra;
             QStringList obrazky, vHre, rad;
             for (const TPicture& p : hra->Obrazky())
                 obrazky << QString::fromStdString(p.Nazov);
@@ -227,10 +216,8 @@ private slots:
 
     void pressPicksUpLastHitNameCard()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         // Card 3 laid over card 1: both are hit, the later one wins.
         hra->PoleNazvov()[3]->X = 200;
         hra->KlinutieMysi(250, 60);
@@ -245,10 +232,8 @@ private slots:
 
     void pressPicksUpCopyOfLastHitPaletteCard()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         hra->PoleDruhov()[2]->X = 200;  // over palette card 0 (150) and 1 (308)
         hra->KlinutieMysi(250, 410);
         QVERIFY(hra->KliknutaKarta());
@@ -272,10 +257,8 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         hra->KlinutieMysi(x, y);
         QVERIFY(!hra->KliknutaKarta());
     }
@@ -283,10 +266,8 @@ private slots:
     // A card in the row or palette is hit on its very edge.
     void edgeOfRowAndPaletteCardPicksItUp()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         hra->KlinutieMysi(XNazvu(2), 60);
         QCOMPARE(hra->KliknutaKarta(), hra->PoleNazvov()[2].get());
         hra->PustiMys(XNazvu(2), 60);
@@ -320,10 +301,8 @@ private slots:
         QFETCH(int, yKarty);
         QFETCH(int, yStlacenia);
         QFETCH(bool, zdvihnuta);
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         // x 300 lies between row cards 1 (168..296) and 2 (326..).
         TKarticka& karta = nazov ? *hra->PoleNazvov()[0] : *hra->PoleDruhov()[0];
         karta.X = 300;
@@ -336,10 +315,8 @@ private slots:
 
     void pressWhileDraggingChangesNothing()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         hra->KlinutieMysi(XNazvu(0) + 1, 51);
         const TKarticka* prva = hra->KliknutaKarta();
         QCOMPARE(prva, hra->PoleNazvov()[0].get());
@@ -359,10 +336,9 @@ private slots:
 
     void pressAndIdleMovesDoNotRedraw()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         Pocmaraj(c);
         hra->TahanieMysi(300, 300);
         QCOMPARE(c.Pixel(XNazvu(0) + 1, 51), Purpurova);
@@ -373,10 +349,9 @@ private slots:
 
     void dragMovesCornerToPointerAndRedraws()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         TKarticka* karta = hra->PoleNazvov()[0].get();
         const QRgb farbaObrazka0 = c.Pixel(XObrazka(0) + 64, 184);
 
@@ -403,10 +378,9 @@ private slots:
 
     void draggedKindCopyIsDrawnOverPictures()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         hra->KlinutieMysi(XPalety(1) + 1, 401);
         hra->TahanieMysi(XObrazka(3) + 10, 150);
         QCOMPARE(c.Pixel(XObrazka(3) + 11, 151), Zlta);
@@ -441,10 +415,9 @@ private slots:
         QFETCH(int, pustY);
         QFETCH(int, obrazok);
         for (bool nazov : {true, false}) {
-            TDocasnyObsah obsah;
-            ObsahHry1(obsah, SedemZariadeni());
-            TCanvas c;
-            auto hra = Spusti(c, 3);
+            THra1 h(3);
+            TCanvas& c = h.c;
+            auto& hra = h.hra;
             if (nazov)
                 hra->KlinutieMysi(XNazvu(1) + 1, 51);
             else
@@ -480,10 +453,9 @@ private slots:
 
     void pressAndReleaseOnNameCardSendsItHome()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         Pocmaraj(c);
         Klikni(*hra, XNazvu(3) + 5, 55);
         QVERIFY(!hra->KliknutaKarta());
@@ -498,10 +470,9 @@ private slots:
 
     void pressAndReleaseOnPaletteLeavesNoCopy()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         hra->KlinutieMysi(XPalety(2) + 1, 401);
         hra->PustiMys(XPalety(2) + 1, 401);
         QVERIFY(!hra->KliknutaKarta());
@@ -513,10 +484,9 @@ private slots:
 
     void paletteHandsOutACopyThatCanBePlacedRepeatedly()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         TKarticka* paleta = hra->PoleDruhov()[1].get();
 
         hra->KlinutieMysi(XPalety(1) + 1, 401);
@@ -548,10 +518,9 @@ private slots:
 
     void takenNameSlotSendsTheNewCardHome()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         PolozNazov(*hra, 0, 1);
         PolozNazov(*hra, 2, 1);
         QCOMPARE(hra->Obrazky()[1].KartickaNazov, hra->PoleNazvov()[0].get());
@@ -566,10 +535,8 @@ private slots:
 
     void takenKindSlotReleasesTheNewCopy()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         PolozDruh(*hra, 0, 1);
         TKarticka* prva = hra->Obrazky()[1].KartickaDruh;
         QVERIFY(prva);
@@ -606,10 +573,9 @@ private slots:
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(bool, zvesena);
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         PolozNazov(*hra, 0, 2);
         PolozDruh(*hra, 1, 2);
         const TPicture& p = hra->Obrazky()[2];
@@ -636,10 +602,8 @@ private slots:
 
     void takeOffReportsWhetherACardWasTakenOff()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         PolozNazov(*hra, 4, 0);
         QVERIFY(!hra->NajdiKliknutuUlozenuKartuAResetni(XObrazka(0), 260));
         QVERIFY(hra->Obrazky()[0].KartickaNazov);
@@ -652,10 +616,8 @@ private slots:
     // The press may be anywhere that picks nothing up; the release decides.
     void releaseAloneTakesPlacedCardOff()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         PolozNazov(*hra, 1, 3);
         hra->KlinutieMysi(790, 490);
         hra->PustiMys(XObrazka(3) + 10, YPolozenehoNazvu + 10);
@@ -666,10 +628,8 @@ private slots:
 
     void placedCardsCannotBePickedUpByPressing()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        auto& hra = h.hra;
         PolozNazov(*hra, 0, 0);
         PolozDruh(*hra, 0, 0);
         hra->KlinutieMysi(XObrazka(0) + 10, YPolozenehoNazvu + 10);
@@ -681,10 +641,9 @@ private slots:
 
     void cardFollowsPointerFarOutsideAndGoesHome()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 3);
+        THra1 h(3);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         hra->KlinutieMysi(XNazvu(2) + 1, 51);
         hra->TahanieMysi(-2000000000, 2000000000);
         QCOMPARE(hra->PoleNazvov()[2]->X, -2000000000);
@@ -718,10 +677,9 @@ private slots:
     {
         QFETCH(int, zleMena);
         QFETCH(int, zleDruhy);
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
 
         std::vector<int> zle;
         for (int i = 0; i < 5; ++i)
@@ -777,10 +735,9 @@ private slots:
     {
         QFETCH(int, bezNazvu);
         QFETCH(int, bezDruhu);
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         for (int i = 0; i < 5; ++i) {
             if (i != bezNazvu)
                 PolozNazov(*hra, i, i);
@@ -794,10 +751,9 @@ private slots:
 
     void confirmBeforeAnythingIsPlacedDrawsNothing()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         const QImage pred = c.Obraz();
         hra->KoniecHry({});
         QCOMPARE(c.Obraz(), pred);
@@ -815,11 +771,10 @@ private slots:
     void sameNameIsRightOnEitherPicture()
     {
         QFETCH(bool, skrizene);
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, {{1, 1, " Klávesnica"}, {2, 1, " Myš"}, {3, 2, " Monitor"}, {4, 3, " Myš"},
+        THra1 h(8, {{1, 1, " Klávesnica"}, {2, 1, " Myš"}, {3, 2, " Monitor"}, {4, 3, " Myš"},
                           {5, 2, " Tlačiareň"}});
-        TCanvas c;
-        auto hra = Spusti(c, 8);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         std::vector<int> obrazkyMysi;
         for (int i = 0; i < 5; ++i)
             if (hra->Obrazky()[static_cast<std::size_t>(i)].Nazov == " Myš")
@@ -850,10 +805,9 @@ private slots:
 
     void marksStayUntilTheNextRelease()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         for (int i = 0; i < 5; ++i) {
             PolozNazov(*hra, IndexMena(*hra, hra->Obrazky()[static_cast<std::size_t>(i)].Nazov), i);
             PolozDruh(*hra, 2, i);
@@ -880,10 +834,8 @@ private slots:
     // request to finish) stands until the scene is redrawn.
     void unfinishedConfirmStandsUntilTheNextRedraw()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        auto& hra = h.hra;
         PolozNazov(*hra, 0, 0);
         QCOMPARE(hra->KoniecHry({}), std::nullopt);
         QVERIFY(hra->Ohodnotene());
@@ -893,10 +845,9 @@ private slots:
 
     void takingOffGivesBackTheKindCardThenTheName()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        TCanvas& c = h.c;
+        auto& hra = h.hra;
         const TKarticka* nazov = hra->PoleNazvov()[3].get();
         PolozNazov(*hra, 3, 1);
         PolozDruh(*hra, 2, 1);
@@ -924,10 +875,8 @@ private slots:
     // sending the card home.
     void protocolStepsFollowTheMouseRules()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        auto& hra = h.hra;
         TKarticka& paleta1 = *hra->PoleDruhov()[1];
         hra->Zdvihni(paleta1);
         const TKarticka* kopia = hra->KliknutaKarta();
@@ -973,10 +922,8 @@ private slots:
     // the palette.
     void describesTheSceneInWords()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        auto& hra = h.hra;
         const auto meno = [&](int j) { return BezOkrajovychMedzier(hra->PoleNazvov()[static_cast<std::size_t>(j)]->Meno); };
         const std::string druhy = "\nDruhy: Vstupné, Výstupné, Vstupno-výstupné.";
         QCOMPARE(hra->Popis(), "Rad názvov: " + meno(0) + ", " + meno(1) + ", " + meno(2) + ", " + meno(3) + ", " +
@@ -1024,10 +971,8 @@ private slots:
     // Nothing may crash before the game has been started.
     void operationsBeforeStartAreHarmless()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
         TCanvas c;
-        THvstup hra(c);
+        THvstup hra(c, ObsahHry1VPamati(SedemZariadeni()));
         hra.KlinutieMysi(15, 55);
         hra.TahanieMysi(60, 130);
         hra.PustiMys(60, 130);
@@ -1041,10 +986,8 @@ private slots:
 
     void startingAgainDropsPlacedCards()
     {
-        TDocasnyObsah obsah;
-        ObsahHry1(obsah, SedemZariadeni());
-        TCanvas c;
-        auto hra = Spusti(c, 21);
+        THra1 h(21);
+        auto& hra = h.hra;
         PolozNazov(*hra, 0, 0);
         PolozDruh(*hra, 0, 0);
         hra->KlinutieMysi(XPalety(1) + 1, 401);
@@ -1096,7 +1039,7 @@ private slots:
             obsah.Zapis("hra.txt", hraTxt.toStdString());
         TCanvas c;
         try {
-            THvstup hra(c);
+            THvstup hra(c, NacitajHru1(obsah.Priecinok()));
             QFAIL("the game was built");
         } catch (const EChyba& e) {
             QVERIFY2(ObsahujeVsetko(e.what(), sprava), e.what());

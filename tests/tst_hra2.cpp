@@ -6,6 +6,7 @@
 
 #include "chyba.h"
 #include "hra_pomocnik.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
 #include "platno.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -38,6 +40,9 @@ const std::string SestCisel = "7\nSedem\n;\n31\nTridsaťjeden\n;\n5\nPäť\n;\n0
 const std::array<std::string, 6> Konektory = {" USB", " HDMI", "   VGA", " RJ-45", " PS/2", " Audio"};
 
 struct TStol {
+    explicit TStol(const TDocasnyObsah& obsah) : priecinok(obsah.Priecinok()) {}
+
+    std::filesystem::path priecinok;
     TCanvas c;
     std::unique_ptr<THzapoj> hra;
     TOdpovede odpovede;  // what the pupil typed and chose
@@ -47,7 +52,7 @@ struct TStol {
     void Spusti(std::uint32_t seed)
     {
         if (!hra)
-            hra = std::make_unique<THzapoj>(c);
+            hra = std::make_unique<THzapoj>(c, NacitajHru2(priecinok));
         Randomize(seed);
         hra->SpustiHru();
         hra->NastavOtazku();
@@ -101,7 +106,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, DvaKonektory);
         TCanvas c;
-        THzapoj hra(c);
+        THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
         for (std::size_t i = 0; i < 6; ++i) {
             QVERIFY(hra.PoleKablov()[i]);
             QCOMPARE(hra.PoleKablov()[i]->Meno, Konektory[i]);
@@ -124,7 +129,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
-        TStol s;
+        TStol s(obsah);
         s.Spusti(4);
         for (int i = 0; i < 6; ++i) {
             const TKarticka& k = *s.hra->PoleNazvov()[static_cast<std::size_t>(i)];
@@ -157,7 +162,7 @@ private slots:
         TCanvas c;
         c.NastavFarbuStetca(Qt::black);
         c.VyplnObdlznik(0, 0, 800, 500);
-        THzapoj hra(c);
+        THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
         Randomize(1);
         hra.SpustiHru();
         QCOMPARE(c.Pixel(299, 199), FarbaPc);
@@ -186,7 +191,7 @@ private slots:
         QFETCH(int, otazka);
         TDocasnyObsah obsah;
         ObsahHry2(obsah, SOpakovanim);
-        TStol s;
+        TStol s(obsah);
         s.Spusti(seed);
         QStringList mena;
         for (std::size_t i = 0; i < 6; ++i)
@@ -203,7 +208,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, SOpakovanim);
         TCanvas c;
-        THzapoj hra(c);
+        THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
         const auto povodne = Karty(hra);
         for (std::uint32_t seed = 0; seed <= 200; ++seed) {
             Randomize(seed);
@@ -221,7 +226,7 @@ private slots:
         ObsahHry2(obsah, SOpakovanim);
         for (std::uint32_t seed = 0; seed <= 50; ++seed) {
             TCanvas c;
-            THzapoj hra(c);
+            THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
             const auto povodne = Karty(hra);
             QVERIFY(!SestRoznych(povodne));
             Randomize(seed);
@@ -239,7 +244,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, "1\nA\nB\nC\n;\n2\nD\nE\nF\nA\nB\n");
         TCanvas c;
-        THzapoj hra(c);
+        THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
         const auto pred = Karty(hra);
         QVERIFY(SestRoznych(pred));
         Randomize(3);
@@ -256,7 +261,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
         std::set<int> otazky;
-        TStol s;
+        TStol s(obsah);
         for (std::uint32_t seed = 0; seed < 60; ++seed) {
             s.Spusti(seed);
             const int o = s.hra->Otazka();
@@ -271,7 +276,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne, "1 A\n2 A\n3 A\n4 A\n5 A\n6 A");
-        TStol s;
+        TStol s(obsah);
         s.Spusti(1);
         QCOMPARE(s.hra->TextOtazky(), std::string("\" A\" m\xC3\xA1 na obr\xC3\xA1zku \xC4\x8D\xC3\xADslo:"));
     }
@@ -295,7 +300,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, DvaKonektory);
         std::set<int> zobrazene;
-        TStol s;
+        TStol s(obsah);
         for (std::uint32_t seed = 0; seed < 120; ++seed) {
             s.Spusti(seed);
             const int p = s.Pozicia("Tlačiareň");
@@ -351,7 +356,7 @@ private slots:
         QFETCH(bool, spravne);
         TDocasnyObsah obsah;
         ObsahHry2(obsah, SestCisel);
-        TStol s;
+        TStol s(obsah);
         s.Spusti(9);
         int p = -1;
         for (std::size_t i = 0; i < 6; ++i) {
@@ -388,7 +393,7 @@ private slots:
         QFETCH(bool, spravne);
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
-        TStol s;
+        TStol s(obsah);
         for (std::uint32_t seed = 0; seed < 30; ++seed) {
             s.Spusti(seed);
             const int o = s.hra->Otazka();
@@ -408,7 +413,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
-        TStol s;
+        TStol s(obsah);
         s.Spusti(17);
         s.Potvrd();
         for (std::size_t i = 0; i < 6; ++i)
@@ -440,7 +445,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
         obsah.Obrazok("ok.png", 10, 10, QColor::fromRgb(FarbaOk));
-        TStol s;
+        TStol s(obsah);
         s.Spusti(17);
         s.Potvrd();
         for (std::size_t i = 0; i < 6; ++i)
@@ -482,7 +487,7 @@ private slots:
         QFETCH(bool, otazka);
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
-        TStol s;
+        TStol s(obsah);
         s.Spusti(5);
         for (std::size_t i = 0; i < 6; ++i) {
             const int typ = s.hra->PoleNazvov()[i]->Typ;
@@ -498,7 +503,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
-        TStol s;
+        TStol s(obsah);
         s.Spusti(9);
         const std::string otazka = "\nOtázka: \"" + Konektory[static_cast<std::size_t>(s.hra->Otazka())] +
                                    "\" má na obrázku číslo:";
@@ -523,7 +528,7 @@ private slots:
         TDocasnyObsah obsah;
         ObsahHry2(obsah, Zakladne);
         TCanvas c;
-        THzapoj hra(c);
+        THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
         Randomize(2);
         hra.SpustiHru();
         hra.KoniecHry({});
@@ -588,7 +593,7 @@ private slots:
             obsah.Zapis("hra3.txt", hra3.toStdString());
         TCanvas c;
         try {
-            THzapoj hra(c);
+            THzapoj hra(c, NacitajHru2(obsah.Priecinok()));
             QFAIL("the game was built");
         } catch (const EChyba& e) {
             for (const QString& cast : sprava)

@@ -28,14 +28,10 @@ int XNazvu(int i) { return 10 + 158 * i; }
 int XPalety(int k) { return 150 + 158 * k; }
 
 // Game 1 started on seven devices and the kinds given, with its controls.
-struct THra1 {
-    explicit THra1(std::uint32_t seed, const std::string& druhy = "1 Vstupné\n2 Výstupné\n3 Vstupno-výstupné")
+struct THra1SOvladanim : THra1 {
+    explicit THra1SOvladanim(std::uint32_t seed, const std::string& druhy = TriDruhy)
+        : THra1(seed, SedemZariadeni(), druhy), ovladanie(std::make_unique<TOvladanieHry1>(*hra, c))
     {
-        ObsahHry1(obsah, SedemZariadeni(), druhy);
-        hra = std::make_unique<THvstup>(c);
-        Randomize(seed);
-        hra->SpustiHru();
-        ovladanie = std::make_unique<TOvladanieHry1>(*hra, c);
     }
 
     // Keys by letter: L, R, U, D left, right, up, down; H Home; E Enter or
@@ -71,9 +67,6 @@ struct THra1 {
     TKarticka* Nazov(int j) const { return hra->PoleNazvov()[static_cast<std::size_t>(j)].get(); }
     const TPicture& Obrazok(int i) const { return hra->Obrazky()[static_cast<std::size_t>(i)]; }
 
-    TDocasnyObsah obsah;
-    TCanvas c;
-    std::unique_ptr<THvstup> hra;
     std::unique_ptr<TOvladanieHry1> ovladanie;
 };
 
@@ -131,7 +124,7 @@ private slots:
 
     void highlightStartsOnTheFirstNamePlace()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         QCOMPARE(h.ovladanie->Zvyraznene(), Miesto('N', 0));
         QVERIFY(h.ovladanie->ZvyraznenieViditelne());
         QCOMPARE(h.ovladanie->Obdlznik(Miesto('N', 0)), QRect(10, 50, 138, 42));
@@ -157,7 +150,7 @@ private slots:
     {
         QFETCH(QString, klavesy);
         QFETCH(QRect, miesto);
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Stlac(klavesy);
         QCOMPARE(h.ovladanie->Obdlznik(h.ovladanie->Zvyraznene()), miesto);
         OverRamcek(h.c, miesto);
@@ -196,7 +189,7 @@ private slots:
         QFETCH(QString, druhy);
         QFETCH(QString, klavesy);
         QFETCH(QString, miesto);
-        THra1 h(21, druhy.toStdString());
+        THra1SOvladanim h(21, druhy.toStdString());
         h.Stlac(klavesy);
         QCOMPARE(Text(h.ovladanie->Zvyraznene()), miesto);
         QVERIFY(h.ovladanie->ZvyraznenieViditelne());
@@ -205,7 +198,7 @@ private slots:
 
     void enterPicksUpANameCardAndPutsItOnAPicture()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         TKarticka* nazov = h.Nazov(2);
         h.Stlac("RRE");
         QCOMPARE(h.ovladanie->Drzana(), nazov);
@@ -238,7 +231,7 @@ private slots:
 
     void spaceAndEnterAreOneKeyAndAPaletteCardGivesACopy()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Stlac("DDR");
         const TKarticka* paleta = h.hra->PoleDruhov()[1].get();
         h.ovladanie->Klaves(EKlaves::Vyber);
@@ -264,7 +257,7 @@ private slots:
     // picture 1.
     void heldCardGoesToPictureOneWhenAllHaveOne()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         for (int i = 0; i < 5; ++i)
             h.Stlac("DDHEEU");
         for (int i = 0; i < 5; ++i)
@@ -281,7 +274,7 @@ private slots:
     // A taken name slot sends the new card home; the first stays.
     void takenSlotSendsTheCardHome()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         TKarticka* prvy = h.Nazov(0);
         TKarticka* druhy = h.Nazov(1);
         h.Stlac("EE");  // the first name onto picture 1
@@ -309,7 +302,7 @@ private slots:
     {
         QFETCH(QString, klavesy);
         QFETCH(QString, odkial);
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.hra->Nakresli();
         const QImage scena = h.c.Obraz().copy();
         h.Stlac(klavesy);
@@ -331,7 +324,7 @@ private slots:
     // Up and Down do nothing while a card is held: it stays over the pictures.
     void upAndDownKeepTheHeldCardOverThePictures()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Stlac("EUD");
         QVERIFY(h.ovladanie->Drzana());
         QCOMPARE(h.ovladanie->Zvyraznene(), Miesto('O', 0));
@@ -343,7 +336,7 @@ private slots:
 
     void enterOnAPictureTakesOffTheKindCardThenTheName()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         TKarticka* nazov = h.Nazov(0);
         h.Stlac("EE");           // name onto picture 1
         h.Stlac("DDEE");         // a kind onto picture 1; the highlight is on it
@@ -364,7 +357,7 @@ private slots:
 
     void enterOnAnEmptyRowPlaceDoesNothing()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Stlac("EEU");
         QCOMPARE(h.ovladanie->Zvyraznene(), Miesto('N', 0));
         h.Stlac("E");
@@ -377,7 +370,7 @@ private slots:
     // that changes the game redraws the scene without them.
     void movingTheHighlightKeepsTheMarks()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         for (int i = 0; i < 5; ++i)
             h.Stlac("EEUR");
         for (int i = 0; i < 5; ++i)
@@ -412,7 +405,7 @@ private slots:
     {
         QFETCH(bool, paleta);
         QFETCH(QPoint, posun);
-        THra1 h(21);
+        THra1SOvladanim h(21);
         TKarticka* karta = paleta ? h.hra->PoleDruhov()[2].get() : h.Nazov(3);
         const QPoint doma(karta->X, karta->Y);
         h.Klik(karta->X + 20, karta->Y + 20, posun);
@@ -455,7 +448,7 @@ private slots:
     void aClickElsewhereOrEscapeClearsTheSelection()
     {
         QFETCH(QPoint, klik);
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Klik(XNazvu(1) + 10, 60);
         QCOMPARE(h.ovladanie->Vybrana(), h.Nazov(1));
         if (klik.x() < 0)
@@ -472,7 +465,7 @@ private slots:
 
     void aClickOnAnotherCardSelectsThatOne()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Klik(XNazvu(1) + 10, 60);
         h.Klik(XPalety(0) + 10, 410);
         QCOMPARE(h.ovladanie->Vybrana(), h.hra->PoleDruhov()[0].get());
@@ -493,7 +486,7 @@ private slots:
     void aLongerMoveIsADragAndSelectsNothing()
     {
         QFETCH(QPoint, posun);
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Klik(XNazvu(1) + 10, 60, posun);
         QVERIFY(!h.ovladanie->Vybrana());
         QCOMPARE(QPoint(h.Nazov(1)->X, h.Nazov(1)->Y), QPoint(XNazvu(1), 50));
@@ -507,7 +500,7 @@ private slots:
 
     void aSelectedCardOnATakenSlotGoesHome()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Tahaj(XNazvu(0) + 5, 55, XObrazka(2) + 5, 125);
         QCOMPARE(h.Obrazok(2).KartickaNazov, h.Nazov(0));
         h.Klik(XNazvu(4) + 10, 60);
@@ -525,9 +518,9 @@ private slots:
         int vyberov = 0;
         int porovnanych = 0;
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            THra1 h(7);
+            THra1SOvladanim h(7);
             TCanvas c;
-            THvstup sam(c);
+            THvstup sam(c, h.obsah);
             Randomize(7);
             sam.SpustiHru();
 
@@ -595,7 +588,7 @@ private slots:
     // and bare moves of the pointer leave it over its picture.
     void aPressSendsTheKeyboardsCardHome()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         TKarticka* nazov = h.Nazov(1);
         h.Stlac("RER");
         QCOMPARE(h.ovladanie->Drzana(), nazov);
@@ -617,7 +610,7 @@ private slots:
     // While a mouse button is down the keys wait: the mouse has the game.
     void keysWaitWhileAMouseButtonIsDown()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.ovladanie->MysDole(XNazvu(0) + 5, 55);
         h.ovladanie->MysPohyb(XObrazka(0) + 5, 125);
         h.Stlac("RDEX");
@@ -637,7 +630,7 @@ private slots:
     // up, since the highlight is on it.
     void aKeyAfterASelectionGoesOnFromTheSelectedCard()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Klik(XPalety(1) + 10, 410);
         h.Stlac("E");
         QVERIFY(!h.ovladanie->Vybrana());
@@ -667,7 +660,7 @@ private slots:
     {
         QFETCH(QString, klavesy);
         QFETCH(QString, zaciatok);
-        THra1 h(21);
+        THra1SOvladanim h(21);
         h.Stlac(klavesy);
         const QString ocakavany =
             QString(zaciatok)
@@ -679,7 +672,7 @@ private slots:
 
     void describesASelectionAndADrag()
     {
-        THra1 h(21);
+        THra1SOvladanim h(21);
         const QString meno = QString::fromStdString(BezOkrajovychMedzier(h.Nazov(2)->Meno));
         h.Klik(XNazvu(2) + 10, 60);
         QVERIFY(QString::fromStdString(h.ovladanie->Popis())

@@ -39,7 +39,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         obsah.Obrazok("12.png", 128, 128, QColor(0x12, 0x34, 0x56));
-        TPicture p(NacitajObrazok(SuborObrazka(12)), " Tlačiareň", 2);
+        TPicture p(NacitajObrazok(obsah.Priecinok(), SuborObrazka(12)), " Tlačiareň", 2);
         QCOMPARE(p.Bmp.size(), QSize(128, 128));
         QCOMPARE(p.Bmp.pixel(5, 5), qRgb(0x12, 0x34, 0x56));
         QCOMPARE(p.Nazov, std::string(" Tlačiareň"));
@@ -55,7 +55,7 @@ private slots:
         TDocasnyObsah obsah;
         obsah.Obrazok("-3.png", 10, 10, QColor(0x77, 0x00, 0x77));
         QCOMPARE(SuborObrazka(-3), std::string("-3.png"));
-        QCOMPARE(NacitajObrazok(SuborObrazka(-3)).pixel(0, 0), qRgb(0x77, 0x00, 0x77));
+        QCOMPARE(NacitajObrazok(obsah.Priecinok(), SuborObrazka(-3)).pixel(0, 0), qRgb(0x77, 0x00, 0x77));
     }
 
     void missingPictureFileIsAnError()
@@ -63,7 +63,7 @@ private slots:
         TDocasnyObsah obsah;
         obsah.Obrazok("3.png", 10, 10, Qt::blue);
         try {
-            NacitajObrazok(SuborObrazka(4));
+            NacitajObrazok(obsah.Priecinok(), SuborObrazka(4));
             QFAIL("a missing 4.png was accepted");
         } catch (const EChyba& e) {
             QVERIFY2(std::string(e.what()).find("4.png") != std::string::npos, e.what());

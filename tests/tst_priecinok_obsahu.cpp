@@ -137,9 +137,10 @@ private slots:
         QCOMPARE(InstalovanyObsah(program), obsah);
     }
 
-    // The folder chosen becomes the working folder; a name that reads as a
-    // command is only a name.
-    void entersTheChosenFolder_data()
+    // The folder chosen is played where it is: the working folder stays as
+    // it was, and a name that reads as a command is only a name. (The
+    // program used to enter the folder; the games now take it.)
+    void choosingLeavesTheWorkingFolder_data()
     {
         QTest::addColumn<QString>("meno");
         QTest::newRow("plain") << "moj obsah";
@@ -148,22 +149,36 @@ private slots:
         QTest::newRow("leading dash") << "-rf";
     }
 
-    void entersTheChosenFolder()
+    void choosingLeavesTheWorkingFolder()
     {
         QFETCH(QString, meno);
         const QString povodny = QDir::currentPath();
         TPriecinky p;
         QVERIFY(QDir(p.dir.path()).mkdir(meno));
         p.Napln(meno, {"hra.txt"});
-        QVERIFY(QDir::setCurrent(p.Cesta("pracovny")));
 
-        const auto chyba = PrejdiDoObsahu(p.Cesta(meno), p.Cesta("instalovany"));
-        const QString teraz = QDir::currentPath();
-        QDir::setCurrent(povodny);
-        QVERIFY(!chyba);
-        QCOMPARE(teraz, QDir(p.Cesta(meno)).canonicalPath());
+        const TVolbaObsahu volba = ZvolObsah(p.Cesta(meno), p.Cesta("instalovany"));
+        QVERIFY(!volba.Chyba);
+        QCOMPARE(volba.Priecinok, p.Cesta(meno));
+        QCOMPARE(QDir::currentPath(), povodny);
         for (const QString& priecinok : {p.dir.path(), p.Cesta("pracovny"), p.Cesta(meno), povodny})
             QVERIFY(!QFile::exists(priecinok + "/vykonane"));
+    }
+
+    // Without a folder named, the working folder as it is now is asked
+    // whether it holds content; it is played where it is.
+    void theWorkingFolderIsAskedAsItIsNow()
+    {
+        const QString povodny = QDir::currentPath();
+        TPriecinky p;
+        p.Napln("pracovny", {"hra.txt"});
+        QVERIFY(QDir::setCurrent(p.Cesta("pracovny")));
+        const TVolbaObsahu volba = ZvolObsah(QString(), p.Cesta("instalovany"));
+        const QString teraz = QDir::currentPath();
+        QDir::setCurrent(povodny);
+        QVERIFY(!volba.Chyba);
+        QCOMPARE(QDir(volba.Priecinok).canonicalPath(), QDir(p.Cesta("pracovny")).canonicalPath());
+        QCOMPARE(teraz, QDir(p.Cesta("pracovny")).canonicalPath());
     }
 
     // Without a folder to play the working folder stays as it was.
@@ -172,11 +187,12 @@ private slots:
         const QString povodny = QDir::currentPath();
         TPriecinky p;
         QVERIFY(QDir::setCurrent(p.Cesta("pracovny")));
-        const auto chyba = PrejdiDoObsahu(QString(), p.Cesta("instalovany"));
+        const TVolbaObsahu volba = ZvolObsah(QString(), p.Cesta("instalovany"));
         const QString teraz = QDir::currentPath();
         QDir::setCurrent(povodny);
-        QVERIFY(chyba);
-        QCOMPARE(chyba->Druh(), TDruhChyby::ObsahNenajdeny);
+        QVERIFY(volba.Chyba);
+        QVERIFY(volba.Priecinok.isEmpty());
+        QCOMPARE(volba.Chyba->Druh(), TDruhChyby::ObsahNenajdeny);
         QCOMPARE(teraz, QDir(p.Cesta("pracovny")).canonicalPath());
     }
 };

@@ -350,7 +350,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         try {
-            TTextovySubor s("hra.txt");
+            TTextovySubor s(obsah.Priecinok(), "hra.txt");
             QFAIL("a missing file opened");
         } catch (const EChyba& e) {
             QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("File not found"));
@@ -365,7 +365,7 @@ private slots:
         TDocasnyObsah obsah;
         obsah.Zapis("hra.txt", "1 1 A\n");
         try {
-            TTextovySubor s("hra.txt/hra1.txt");
+            TTextovySubor s(obsah.Priecinok(), "hra.txt/hra1.txt");
             QFAIL("a path through a file opened");
         } catch (const EChyba& e) {
             QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("File not found"));
@@ -375,9 +375,9 @@ private slots:
     void folderIsRefused()
     {
         TDocasnyObsah obsah;
-        QVERIFY(QDir().mkdir("hra.txt"));
+        QVERIFY(QDir().mkdir(obsah.Cesta("hra.txt")));
         try {
-            TTextovySubor s("hra.txt");
+            TTextovySubor s(obsah.Priecinok(), "hra.txt");
             QFAIL("a folder opened as a data file");
         } catch (const EChyba& e) {
             QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Is a directory"));
@@ -396,9 +396,9 @@ private slots:
         const QByteArray cesta = QFile::encodeName(obsah.Cesta("hra.txt"));
         QCOMPARE(::mkfifo(cesta.constData(), 0600), 0);
 
-        auto vysledok = std::async(std::launch::async, []() -> std::string {
+        auto vysledok = std::async(std::launch::async, [priecinok = obsah.Priecinok()]() -> std::string {
             try {
-                TTextovySubor s("hra.txt");
+                TTextovySubor s(priecinok, "hra.txt");
                 return "opened";
             } catch (const EChyba& e) {
                 return e.what();
@@ -426,7 +426,7 @@ private slots:
             QVERIFY(f.resize(static_cast<qint64>(TTextovySubor::MaxVelkost) + 1));
         }
         try {
-            TTextovySubor s("hra.txt");
+            TTextovySubor s(obsah.Priecinok(), "hra.txt");
             QFAIL("a file over the limit was read");
         } catch (const EChyba& e) {
             QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra.txt"));
@@ -441,7 +441,7 @@ private slots:
         std::string bajty(TTextovySubor::MaxVelkost, ' ');
         bajty.replace(bajty.size() - 3, 3, "\n42");
         obsah.Zapis("hra.txt", bajty);
-        TTextovySubor s("hra.txt");
+        TTextovySubor s(obsah.Priecinok(), "hra.txt");
         QCOMPARE(s.CitajCislo(), 42);
         QCOMPARE(s.Riadok(), 2);
         QVERIFY(s.Eof());
@@ -452,7 +452,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         obsah.Zapis("hra1.txt", "1 a\0b\r\n2 c\rd\x1A" "3 e\n"s);
-        TTextovySubor s("hra1.txt");
+        TTextovySubor s(obsah.Priecinok(), "hra1.txt");
         QCOMPARE(QByteArray(s.Meno().c_str()), QByteArray("hra1.txt"));
         QCOMPARE(s.CitajCislo(), 1);
         QCOMPARE(Text(s.CitajRiadok()), QByteArray(" a\0b", 4));
@@ -467,7 +467,7 @@ private slots:
     {
         TDocasnyObsah obsah;
         obsah.Zapis("hra.txt", "");
-        TTextovySubor s("hra.txt");
+        TTextovySubor s(obsah.Priecinok(), "hra.txt");
         QVERIFY(s.Eof());
         QCOMPARE(s.CitajCislo(), 0);
     }

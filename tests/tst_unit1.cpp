@@ -602,7 +602,7 @@ private slots:
 
         int ukoncene = 0;
         TOdpovedNaBox box(static_cast<QMessageBox::StandardButton>(odpoved));
-        TForm1 f(StandardnyOznamChyby, [&] { ++ukoncene; });
+        TForm1 f(obsah.Priecinok(), StandardnyOznamChyby, [&] { ++ukoncene; });
 
         QVERIFY2(box.videny, "no error box was shown");
         QVERIFY2(box.text.contains("Unable to open file \"logo.png\""), qPrintable(box.text));
@@ -653,7 +653,7 @@ private slots:
 
         PouziJazyk(slovencina ? TJazyk::Slovencina : TJazyk::Anglictina);
         TOdpovedNaBox box(QMessageBox::Ok);
-        TForm1 f(StandardnyOznamChyby, [] {});
+        TForm1 f(obsah.Priecinok(), StandardnyOznamChyby, [] {});
         PouziJazyk(TJazyk::Anglictina);
 
         QVERIFY2(box.videny, "no error box was shown");
@@ -676,13 +676,14 @@ private slots:
     void missingContentIsToldInPlaceOfTheLogo()
     {
         QFETCH(bool, pokracuj);
-        // The working folder holds a logo, but it is not the content played.
+        // The folder given holds a logo, but there is no content to play.
         TDocasnyObsah obsah;
         ZapisObsah(obsah, Obsah());
         const EChyba chyba(TDruhChyby::ObsahNenajdeny, {}, 0, {"/home/ucitel", "/usr/share/edusoft/data"});
         QStringList spravy;
         int ukoncene = 0;
         TForm1 f(
+            obsah.Priecinok(),
             [&](QWidget*, const QString& sprava) {
                 spravy << sprava;
                 return pokracuj;

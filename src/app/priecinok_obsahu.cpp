@@ -4,6 +4,8 @@
 
 #include "priecinok_obsahu.h"
 
+#include "cesta.h"
+#include "cesta_qt.h"
 #include "obsah_hry.h"
 
 #include <QDir>
@@ -46,12 +48,11 @@ TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const 
                                QDir::toNativeSeparators(instalovany).toStdString()})};
 }
 
-std::optional<EChyba> PrejdiDoObsahu(const QString& argument, const QString& instalovany)
+TVolbaObsahu ZvolObsah(const QString& argument, const QString& instalovany)
 {
     TVolbaObsahu volba = VyberObsah(argument, QDir::currentPath(), instalovany);
-    if (volba.Chyba)
-        return std::move(volba.Chyba);
-    if (!QDir::setCurrent(volba.Priecinok))
-        return EChyba(TDruhChyby::PriecinokNedostupny, {}, 0, {QDir::toNativeSeparators(volba.Priecinok).toStdString()});
-    return std::nullopt;
+    if (!volba.Chyba && !PriecinokPristupny(CestaZTextu(volba.Priecinok)))
+        return {QString(), EChyba(TDruhChyby::PriecinokNedostupny, {}, 0,
+                                  {QDir::toNativeSeparators(volba.Priecinok).toStdString()})};
+    return volba;
 }

@@ -34,8 +34,8 @@ struct TVolbaObsahu {
 // `pracovny`: the working folder; `instalovany`: InstalovanyObsah().
 TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const QString& instalovany);
 
-// Chooses the folder and makes it the working folder, where the games read
-// their content. The folder's name and what it holds are only ever read as
-// content: nothing in it is run. The fault when there is no folder to play
-// or it cannot be entered; the working folder then stays as it was.
-std::optional<EChyba> PrejdiDoObsahu(const QString& argument, const QString& instalovany);
+// The folder the program plays, chosen with the working folder as it is
+// now. The folder's name and what it holds are only ever read as content:
+// nothing in it is run, and the working folder stays as it is. No folder,
+// and the fault, when there is none to play or its files cannot be reached.
+TVolbaObsahu ZvolObsah(const QString& argument, const QString& instalovany);

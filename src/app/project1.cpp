@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "cesta_qt.h"
 #include "ikona.h"
 #include "jazyk.h"
 #include "priecinok_obsahu.h"
@@ -30,9 +31,9 @@ int main(int argc, char* argv[])
     QApplication aplikacia(argc, argv);
     PouziJazyk(JazykSystemu());
     QApplication::setWindowIcon(IkonaProgramu());
-    const auto chybaObsahu =
-        PrejdiDoObsahu(PriecinokZPrikazovehoRiadku(), InstalovanyObsah(QCoreApplication::applicationDirPath()));
-    TForm1 Form1(StandardnyOznamChyby, UkonciProgram, chybaObsahu);
+    const TVolbaObsahu obsah =
+        ZvolObsah(PriecinokZPrikazovehoRiadku(), InstalovanyObsah(QCoreApplication::applicationDirPath()));
+    TForm1 Form1(CestaZTextu(obsah.Priecinok), StandardnyOznamChyby, UkonciProgram, obsah.Chyba);
     Form1.show();
     return aplikacia.exec();
 }

@@ -8,8 +8,8 @@
 #include "hvstup.h"
 #include "hzapoj.h"
 #include "image1.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
-#include "obrazok.h"
 #include "obsah_hry.h"
 #include "ovladanie_hry1.h"
 #include "platno.h"
@@ -107,8 +107,10 @@ void UkonciProgram()
     std::exit(EXIT_FAILURE);
 }
 
-TForm1::TForm1(TOznamChyby oznamChyby, std::function<void()> ukonci, std::optional<EChyba> chybaObsahu)
-    : oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)), chybaObsahu_(std::move(chybaObsahu))
+TForm1::TForm1(std::filesystem::path priecinok, TOznamChyby oznamChyby, std::function<void()> ukonci,
+               std::optional<EChyba> chybaObsahu)
+    : priecinok_(std::move(priecinok)), oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)),
+      chybaObsahu_(std::move(chybaObsahu))
 {
     setWindowTitle(QStringLiteral("Edukačný softvér"));
     setMinimumSize(TRozlozenie::NajmensieOkno);
@@ -252,14 +254,17 @@ void TForm1::FormCreate()
     Skus([this] {
         if (chybaObsahu_)
             throw *chybaObsahu_;
-        C->NakresliObrazok(0, 0, NacitajObrazok(ObrazokLogo));
+        const TObrazokObsahu logo = NacitajLogo(priecinok_);
+        if (logo.Chyba)
+            throw *logo.Chyba;
+        C->NakresliObrazok(0, 0, logo.Obrazok);
     });
 }
 
 void TForm1::Button2Click()
 {
     Skus([this] {
-        auto nova = std::make_unique<THvstup>(*C);
+        auto nova = std::make_unique<THvstup>(*C, NacitajHru1(priecinok_));
         Ovladanie1.reset();  // it plays the game being replaced
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
@@ -283,7 +288,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Skus([this] {
-        Hra2 = std::make_unique<THzapoj>(*C);
+        Hra2 = std::make_unique<THzapoj>(*C, NacitajHru2(priecinok_));
         AktivnaH = Hra2.get();
         VymazPlochu();
         Button1->show();

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,10 +43,11 @@ bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // `chybaObsahu`: why there is no content folder to play; told in place of
-    // the title picture, which is not there either.
-    explicit TForm1(TOznamChyby oznamChyby = StandardnyOznamChyby, std::function<void()> ukonci = UkonciProgram,
-                    std::optional<EChyba> chybaObsahu = std::nullopt);
+    // Plays the content folder `priecinok`. `chybaObsahu`: why there is no
+    // content folder to play; told in place of the title picture, which is
+    // not there either.
+    explicit TForm1(std::filesystem::path priecinok, TOznamChyby oznamChyby = StandardnyOznamChyby,
+                    std::function<void()> ukonci = UkonciProgram, std::optional<EChyba> chybaObsahu = std::nullopt);
     ~TForm1() override;
 
     // Controls, bottom to top.
@@ -119,6 +121,7 @@ private:
     void SkryVysledokBezZnaciek();
     void ZmazVysledok();
 
+    std::filesystem::path priecinok_;  // the content played
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
     std::optional<EChyba> chybaObsahu_;

@@ -8,15 +8,17 @@
 // system. Exit status: 0 when both games start (there may be warnings), 1
 // when something would stop the program, 2 when the command itself is wrong.
 
+#include "cesta.h"
+#include "cesta_qt.h"
 #include "jazyk.h"
 #include "kontrola_obsahu.h"
 #include "vypis_kontroly.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,12 +91,13 @@ int main(int argc, char** argv)
         Vypis(stderr, TVypisKontroly::NieJePriecinok(priecinok));
         return 2;
     }
-    if (!QDir::setCurrent(cesta)) {
+    const std::filesystem::path obsah = CestaZTextu(cesta);
+    if (!PriecinokPristupny(obsah)) {
         Vypis(stderr, TVypisKontroly::NedaSaVojst(priecinok));
         return 2;
     }
 
-    const TVysledokKontroly vysledok = SkontrolujObsah();
+    const TVysledokKontroly vysledok = SkontrolujObsah(obsah);
     Vypis(stdout, TVypisKontroly::Vysledok(vysledok));
     return vysledok.PocetChyb() > 0 ? 1 : 0;
 }

@@ -7,7 +7,7 @@
 #include "chyba.h"
 #include "datove_subory.h"
 #include "hvstup.h"
-#include "obrazok.h"
+#include "model_obsahu.h"
 #include "obsah_hry.h"
 #include "platno.h"
 #include "text_chyby.h"
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,27 +25,26 @@
 
 namespace {
 
-// The order in which the program reads its files; problems are listed in it.
-int PoradieSuboru(const std::string& subor)
-{
-    static const char* const poradie[] = {ObrazokLogo, SuborObrazkov,   SuborDruhov,   ObrazokZle,
-                                          ObrazokOk,   ObrazokPc,       SuborKonektorov, SuborZariadeni};
-    for (std::size_t i = 0; i < std::size(poradie); ++i)
-        if (subor == poradie[i])
-            return static_cast<int>(i);
-    return static_cast<int>(std::size(poradie));
-}
-
 bool LenMedzery(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
-// What the checker says of content that loads but would look odd to a pupil.
+// Whether game 1 reads `subor` too: the marks both games show are told once,
+// with game 1.
+bool CitaAjHra1(const std::string& subor)
+{
+    return std::find(std::begin(SuboryHry1), std::end(SuboryHry1), subor) != std::end(SuboryHry1);
+}
+
+// What the checker says of the content as the program loads it: every fault
+// the loaders found, and what would look odd to a pupil.
 class TKontrola {
     Q_DECLARE_TR_FUNCTIONS(TKontrola)
 
 public:
+    explicit TKontrola(const TObsah& obsah) : obsah_(obsah) {}
+
     TVysledokKontroly Spusti()
     {
         Logo();
@@ -60,25 +59,15 @@ public:
     }
 
 private:
-    enum TDotknute { Logo_ = 1, Hra1_ = 2, Hra2_ = 4 };
-
-    void Chyba(const EChyba& e, int dotknute)
+    void Chyba(const EChyba& e)
     {
         vysledok_.Nalezy.push_back({TZavaznost::Chyba, e.Subor(), e.Riadok(), PopisChyby(e), DovodChyby(e)});
-        if (dotknute & Logo_)
-            vysledok_.LogoSaUkaze = false;
-        if (dotknute & Hra1_)
-            vysledok_.Hra1Zacne = false;
-        if (dotknute & Hra2_)
-            vysledok_.Hra2Zacne = false;
     }
 
-    // The faults a loader found in `subor`; it stops reading at the cap.
+    // A loader stops reading a file at the cap of its faults.
     template <typename TZaznam>
-    void Chyby(const char* subor, const TNacitane<TZaznam>& nacitane, int dotknute)
+    void Nedocitany(const char* subor, const TNacitane<TZaznam>& nacitane)
     {
-        for (const EChyba& e : nacitane.Chyby)
-            Chyba(e, dotknute);
         if (nacitane.Chyby.size() >= MaxChybVSubore)
             vysledok_.Nedocitane.emplace_back(subor);
     }
@@ -86,17 +75,6 @@ private:
     void Varovanie(const std::string& subor, int riadok, const QString& text)
     {
         vysledok_.Nalezy.push_back({TZavaznost::Varovanie, subor, riadok, text, QString()});
-    }
-
-    // A picture the window or a game loads by its own name.
-    std::optional<QImage> Obrazok(const std::string& meno, int dotknute)
-    {
-        try {
-            return NacitajObrazok(meno);
-        } catch (const EChyba& e) {
-            Chyba(e, dotknute);
-            return std::nullopt;
-        }
     }
 
     void VacsiAkoPlocha(const char* meno, const QImage& obrazok)
@@ -113,18 +91,28 @@ private:
 
     void Logo()
     {
-        if (const auto logo = Obrazok(ObrazokLogo, Logo_))
-            VacsiAkoPlocha(ObrazokLogo, *logo);
+        if (obsah_.Logo.Chyba) {
+            Chyba(*obsah_.Logo.Chyba);
+            vysledok_.LogoSaUkaze = false;
+        } else {
+            VacsiAkoPlocha(ObrazokLogo, obsah_.Logo.Obrazok);
+        }
     }
 
     void Hra1()
     {
-        const auto zariadenia = CitajObrazky();
-        Chyby(SuborObrazkov, zariadenia, Hra1_);
-        // Each picture is loaded once, however many records name it; a fault
-        // in it is told at the first record that names it.
+        const TObsahHry1& hra = obsah_.Hra1;
+        const std::vector<EChyba> chyby = hra.Chyby();
+        vysledok_.Hra1Zacne = chyby.empty();
+        for (const EChyba& e : chyby)
+            Chyba(e);
+        Nedocitany(SuborObrazkov, hra.Zariadenia);
+        Nedocitany(SuborDruhov, hra.Druhy);
+
+        const auto& zariadenia = hra.Zariadenia.Zaznamy;
+        // A picture is told of at the first record that names it.
         std::set<std::int32_t> videne;
-        for (const TZaznamObrazka& z : zariadenia.Zaznamy) {
+        for (const TZaznamObrazka& z : zariadenia) {
             if (z.RiadokDruhu != z.Riadok)
                 Varovanie(SuborObrazkov, z.Riadok,
                           tr("only the picture number %1 is on this line: the game takes the kind number and the name "
@@ -135,27 +123,21 @@ private:
                 Varovanie(SuborObrazkov, z.Riadok, tr("the device has no name: its name card would be blank"));
             if (!videne.insert(z.Cislo).second)
                 continue;
-            const std::string meno = SuborObrazka(z.Cislo);
-            try {
-                const QImage obrazok = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
-                if (obrazok.width() != StranaObrazka || obrazok.height() != StranaObrazka)
-                    Varovanie(SuborObrazkov, z.Riadok,
-                              tr("the picture \"%1\" is %2 x %3 pixels; the game treats every device picture as "
-                                 "%4 x %4")
-                                  .arg(QString::fromStdString(meno))
-                                  .arg(obrazok.width())
-                                  .arg(obrazok.height())
-                                  .arg(StranaObrazka));
-            } catch (const EChyba& e) {
-                Chyba(e, Hra1_);
-            }
+            const auto obrazok = hra.Obrazky.find(z.Cislo);
+            if (obrazok != hra.Obrazky.end() &&
+                (obrazok->second.width() != StranaObrazka || obrazok->second.height() != StranaObrazka))
+                Varovanie(SuborObrazkov, z.Riadok,
+                          tr("the picture \"%1\" is %2 x %3 pixels; the game treats every device picture as %4 x %4")
+                              .arg(QString::fromStdString(SuborObrazka(z.Cislo)))
+                              .arg(obrazok->second.width())
+                              .arg(obrazok->second.height())
+                              .arg(StranaObrazka));
         }
 
-        const auto druhy = CitajDruhy();
-        Chyby(SuborDruhov, druhy, Hra1_);
+        const auto& druhy = hra.Druhy.Zaznamy;
         std::set<std::int32_t> cisla;
-        for (std::size_t i = 0; i < druhy.Zaznamy.size(); ++i) {
-            const TZaznamMena& druh = druhy.Zaznamy[i];
+        for (std::size_t i = 0; i < druhy.size(); ++i) {
+            const TZaznamMena& druh = druhy[i];
             cisla.insert(druh.Cislo);
             if (LenMedzery(druh.Nazov))
                 Varovanie(SuborDruhov, druh.Riadok, tr("the kind has no name: its kind card would be blank"));
@@ -165,40 +147,45 @@ private:
                              "off its edge",
                              nullptr, static_cast<int>(THvstup::DruhovNaPloche)));
         }
-        if (druhy.Chyby.empty()) {
-            if (druhy.Zaznamy.empty())
+        if (hra.Druhy.Chyby.empty()) {
+            if (druhy.empty())
                 Varovanie(SuborDruhov, 0,
                           tr("the file holds no kinds: no kind card can be placed, game 1 cannot be finished"));
             // A kind number that no kind has can never be answered right.
             else
-                for (const TZaznamObrazka& z : zariadenia.Zaznamy)
+                for (const TZaznamObrazka& z : zariadenia)
                     if (!cisla.count(z.Druh))
                         Varovanie(SuborObrazkov, z.Riadok,
                                   tr("kind %1 is not in %2: no kind card would be right for this device")
                                       .arg(z.Druh)
                                       .arg(QLatin1String(SuborDruhov)));
         }
-
-        Obrazok(ObrazokZle, Hra1_ | Hra2_);
-        Obrazok(ObrazokOk, Hra1_ | Hra2_);
     }
 
     void Hra2()
     {
-        if (const auto pc = Obrazok(ObrazokPc, Hra2_))
-            VacsiAkoPlocha(ObrazokPc, *pc);
+        const TObsahHry2& hra = obsah_.Hra2;
+        const std::vector<EChyba> chyby = hra.Chyby();
+        vysledok_.Hra2Zacne = chyby.empty();
+        for (const EChyba& e : chyby)
+            if (!CitaAjHra1(e.Subor()))
+                Chyba(e);
+        Nedocitany(SuborKonektorov, hra.Konektory);
+        Nedocitany(SuborZariadeni, hra.Zariadenia);
 
-        const auto konektory = CitajKonektory();
-        Chyby(SuborKonektorov, konektory, Hra2_);
-        for (std::size_t i = 0; i < konektory.Zaznamy.size(); ++i) {
-            const TZaznamMena& k = konektory.Zaznamy[i];
+        if (!hra.Pc.Chyba)
+            VacsiAkoPlocha(ObrazokPc, hra.Pc.Obrazok);
+
+        const auto& konektory = hra.Konektory.Zaznamy;
+        for (std::size_t i = 0; i < konektory.size(); ++i) {
+            const TZaznamMena& k = konektory[i];
             if (LenMedzery(k.Nazov))
                 Varovanie(SuborKonektorov, k.Riadok,
                           tr("the connector has no name: its card and the question about it would be blank"));
             // The game numbers the connectors by their place in the file;
             // with a record left out for a fault the places are not known.
             const auto poradie = static_cast<std::int32_t>(i + 1);
-            if (konektory.Chyby.empty() && k.Cislo != poradie)
+            if (hra.Konektory.Chyby.empty() && k.Cislo != poradie)
                 Varovanie(SuborKonektorov, k.Riadok,
                           tr("the number %1 is written here, but the game numbers the connectors by their order in "
                              "the file: this is connector %2 (write the connectors in the order of the numbers on %3)")
@@ -207,12 +194,10 @@ private:
                               .arg(QLatin1String(ObrazokPc)));
         }
 
-        const auto zariadenia = CitajZariadenia();
-        Chyby(SuborZariadeni, zariadenia, Hra2_);
         // A group's number is told once, not for each of its devices; after a
         // number that could not be read the fault is already told.
         std::set<int> skupiny;
-        for (const TZaznamZariadenia& z : zariadenia.Zaznamy) {
+        for (const TZaznamZariadenia& z : hra.Zariadenia.Zaznamy) {
             const auto najviac = static_cast<std::int32_t>(PocetKonektorov);
             if ((z.Konektor < 1 || z.Konektor > najviac) && z.RiadokKonektora > 0 &&
                 skupiny.insert(z.RiadokKonektora).second)
@@ -229,6 +214,7 @@ private:
         }
     }
 
+    const TObsah& obsah_;
     TVysledokKontroly vysledok_;
 };
 
@@ -245,8 +231,9 @@ int TVysledokKontroly::PocetVarovani() const
     return static_cast<int>(Nalezy.size()) - PocetChyb();
 }
 
-TVysledokKontroly SkontrolujObsah()
+TVysledokKontroly SkontrolujObsah(const std::filesystem::path& priecinok)
 {
-    return TKontrola().Spusti();
+    const TObsah obsah = NacitajObsah(priecinok);
+    return TKontrola(obsah).Spusti();
 }
 

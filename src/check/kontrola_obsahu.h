@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct TVysledokKontroly {
     int PocetVarovani() const;
 };
 
-// Checks the content in the working directory: the four data files, every
-// picture they need and the pictures the window and the games load.
-TVysledokKontroly SkontrolujObsah();
+// Checks the content folder `priecinok` as the program loads it: the four
+// data files, every picture they need and the pictures the window and the
+// games load.
+TVysledokKontroly SkontrolujObsah(const std::filesystem::path& priecinok);

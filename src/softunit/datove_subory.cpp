@@ -73,10 +73,11 @@ TNacitane<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t presne, std::
 
 // A loader that opens its file keeps the fault of opening as its only one.
 template <typename TZaznam>
-TNacitane<TZaznam> Otvor(const char* meno, TNacitane<TZaznam> (*citaj)(TTextovySubor&))
+TNacitane<TZaznam> Otvor(const std::filesystem::path& priecinok, const char* meno,
+                         TNacitane<TZaznam> (*citaj)(TTextovySubor&))
 {
     try {
-        TTextovySubor subor(meno);
+        TTextovySubor subor(priecinok, meno);
         return citaj(subor);
     } catch (EChyba& chyba) {
         TNacitane<TZaznam> nacitane;
@@ -157,9 +158,9 @@ TNacitane<TZaznamObrazka> CitajObrazky(TTextovySubor& subor)
     return nacitane;
 }
 
-TNacitane<TZaznamObrazka> CitajObrazky()
+TNacitane<TZaznamObrazka> CitajObrazky(const std::filesystem::path& priecinok)
 {
-    return Otvor(SuborObrazkov, CitajObrazky);
+    return Otvor(priecinok, SuborObrazkov, CitajObrazky);
 }
 
 TNacitane<TZaznamMena> CitajDruhy(TTextovySubor& subor)
@@ -168,9 +169,9 @@ TNacitane<TZaznamMena> CitajDruhy(TTextovySubor& subor)
     return CitajMena(subor, 0, pocet);
 }
 
-TNacitane<TZaznamMena> CitajDruhy()
+TNacitane<TZaznamMena> CitajDruhy(const std::filesystem::path& priecinok)
 {
-    return Otvor(SuborDruhov, CitajDruhy);
+    return Otvor(priecinok, SuborDruhov, CitajDruhy);
 }
 
 TNacitane<TZaznamMena> CitajKonektory(TTextovySubor& subor)
@@ -184,9 +185,9 @@ TNacitane<TZaznamMena> CitajKonektory(TTextovySubor& subor)
     return nacitane;
 }
 
-TNacitane<TZaznamMena> CitajKonektory()
+TNacitane<TZaznamMena> CitajKonektory(const std::filesystem::path& priecinok)
 {
-    return Otvor(SuborKonektorov, CitajKonektory);
+    return Otvor(priecinok, SuborKonektorov, CitajKonektory);
 }
 
 TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
@@ -247,7 +248,7 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
     return nacitane;
 }
 
-TNacitane<TZaznamZariadenia> CitajZariadenia()
+TNacitane<TZaznamZariadenia> CitajZariadenia(const std::filesystem::path& priecinok)
 {
-    return Otvor(SuborZariadeni, CitajZariadenia);
+    return Otvor(priecinok, SuborZariadeni, CitajZariadenia);
 }

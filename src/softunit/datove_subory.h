@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,24 +80,24 @@ std::vector<TZaznam> BezChyb(TNacitane<TZaznam> nacitane)
     return std::move(nacitane.Zaznamy);
 }
 
-// Each loader reads its file from the working directory (a file that cannot
-// be opened is its only fault), or from a file already opened.
+// Each loader reads its file from the content folder `priecinok` (a file
+// that cannot be opened is its only fault), or from a file already opened.
 
 // "hra.txt": the device pictures, at least five.
 TNacitane<TZaznamObrazka> CitajObrazky(TTextovySubor& subor);
-TNacitane<TZaznamObrazka> CitajObrazky();
+TNacitane<TZaznamObrazka> CitajObrazky(const std::filesystem::path& priecinok);
 
 // "hra1.txt": the kinds, in file order.
 TNacitane<TZaznamMena> CitajDruhy(TTextovySubor& subor);
-TNacitane<TZaznamMena> CitajDruhy();
+TNacitane<TZaznamMena> CitajDruhy(const std::filesystem::path& priecinok);
 
 // "hra2.txt": exactly six connectors, in the order of their numbers.
 TNacitane<TZaznamMena> CitajKonektory(TTextovySubor& subor);
-TNacitane<TZaznamMena> CitajKonektory();
+TNacitane<TZaznamMena> CitajKonektory(const std::filesystem::path& priecinok);
 
 // "hra3.txt": the devices with the connector of their group, holding at
 // least six different names.
 TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor);
-TNacitane<TZaznamZariadenia> CitajZariadenia();
+TNacitane<TZaznamZariadenia> CitajZariadenia(const std::filesystem::path& priecinok);
 
 bool JePlatneUtf8(std::string_view text);

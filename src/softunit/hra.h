@@ -49,7 +49,8 @@ public:
     THra(const THra&) = delete;
     THra& operator=(const THra&) = delete;
 
-    // Evaluates the answers and draws the marks. None when there is nothing
+    // "Potvrď": evaluates the answers, then draws their marks, each its own
+    // step of the game (Ohodnot, NakresliZnacky). None when there is nothing
     // to evaluate yet (game 1 with a picture lacking a card draws nothing).
     virtual std::optional<TVysledok> KoniecHry(const TOdpovede& odpovede) = 0;
     virtual void SpustiHru() = 0;                            // shuffle, lay out, draw

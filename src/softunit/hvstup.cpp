@@ -4,56 +4,56 @@
 
 #include "hvstup.h"
 
-#include "datove_subory.h"
+#include "chyba.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
-#include "obrazok.h"
 
-#include <climits>
-#include <map>
 #include <utility>
 
 namespace {
 
-// The pictures of "hra.txt", each file loaded once however many records name
-// it. Pictures are loaded in file order up to the first fault of the file,
-// so the teacher is told of what comes first.
-std::vector<TPicture> NacitajObrazky()
+// The pictures of the devices in file order. A value made in memory has not
+// been read by the loaders: what would stop the game is told as they would.
+std::vector<TPicture> ObrazkyZariadeni(const TObsahHry1& obsah)
 {
-    auto nacitane = CitajObrazky();
-    const int prvaChyba =
-        nacitane.Chyby.empty() || nacitane.Chyby.front().Riadok() == 0 ? INT_MAX : nacitane.Chyby.front().Riadok();
-
+    if (const std::vector<EChyba> chyby = obsah.Chyby(); !chyby.empty())
+        throw chyby.front();
+    const auto& zaznamy = obsah.Zariadenia.Zaznamy;
+    if (zaznamy.size() < PocetObrazkov)
+        throw EChyba(TDruhChyby::MaloObrazkov, SuborObrazkov, 0, {std::to_string(zaznamy.size())},
+                     static_cast<int>(PocetObrazkov));
     std::vector<TPicture> obrazky;
-    std::map<std::int32_t, QImage> nacitaneObrazky;
-    long long pamat = 0;
-    for (TZaznamObrazka& z : nacitane.Zaznamy) {
-        if (z.Riadok >= prvaChyba)
-            break;
-        auto [miesto, novy] = nacitaneObrazky.try_emplace(z.Cislo);
-        if (novy) {
-            const std::string meno = SuborObrazka(z.Cislo);
-            miesto->second = NacitajObrazok(meno, SuborObrazkov, z.Riadok);
-            pamat += miesto->second.sizeInBytes();
-            if (pamat > MaxPametObrazkov)
-                throw EChyba(TDruhChyby::ObrazkyPrilisVelke, SuborObrazkov, z.Riadok,
-                             {meno, std::to_string(MaxPametObrazkov / (1024 * 1024)), std::to_string(StranaObrazka)});
-        }
-        obrazky.emplace_back(miesto->second, std::move(z.Nazov), z.Druh);
+    obrazky.reserve(zaznamy.size());
+    for (const TZaznamObrazka& z : zaznamy) {
+        const auto obrazok = obsah.Obrazky.find(z.Cislo);
+        if (obrazok == obsah.Obrazky.end())
+            throw EChyba(TDruhChyby::ObrazokChyba, SuborObrazkov, z.Riadok, {SuborObrazka(z.Cislo)});
+        obrazky.emplace_back(obrazok->second, z.Nazov, z.Druh);
     }
-    if (!nacitane.Chyby.empty())
-        throw nacitane.Chyby.front();
     return obrazky;
 }
 
 }  // namespace
 
-THvstup::THvstup(TCanvas& C) : THra(C), obrazky_(NacitajObrazky())
+std::optional<TVysledok> THodnotenieHry1::Vysledok() const
+{
+    if (!Obrazky)
+        return std::nullopt;
+    TVysledok vysledok;
+    for (const THodnotenieObrazka& obrazok : *Obrazky) {
+        vysledok.Spravne += (obrazok.Nazov ? 1 : 0) + (obrazok.Druh ? 1 : 0);
+        vysledok.Celkom += 2;
+    }
+    return vysledok;
+}
+
+THvstup::THvstup(TCanvas& C, const TObsahHry1& obsah) : THra(C), obrazky_(ObrazkyZariadeni(obsah))
 {
     poleNazvov_.resize(PocetObrazkov);
-    for (TZaznamMena& druh : BezChyb(CitajDruhy()))
-        poleDruhov_.push_back(std::make_unique<TKartickaDruh>(std::move(druh.Nazov), 0, RiadokPalety, *G, druh.Cislo));
-    Zle = NacitajObrazok(ObrazokZle);
-    Ok = NacitajObrazok(ObrazokOk);
+    for (const TZaznamMena& druh : obsah.Druhy.Zaznamy)
+        poleDruhov_.push_back(std::make_unique<TKartickaDruh>(druh.Nazov, 0, RiadokPalety, *G, druh.Cislo));
+    Zle = obsah.Zle.Obrazok;
+    Ok = obsah.Ok.Obrazok;
 }
 
 void THvstup::SpustiHru()
@@ -70,6 +70,7 @@ void THvstup::Zamiesaj()
     // A second start of the same game must not leave pictures holding cards
     // that are dealt anew below.
     kliknutaKarta_ = nullptr;
+    hodnotenie_ = {};
     for (TPicture& obrazok : obrazky_) {
         obrazok.KartickaNazov = nullptr;
         obrazok.KartickaDruh = nullptr;
@@ -113,6 +114,7 @@ void THvstup::InitKariet()
 void THvstup::Nakresli()
 {
     ohodnotene_ = false;
+    hodnotenie_ = {};
     G->NastavFarbuStetca(Qt::white);
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
@@ -132,23 +134,36 @@ void THvstup::Nakresli()
 
 std::optional<TVysledok> THvstup::KoniecHry(const TOdpovede&)
 {
-    ohodnotene_ = true;
-    if (!VsetkoPolozene())
-        return std::nullopt;
+    const THodnotenieHry1 hodnotenie = Ohodnot();
+    NakresliZnacky(hodnotenie);
+    return hodnotenie.Vysledok();
+}
 
-    TVysledok vysledok;
+THodnotenieHry1 THvstup::Ohodnot() const
+{
+    if (!VsetkoPolozene())
+        return {};
+    std::array<THodnotenieObrazka, PocetObrazkov> obrazky;
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
         const TPicture& obrazok = obrazky_[i];
-        const TKarticka& nazov = *obrazok.KartickaNazov;
-        const TKarticka& druh = *obrazok.KartickaDruh;
-        const bool nazovSpravne = nazov.Meno == obrazok.Nazov;
-        const bool druhSpravne = druh.Typ == obrazok.Druh;
-        Kresli(nazov.X, nazov.Y, nazovSpravne);
-        Kresli(druh.X, druh.Y, druhSpravne);
-        vysledok.Spravne += (nazovSpravne ? 1 : 0) + (druhSpravne ? 1 : 0);
-        vysledok.Celkom += 2;
+        obrazky[i] = {obrazok.KartickaNazov->Meno == obrazok.Nazov, obrazok.KartickaDruh->Typ == obrazok.Druh};
     }
-    return vysledok;
+    return {obrazky};
+}
+
+void THvstup::NakresliZnacky(const THodnotenieHry1& hodnotenie)
+{
+    ohodnotene_ = true;
+    hodnotenie_ = hodnotenie;
+    if (!hodnotenie.Obrazky)
+        return;
+    for (std::size_t i = 0; i < PocetObrazkov; ++i) {
+        const TPicture& obrazok = obrazky_[i];
+        if (const TKarticka* nazov = obrazok.KartickaNazov)
+            Kresli(nazov->X, nazov->Y, (*hodnotenie.Obrazky)[i].Nazov);
+        if (const TKarticka* druh = obrazok.KartickaDruh)
+            Kresli(druh->X, druh->Y, (*hodnotenie.Obrazky)[i].Druh);
+    }
 }
 
 void THvstup::KlinutieMysi(std::int32_t X, std::int32_t Y)
@@ -209,9 +224,10 @@ void THvstup::Poloz()
     bool prijata = false;
     for (std::size_t i = 0; i < PocetObrazkov && !prijata; ++i)
         prijata = obrazky_[i].Vloz(*kliknutaKarta_);
-    if (prijata)
+    if (prijata) {
         kliknutaKarta_ = nullptr;
-    else
+        hodnotenie_ = {};
+    } else
         VratDomov();
 }
 
@@ -262,6 +278,7 @@ bool THvstup::ZvesKartu(std::size_t i)
 // it would not be seen: it is released.
 void THvstup::ZvesDruh(TPicture& obrazok)
 {
+    hodnotenie_ = {};
     TKarticka* karta = std::exchange(obrazok.KartickaDruh, nullptr);
     karta->Reset();
     UvolniKopiu(karta);
@@ -269,6 +286,7 @@ void THvstup::ZvesDruh(TPicture& obrazok)
 
 void THvstup::ZvesNazov(TPicture& obrazok)
 {
+    hodnotenie_ = {};
     std::exchange(obrazok.KartickaNazov, nullptr)->Reset();
 }
 
@@ -294,7 +312,7 @@ bool THvstup::JeVRade(const TKarticka& nazov) const
 std::string THvstup::Popis() const
 {
     // The marks of "Potvrď", while they are on the surface.
-    const bool znacky = ohodnotene_ && VsetkoPolozene();
+    const bool znacky = ohodnotene_ && hodnotenie_.Obrazky;
     const auto spravnost = [znacky](bool spravne) { return !znacky ? "" : spravne ? " (správne)" : " (nesprávne)"; };
 
     std::string rad;
@@ -312,10 +330,9 @@ std::string THvstup::Popis() const
             popis += "bez kartičiek.";
             continue;
         }
-        popis += nazov ? "názov " + BezOkrajovychMedzier(nazov->Meno) + spravnost(nazov->Meno == obrazok.Nazov)
-                       : "bez názvu";
-        popis += druh ? ", druh " + BezOkrajovychMedzier(druh->Meno) + spravnost(druh->Typ == obrazok.Druh)
-                      : ", bez druhu";
+        const THodnotenieObrazka hodnotenie = znacky ? (*hodnotenie_.Obrazky)[i] : THodnotenieObrazka{};
+        popis += nazov ? "názov " + BezOkrajovychMedzier(nazov->Meno) + spravnost(hodnotenie.Nazov) : "bez názvu";
+        popis += druh ? ", druh " + BezOkrajovychMedzier(druh->Meno) + spravnost(hodnotenie.Druh) : ", bez druhu";
         popis += ".";
     }
 

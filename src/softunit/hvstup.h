@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "platno.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,18 +17,46 @@
 #include <string>
 #include <vector>
 
+struct TObsahHry1;
+
+// What "Potvrď" finds on one picture in play.
+struct THodnotenieObrazka {
+    bool Nazov = false;  // the name card on it names its device
+    bool Druh = false;   // the kind card on it is its device's kind
+    bool operator==(const THodnotenieObrazka&) const = default;
+};
+
+// What "Potvrď" finds in game 1: each picture in play, left to right; none
+// while a picture lacks a card.
+struct THodnotenieHry1 {
+    std::optional<std::array<THodnotenieObrazka, PocetObrazkov>> Obrazky;
+
+    // Ten answers, two on each picture; none while a picture lacks a card.
+    std::optional<TVysledok> Vysledok() const;
+    bool operator==(const THodnotenieHry1&) const = default;
+};
+
 // Game 1, "1.hra: Vstup-Vystup": five device pictures in a row, their names
 // shuffled above them and the palette of kinds below; the pupil drags a
 // name and a kind onto every picture.
 class THvstup final : public THra {
 public:
-    // Reads "hra.txt" (loading the picture of every record), "hra1.txt"
-    // and the two marks; throws EChyba on the first fault.
-    explicit THvstup(TCanvas& C);
+    // Made of the content as it is: throws EChyba, the first fault in the
+    // order the game reads its files, when the content has any, and the
+    // same kinds of fault when content made in memory could not be played
+    // (fewer than five devices, a device without its picture).
+    THvstup(TCanvas& C, const TObsahHry1& obsah);
 
-    // Ten marks (a name and a kind on each picture); none, and nothing
-    // drawn, while a picture lacks a card.
+    // Ohodnot, then NakresliZnacky: ten marks (a name and a kind on each
+    // picture); none, and nothing drawn, while a picture lacks a card.
     std::optional<TVysledok> KoniecHry(const TOdpovede& odpovede) override;
+    // The cards on the pictures judged, without drawing anything.
+    THodnotenieHry1 Ohodnot() const;
+    // A mark beside every card on the pictures, right or wrong as
+    // `hodnotenie` says; the surface shows them until the next redraw.
+    void NakresliZnacky(const THodnotenieHry1& hodnotenie);
+    // What the marks on the surface show, while they show.
+    const THodnotenieHry1& Hodnotenie() const { return hodnotenie_; }
     void SpustiHru() override;
     void Nakresli() override;
     void Zamiesaj() override;
@@ -94,4 +123,7 @@ private:
     std::vector<std::unique_ptr<TKarticka>> kopieDruhov_;
     TKarticka* kliknutaKarta_ = nullptr;
     TKarticka* zdroj_ = nullptr;
+    // Forgotten as soon as a card is put on or taken off a picture: it
+    // tells of the cards as they lay.
+    THodnotenieHry1 hodnotenie_;
 };

@@ -4,12 +4,13 @@
 
 #include "hzapoj.h"
 
+#include "chyba.h"
 #include "cisla.h"
-#include "datove_subory.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
-#include "obrazok.h"
 #include "platno.h"
 
+#include <set>
 #include <utility>
 
 namespace {
@@ -33,19 +34,51 @@ const std::array<TMiesto, PocetZariadeni> Miesta{{
 // The mark of the question lies beside the radio group.
 constexpr QPoint ZnackaOtazky(600, 400);
 
+// A value made in memory has not been read by the loaders: what would stop
+// the game is told as they would.
+void OverHratelnost(const TObsahHry2& obsah)
+{
+    if (const std::vector<EChyba> chyby = obsah.Chyby(); !chyby.empty())
+        throw chyby.front();
+    const auto& konektory = obsah.Konektory.Zaznamy;
+    if (konektory.size() != PocetKonektorov)
+        throw EChyba(TDruhChyby::ZlyPocetKonektorov, SuborKonektorov, 0, {std::to_string(konektory.size())},
+                     static_cast<int>(PocetKonektorov));
+    // With fewer different devices than it shows, the game could never pick them.
+    std::set<std::string> rozne;
+    for (const TZaznamZariadenia& z : obsah.Zariadenia.Zaznamy) {
+        rozne.insert(z.Nazov);
+        if (rozne.size() == PocetZariadeni)
+            return;
+    }
+    throw EChyba(TDruhChyby::MaloZariadeni, SuborZariadeni, 0, {std::to_string(rozne.size())},
+                 static_cast<int>(PocetZariadeni));
+}
+
 }  // namespace
 
-THzapoj::THzapoj(TCanvas& C) : THra(C)
+TVysledok THodnotenieHry2::Vysledok() const
 {
-    pc_ = NacitajObrazok(ObrazokPc);
-    const auto konektory = BezChyb(CitajKonektory());
+    TVysledok vysledok;
+    for (const bool spravne : Zariadenia)
+        vysledok.Spravne += spravne ? 1 : 0;
+    vysledok.Spravne += Otazka ? 1 : 0;
+    vysledok.Celkom = static_cast<int>(PocetZariadeni) + 1;
+    return vysledok;
+}
+
+THzapoj::THzapoj(TCanvas& C, const TObsahHry2& obsah) : THra(C)
+{
+    OverHratelnost(obsah);
+    pc_ = obsah.Pc.Obrazok;
+    const auto& konektory = obsah.Konektory.Zaznamy;
     for (std::size_t i = 0; i < poleKablov_.size(); ++i)
         poleKablov_[i] = std::make_unique<TKartickaDruh>(konektory[i].Nazov, 0, 400, *G,
                                                          static_cast<std::int32_t>(i + 1));
-    for (TZaznamZariadenia& z : BezChyb(CitajZariadenia()))
-        poleNazvov_.push_back(std::make_unique<TKartickaNazov>(std::move(z.Nazov), 100, 100, *G, z.Konektor));
-    Zle = NacitajObrazok(ObrazokZle);
-    Ok = NacitajObrazok(ObrazokOk);
+    for (const TZaznamZariadenia& z : obsah.Zariadenia.Zaznamy)
+        poleNazvov_.push_back(std::make_unique<TKartickaNazov>(z.Nazov, 100, 100, *G, z.Konektor));
+    Zle = obsah.Zle.Obrazok;
+    Ok = obsah.Ok.Obrazok;
 }
 
 QPoint THzapoj::MiestoKarty(std::size_t i)
@@ -104,6 +137,7 @@ void THzapoj::NahradOpakujuce()
 void THzapoj::Nakresli()
 {
     ohodnotene_ = false;
+    hodnotenie_ = {};
     G->NastavFarbuStetca(Qt::white);
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
     G->NakresliObrazok(0, 0, pc_);
@@ -125,21 +159,33 @@ std::optional<TVysledok> THzapoj::KoniecHry(const TOdpovede& odpovede)
 {
     // Marks of an earlier "Potvrď" would show through the new ones.
     Nakresli();
-    ohodnotene_ = true;
-    TVysledok vysledok;
+    odpoved_ = odpovede.VybranaPolozka + 1;
+    const THodnotenieHry2 hodnotenie = Ohodnot(odpovede);
+    NakresliZnacky(hodnotenie);
+    return hodnotenie.Vysledok();
+}
+
+THodnotenieHry2 THzapoj::Ohodnot(const TOdpovede& odpovede) const
+{
+    THodnotenieHry2 hodnotenie;
     for (std::size_t i = 0; i < PocetZariadeni; ++i) {
         const TKarticka& karta = *poleNazvov_[i];
         const std::int32_t v = HodnotaEditu(odpovede.Texty[i]);
-        spravneZariadenia_[i] = v == karta.Typ || HladajDalsiTyp(karta.Meno, v);
-        Kresli(karta.X + 50, karta.Y, spravneZariadenia_[i]);
-        vysledok.Spravne += spravneZariadenia_[i] ? 1 : 0;
+        hodnotenie.Zariadenia[i] = v == karta.Typ || HladajDalsiTyp(karta.Meno, v);
     }
-    odpoved_ = odpovede.VybranaPolozka + 1;
-    spravnaOtazka_ = poleKablov_[static_cast<std::size_t>(otazka_)]->Typ == odpoved_;
-    Kresli(ZnackaOtazky.x(), ZnackaOtazky.y(), spravnaOtazka_);
-    vysledok.Spravne += spravnaOtazka_ ? 1 : 0;
-    vysledok.Celkom = static_cast<int>(PocetZariadeni) + 1;
-    return vysledok;
+    hodnotenie.Otazka = poleKablov_[static_cast<std::size_t>(otazka_)]->Typ == odpovede.VybranaPolozka + 1;
+    return hodnotenie;
+}
+
+void THzapoj::NakresliZnacky(const THodnotenieHry2& hodnotenie)
+{
+    ohodnotene_ = true;
+    hodnotenie_ = hodnotenie;
+    for (std::size_t i = 0; i < PocetZariadeni; ++i) {
+        const TKarticka& karta = *poleNazvov_[i];
+        Kresli(karta.X + 50, karta.Y, hodnotenie.Zariadenia[i]);
+    }
+    Kresli(ZnackaOtazky.x(), ZnackaOtazky.y(), hodnotenie.Otazka);
 }
 
 // Pupil-facing words: the program speaks Slovak.
@@ -149,8 +195,8 @@ std::string THzapoj::Popis() const
     std::string popis = "Počítač s konektormi 1 až " + std::to_string(PocetKonektorov) + ".";
     for (std::size_t i = 0; i < PocetZariadeni; ++i)
         popis += "\nZariadenie " + std::to_string(i + 1) + ": " + BezOkrajovychMedzier(poleNazvov_[i]->Meno) +
-                 spravnost(spravneZariadenia_[i]) + ".";
-    popis += "\nOtázka: " + TextOtazky() + spravnost(spravnaOtazka_);
+                 spravnost(hodnotenie_.Zariadenia[i]) + ".";
+    popis += "\nOtázka: " + TextOtazky() + spravnost(hodnotenie_.Otazka);
     return popis;
 }
 

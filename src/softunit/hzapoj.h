@@ -18,6 +18,20 @@
 #include <optional>
 #include <string>
 
+struct TObsahHry2;
+
+// What "Potvrď" finds in game 2.
+struct THodnotenieHry2 {
+    // The connector typed under each shown device card.
+    std::array<bool, PocetZariadeni> Zariadenia{};
+    // The number chosen for the connector the question names.
+    bool Otazka = false;
+
+    // Seven answers: the six devices and the question.
+    TVysledok Vysledok() const;
+    bool operator==(const THodnotenieHry2&) const = default;
+};
+
 // Game 2, "2.hra: Zapájanie zariadení": the computer with six numbered
 // connectors and six different devices; the pupil types the connector of
 // each device into the box under it and answers which number a named
@@ -26,13 +40,24 @@
 // the answers.
 class THzapoj final : public THra {
 public:
-    // Reads "pc.png", "hra2.txt", "hra3.txt" and the two marks; throws
-    // EChyba on the first fault.
-    explicit THzapoj(TCanvas& C);
+    // Made of the content as it is: throws EChyba, the first fault in the
+    // order the game reads its files, when the content has any, and the
+    // same kinds of fault when content made in memory could not be played
+    // (not six connectors, fewer than six different devices).
+    THzapoj(TCanvas& C, const TObsahHry2& obsah);
 
-    // Redraws the scene, so that only the marks of these answers show, and
-    // marks the six devices and the question: seven marks.
+    // Redraws the scene, so that only the marks of these answers show, then
+    // Ohodnot and NakresliZnacky: seven marks.
     std::optional<TVysledok> KoniecHry(const TOdpovede& odpovede) override;
+    // The answers judged against the shown cards and the question, without
+    // drawing anything.
+    THodnotenieHry2 Ohodnot(const TOdpovede& odpovede) const;
+    // A mark beside every shown device and beside the question, right or
+    // wrong as `hodnotenie` says; the surface shows them until the next
+    // redraw.
+    void NakresliZnacky(const THodnotenieHry2& hodnotenie);
+    // What the marks on the surface show, while they show.
+    const THodnotenieHry2& Hodnotenie() const { return hodnotenie_; }
     void SpustiHru() override;
     void Nakresli() override;
     void Zamiesaj() override;
@@ -60,7 +85,5 @@ private:
     QImage pc_;
     std::int32_t otazka_ = 0;
     std::int32_t odpoved_ = 0;
-    // What the last "Potvrď" found, device by device, and the question.
-    std::array<bool, PocetZariadeni> spravneZariadenia_{};
-    bool spravnaOtazka_ = false;
+    THodnotenieHry2 hodnotenie_;
 };

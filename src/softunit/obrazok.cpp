@@ -4,14 +4,17 @@
 
 #include "obrazok.h"
 
+#include "cesta.h"
+#include "cesta_qt.h"
 #include "chyba.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 
-QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor, int odkialRiadok)
+QImage NacitajObrazok(const std::filesystem::path& priecinok, const std::string& meno, const std::string& odkialSubor,
+                      int odkialRiadok)
 {
-    const QString cesta = QString::fromStdString(meno);
+    const QString cesta = TextCesty(SuborVPriecinku(priecinok, meno));
     const QFileInfo info(cesta);
     // Without a record to point at, the file itself is the place to look.
     const std::string subor = odkialSubor.empty() ? meno : odkialSubor;

@@ -6,15 +6,18 @@
 
 #include <QImage>
 
+#include <filesystem>
 #include <string>
 
-// Loads a PNG picture from `meno`, relative to the working directory, ready
-// to be drawn. Throws EChyba: ObrazokChyba when it is missing, a kind with
-// the decoder's reason when it is not a readable PNG, ObrazokPrilisVelky
-// when it is too large.
+// Loads the PNG picture `meno` (UTF-8) of the content folder `priecinok`,
+// ready to be drawn. Throws EChyba: ObrazokChyba when it is missing, a kind
+// with the decoder's reason when it is not a readable PNG,
+// ObrazokPrilisVelky when it is too large. The fault names the picture
+// alone, as the teacher knows it.
 // `odkial` names the record that asked for the picture ("hra.txt", line 4),
 // so the teacher sees why the picture was wanted.
-QImage NacitajObrazok(const std::string& meno, const std::string& odkialSubor = {}, int odkialRiadok = 0);
+QImage NacitajObrazok(const std::filesystem::path& priecinok, const std::string& meno,
+                      const std::string& odkialSubor = {}, int odkialRiadok = 0);
 
 // Pictures larger than this are refused before anything is decoded.
 inline constexpr int MaxRozmerObrazka = 4096;

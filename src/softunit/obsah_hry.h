@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The data files.
 inline constexpr const char* SuborObrazkov = "hra.txt";     // game 1: device pictures
@@ -27,6 +28,33 @@ inline constexpr const char* ObrazokZle = "zle.png";    // mark of a wrong answe
 // Every file of a content folder that the program loads by its own name.
 inline constexpr const char* SuboryObsahu[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni,
                                                ObrazokLogo,   ObrazokPc,   ObrazokOk,       ObrazokZle};
+
+// The files each game reads as it starts, in the order it reads them (the
+// device pictures with the records of "hra.txt" that name them): a start
+// reports the first fault in this order.
+inline constexpr const char* SuboryHry1[] = {SuborObrazkov, SuborDruhov, ObrazokZle, ObrazokOk};
+inline constexpr const char* SuboryHry2[] = {ObrazokPc, SuborKonektorov, SuborZariadeni, ObrazokZle, ObrazokOk};
+
+// Where `subor` stands among the files as the program reads them: the logo
+// as the window opens, then game 1's files, then game 2's, each at its first
+// reading. Files the program does not read by name come last.
+inline int PoradieSuboru(std::string_view subor)
+{
+    if (subor == ObrazokLogo)
+        return 0;
+    int poradie = 1;
+    for (const char* meno : SuboryHry1) {
+        if (subor == meno)
+            return poradie;
+        ++poradie;
+    }
+    for (const char* meno : SuboryHry2) {
+        if (subor == meno)
+            return poradie;
+        ++poradie;
+    }
+    return poradie;
+}
 
 // A device picture of game 1 is named by its number: 12 gives "12.png".
 inline std::string SuborObrazka(std::int32_t cislo)

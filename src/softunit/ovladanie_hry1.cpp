@@ -186,10 +186,10 @@ void TOvladanieHry1::UkazNadObrazkom()
 void TOvladanieHry1::Prekresli(bool zmena)
 {
     const bool znacky = !zmena && hra_.Ohodnotene();
+    const THodnotenieHry1 hodnotenie = hra_.Hodnotenie();
     hra_.Nakresli();
-    // Evaluating the same cards again draws the same marks.
     if (znacky)
-        hra_.KoniecHry({});
+        hra_.NakresliZnacky(hodnotenie);
     NakresliRamcek();
 }
 

@@ -4,6 +4,7 @@
 
 #include "textovy_subor.h"
 
+#include "cesta.h"
 #include "chyba.h"
 #include "cisla.h"
 
@@ -22,10 +23,10 @@ std::string PopisChyby(int cislo)
     return std::generic_category().message(cislo);
 }
 
-std::string NacitajSubor(const std::string& meno)
+// `meno` is what the faults call the file at `cesta`.
+std::string NacitajSubor(const std::filesystem::path& cesta, const std::string& meno)
 {
     namespace fs = std::filesystem;
-    const fs::path cesta(std::u8string(meno.begin(), meno.end()));
 
     // Asked before opening: a named pipe put in place of a data file would
     // hold the program waiting for a writer, a device would never end.
@@ -67,7 +68,10 @@ std::string NacitajSubor(const std::string& meno)
 
 }  // namespace
 
-TTextovySubor::TTextovySubor(std::string meno) : meno_(std::move(meno)), data_(NacitajSubor(meno_)) {}
+TTextovySubor::TTextovySubor(const std::filesystem::path& priecinok, std::string meno)
+    : meno_(std::move(meno)), data_(NacitajSubor(SuborVPriecinku(priecinok, meno_), meno_))
+{
+}
 
 TTextovySubor::TTextovySubor(std::string meno, std::string obsah) : meno_(std::move(meno)), data_(std::move(obsah)) {}
 

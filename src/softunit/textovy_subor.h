@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // A data file opened for reading, with the reading rules the content is
@@ -16,10 +17,11 @@
 // CR LF or a lone CR.
 class TTextovySubor {
 public:
-    // Opens `meno` relative to the working directory. Throws EChyba:
+    // Opens the file `meno` (UTF-8) of the content folder `priecinok`; the
+    // faults name the file alone, as the teacher knows it. Throws EChyba:
     // SuborChyba ("File not found") when it does not exist, another kind
     // when it exists but cannot be read (a folder, no permission, ...).
-    explicit TTextovySubor(std::string meno);
+    TTextovySubor(const std::filesystem::path& priecinok, std::string meno);
 
     // A file whose bytes are already at hand; `meno` is only used in messages.
     static TTextovySubor ZBajtov(std::string meno, std::string obsah);

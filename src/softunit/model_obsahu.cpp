@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "model_obsahu.h"
+
+#include "obrazok.h"
+#include "obsah_hry.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+TObrazokObsahu NacitajObrazokObsahu(const std::filesystem::path& priecinok, const char* meno)
+{
+    try {
+        return {NacitajObrazok(priecinok, meno), std::nullopt};
+    } catch (EChyba& chyba) {
+        return {QImage(), std::move(chyba)};
+    }
+}
+
+// The device pictures the records name, each loaded once however many
+// records name it; a fault is told at the first record naming the picture.
+// Every picture alone is bounded in size, but "hra.txt" may name a thousand
+// large ones: together they may take at most MaxPametObrazkov, and a
+// picture that would take them past it is refused at its record and not
+// kept. The games and the checker both load the pictures here, so they
+// agree on what plays.
+std::map<std::int32_t, QImage> NacitajObrazkyZariadeni(const std::filesystem::path& priecinok,
+                                                       const std::vector<TZaznamObrazka>& zaznamy,
+                                                       std::vector<EChyba>& chyby)
+{
+    std::map<std::int32_t, QImage> obrazky;
+    std::set<std::int32_t> videne;
+    long long pamat = 0;
+    for (const TZaznamObrazka& z : zaznamy) {
+        if (!videne.insert(z.Cislo).second)
+            continue;
+        const std::string meno = SuborObrazka(z.Cislo);
+        try {
+            QImage obrazok = NacitajObrazok(priecinok, meno, SuborObrazkov, z.Riadok);
+            if (pamat + obrazok.sizeInBytes() > MaxPametObrazkov)
+                throw EChyba(TDruhChyby::ObrazkyPrilisVelke, SuborObrazkov, z.Riadok,
+                             {meno, std::to_string(MaxPametObrazkov / (1024 * 1024)), std::to_string(StranaObrazka)});
+            pamat += obrazok.sizeInBytes();
+            obrazky.emplace(z.Cislo, std::move(obrazok));
+        } catch (EChyba& chyba) {
+            chyby.push_back(std::move(chyba));
+        }
+    }
+    return obrazky;
+}
+
+// The faults in the order a game meets them: file by file in the order it
+// reads `subory`, by line within a file. A fault of a whole file (line 0) is
+// found once the file has been read through, so it comes after the file's
+// lines; faults of one line stay in the order they were found.
+template <std::size_t N>
+std::vector<EChyba> VPoradiCitania(std::vector<EChyba> chyby, const char* const (&subory)[N])
+{
+    const auto poradie = [&subory](const EChyba& e) {
+        const auto subor = std::find_if(std::begin(subory), std::end(subory),
+                                        [&e](const char* meno) { return e.Subor() == meno; });
+        return std::pair(subor - std::begin(subory), e.Riadok() == 0 ? INT_MAX : e.Riadok());
+    };
+    std::stable_sort(chyby.begin(), chyby.end(),
+                     [&poradie](const EChyba& a, const EChyba& b) { return poradie(a) < poradie(b); });
+    return chyby;
+}
+
+void Pridaj(std::vector<EChyba>& chyby, const std::vector<EChyba>& dalsie)
+{
+    chyby.insert(chyby.end(), dalsie.begin(), dalsie.end());
+}
+
+void Pridaj(std::vector<EChyba>& chyby, const TObrazokObsahu& obrazok)
+{
+    if (obrazok.Chyba)
+        chyby.push_back(*obrazok.Chyba);
+}
+
+// Game 2 without the marks, which NacitajObsah shares with game 1.
+TObsahHry2 NacitajHru2BezZnaciek(const std::filesystem::path& priecinok)
+{
+    TObsahHry2 obsah;
+    obsah.Pc = NacitajObrazokObsahu(priecinok, ObrazokPc);
+    obsah.Konektory = CitajKonektory(priecinok);
+    obsah.Zariadenia = CitajZariadenia(priecinok);
+    return obsah;
+}
+
+}  // namespace
+
+std::vector<EChyba> TObsahHry1::Chyby() const
+{
+    std::vector<EChyba> chyby;
+    // A picture's fault is at the line of its record: it takes its place among the faults of "hra.txt".
+    Pridaj(chyby, Zariadenia.Chyby);
+    Pridaj(chyby, ChybyObrazkov);
+    Pridaj(chyby, Druhy.Chyby);
+    Pridaj(chyby, Zle);
+    Pridaj(chyby, Ok);
+    return VPoradiCitania(std::move(chyby), SuboryHry1);
+}
+
+std::vector<EChyba> TObsahHry2::Chyby() const
+{
+    std::vector<EChyba> chyby;
+    Pridaj(chyby, Pc);
+    Pridaj(chyby, Konektory.Chyby);
+    Pridaj(chyby, Zariadenia.Chyby);
+    Pridaj(chyby, Zle);
+    Pridaj(chyby, Ok);
+    return VPoradiCitania(std::move(chyby), SuboryHry2);
+}
+
+TObrazokObsahu NacitajLogo(const std::filesystem::path& priecinok)
+{
+    return NacitajObrazokObsahu(priecinok, ObrazokLogo);
+}
+
+TObsahHry1 NacitajHru1(const std::filesystem::path& priecinok)
+{
+    TObsahHry1 obsah;
+    obsah.Zariadenia = CitajObrazky(priecinok);
+    obsah.Obrazky = NacitajObrazkyZariadeni(priecinok, obsah.Zariadenia.Zaznamy, obsah.ChybyObrazkov);
+    obsah.Druhy = CitajDruhy(priecinok);
+    obsah.Zle = NacitajObrazokObsahu(priecinok, ObrazokZle);
+    obsah.Ok = NacitajObrazokObsahu(priecinok, ObrazokOk);
+    return obsah;
+}
+
+TObsahHry2 NacitajHru2(const std::filesystem::path& priecinok)
+{
+    TObsahHry2 obsah = NacitajHru2BezZnaciek(priecinok);
+    obsah.Zle = NacitajObrazokObsahu(priecinok, ObrazokZle);
+    obsah.Ok = NacitajObrazokObsahu(priecinok, ObrazokOk);
+    return obsah;
+}
+
+TObsah NacitajObsah(const std::filesystem::path& priecinok)
+{
+    TObsah obsah;
+    obsah.Logo = NacitajLogo(priecinok);
+    obsah.Hra1 = NacitajHru1(priecinok);
+    obsah.Hra2 = NacitajHru2BezZnaciek(priecinok);
+    obsah.Hra2.Zle = obsah.Hra1.Zle;
+    obsah.Hra2.Ok = obsah.Hra1.Ok;
+    return obsah;
+}
