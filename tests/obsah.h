@@ -64,6 +64,34 @@ private:
     QString priecinok_;
 };
 
+// The working folder is `priecinok` while the object lives: a test's own
+// doing, to show that what the program loads meanwhile does not come from
+// there.
+class TPracovnyPriecinok {
+public:
+    explicit TPracovnyPriecinok(const QString& priecinok) : povodny_(QDir::currentPath())
+    {
+        QVERIFY(QDir::setCurrent(priecinok));
+    }
+    ~TPracovnyPriecinok() { QDir::setCurrent(povodny_); }
+    TPracovnyPriecinok(const TPracovnyPriecinok&) = delete;
+    TPracovnyPriecinok& operator=(const TPracovnyPriecinok&) = delete;
+
+private:
+    QString povodny_;
+};
+
+// Content no game plays, with a logo of another colour: what the program
+// would meet if it read the working folder instead of the folder given.
+inline void ZapisNavnadu(const TDocasnyObsah& obsah)
+{
+    obsah.Zapis("hra.txt", "1 1 Návnada\n");
+    obsah.Zapis("hra1.txt", "x\n");
+    obsah.Zapis("hra2.txt", "1 Návnada\n");
+    obsah.Zapis("hra3.txt", "1\nNávnada\n");
+    obsah.Obrazok("logo.png", 10, 10, Qt::black);
+}
+
 // What a whole content folder holds, for the tests that need one: the four
 // data files, by default a small content both games play, and the pictures
 // drawn in one colour each. A test sets what it is about.

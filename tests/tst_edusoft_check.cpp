@@ -8,6 +8,13 @@
 
 #include "pokazeny_obsah.h"
 
+#include "chyba.h"
+#include "hvstup.h"
+#include "model_obsahu.h"
+#include "obrazok.h"
+#include "platno.h"
+#include "text_chyby.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -207,6 +214,42 @@ private slots:
         QCOMPARE(suhrn.contains("game 1 would not start"), hra1);
         QCOMPARE(suhrn.contains("game 2 would not start"), hra2);
         QVERIFY2(BezHlaseni(beh), qPrintable(beh.chyby));
+    }
+
+    // Pictures each within the size limit may together take more memory
+    // than game 1 allows: nine pictures of 4096 x 4096 take 576 MiB. The
+    // checker refuses the one past the budget at its line, in the words the
+    // game refuses the content with, and says game 1 would not start.
+    void checkerAndGameAgreeOnThePictureBudget()
+    {
+        TDocasnyObsah obsah;
+        ZapisDobryObsah(obsah);
+        const int obrazkov = static_cast<int>(MaxPametObrazkov / (4ll * MaxRozmerObrazka * MaxRozmerObrazka)) + 1;
+        QCOMPARE(obrazkov, 9);
+        const QByteArray velky = CiernyPng(MaxRozmerObrazka);
+        QByteArray hra;
+        for (int i = 1; i <= obrazkov; ++i) {
+            obsah.Zapis(QString("%1.png").arg(i), Bajty(velky));
+            hra += QByteArray::number(i) + " 1 Myš\n";
+        }
+        obsah.Zapis("hra.txt", Bajty(hra));
+
+        QString hra1;
+        try {
+            TCanvas c;
+            THvstup zaciata(c, NacitajHru1(obsah.Priecinok()));
+            QFAIL("game 1 started on pictures past its budget");
+        } catch (const EChyba& e) {
+            hra1 = TextChyby(e);
+        }
+        QCOMPARE(hra1, QString("Image too large\nhra.txt, line 9: the picture \"9.png\" named on this line would take "
+                               "the pictures in memory past 512 MiB (too many large pictures; a device picture should "
+                               "be 128 x 128)"));
+
+        const TBeh beh = Spusti({obsah.Cesta(".")});
+        QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
+        QCOMPARE(Chyby(beh), QStringList{RiadokKontroly(hra1.section('\n', 0, 0), hra1.section('\n', 1))});
+        QCOMPARE(beh.riadky.last(), QString("1 error, 8 warnings: game 1 would not start, game 2 starts."));
     }
 
     // Several faults in one folder, in several files, listed in one run in
@@ -585,5 +628,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEdusoftCheck)
+QTEST_MAIN(TstEdusoftCheck)
 #include "tst_edusoft_check.moc"

@@ -721,6 +721,64 @@ private slots:
         }
     }
 
+    // Evaluating judges each picture's cards and draws nothing; drawing the
+    // marks of that evaluation gives the very surface "Potvrď" gives. Two
+    // games dealt and played alike: one confirmed, one taken step by step.
+    void evaluationDrawsNothingAndTheMarksAreDrawnApart()
+    {
+        THra1 potvrdena(21);
+        THra1 poKrokoch(21);
+        for (THra1* h : {&potvrdena, &poKrokoch}) {
+            THvstup& hra = *h->hra;
+            // Pictures 0 and 1 get each other's names; picture 3 a wrong kind.
+            for (int i = 0; i < 5; ++i) {
+                const int odkial = i < 2 ? 1 - i : i;
+                PolozNazov(hra, IndexMena(hra, hra.Obrazky()[static_cast<std::size_t>(odkial)].Nazov), i);
+                const int spravny = IndexDruhu(hra, hra.Obrazky()[static_cast<std::size_t>(i)].Druh);
+                PolozDruh(hra, i == 3 ? (spravny + 1) % 3 : spravny, i);
+            }
+        }
+        THvstup& hra = *poKrokoch.hra;
+        const QImage pred = poKrokoch.c.Obraz().copy();
+
+        const THodnotenieHry1 hodnotenie = hra.Ohodnot();
+        QCOMPARE(poKrokoch.c.Obraz(), pred);
+        QVERIFY(!hra.Ohodnotene());
+        QVERIFY(hodnotenie.Obrazky);
+        const std::array<THodnotenieObrazka, 5> ocakavane{
+            {{false, true}, {false, true}, {true, true}, {true, false}, {true, true}}};
+        QVERIFY(*hodnotenie.Obrazky == ocakavane);
+        QCOMPARE(hodnotenie.Vysledok(), (std::optional<TVysledok>{{7, 10}}));
+
+        QCOMPARE(potvrdena.hra->KoniecHry({}), hodnotenie.Vysledok());
+        hra.NakresliZnacky(hodnotenie);
+        QVERIFY(hra.Ohodnotene());
+        QVERIFY(hra.Hodnotenie() == hodnotenie);
+        QCOMPARE(poKrokoch.c.Obraz(), potvrdena.c.Obraz());
+        QCOMPARE(hra.Popis(), potvrdena.hra->Popis());
+        QCOMPARE(StredZnacky(poKrokoch.c, XObrazka(0) + 50, YPolozenehoNazvu), FarbaZle);
+        QCOMPARE(StredZnacky(poKrokoch.c, XObrazka(3) + 50, YPolozenehoDruhu), FarbaZle);
+        QCOMPARE(StredZnacky(poKrokoch.c, XObrazka(3) + 50, YPolozenehoNazvu), FarbaOk);
+
+        // A card taken off: the evaluation of the cards as they lay is gone.
+        QVERIFY(hra.ZvesKartu(4));
+        QVERIFY(!hra.Hodnotenie().Obrazky);
+    }
+
+    // While a picture lacks a card there is nothing to judge.
+    void evaluationOfAnUnfinishedGameIsEmpty()
+    {
+        THra1 h(21);
+        PolozNazov(*h.hra, 0, 0);
+        const QImage pred = h.c.Obraz().copy();
+        const THodnotenieHry1 hodnotenie = h.hra->Ohodnot();
+        QVERIFY(!hodnotenie.Obrazky);
+        QCOMPARE(hodnotenie.Vysledok(), std::nullopt);
+        h.hra->NakresliZnacky(hodnotenie);
+        QCOMPARE(h.c.Obraz(), pred);
+        QVERIFY(h.hra->Ohodnotene());
+    }
+
     void confirmDrawsNothingUnlessEverythingIsPlaced_data()
     {
         QTest::addColumn<int>("bezNazvu");  // picture left without a name card, or -1

@@ -497,6 +497,46 @@ private slots:
         QCOMPARE(s.hra->KoniecHry(s.odpovede), (TVysledok{spravnychZariadeni + (otazka ? 1 : 0), 7}));
     }
 
+    // Evaluating judges each answer and draws nothing; drawing the marks of
+    // that evaluation, after a redraw, gives the very surface "Potvrď"
+    // gives. Two tables dealt alike: one confirmed, one taken step by step.
+    void evaluationDrawsNothingAndTheMarksAreDrawnApart()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        TStol potvrdeny(obsah);
+        TStol poKrokoch(obsah);
+        for (TStol* s : {&potvrdeny, &poKrokoch}) {
+            s->Spusti(5);
+            for (std::size_t i = 0; i < 6; ++i) {
+                const int typ = s->hra->PoleNazvov()[i]->Typ;
+                s->odpovede.Texty[i] = std::to_string(i % 3 == 1 ? typ + 10 : typ);
+            }
+            s->odpovede.VybranaPolozka = s->hra->Otazka();
+        }
+        const QImage pred = poKrokoch.c.Obraz().copy();
+
+        const THodnotenieHry2 hodnotenie = poKrokoch.hra->Ohodnot(poKrokoch.odpovede);
+        QCOMPARE(poKrokoch.c.Obraz(), pred);
+        QVERIFY(!poKrokoch.hra->Ohodnotene());
+        QCOMPARE(hodnotenie.Zariadenia, (std::array<bool, 6>{true, false, true, true, false, true}));
+        QVERIFY(hodnotenie.Otazka);
+        QCOMPARE(hodnotenie.Vysledok(), (TVysledok{5, 7}));
+
+        const auto vysledok = potvrdeny.hra->KoniecHry(potvrdeny.odpovede);
+        QCOMPARE(vysledok, hodnotenie.Vysledok());
+        poKrokoch.hra->Nakresli();
+        poKrokoch.hra->NakresliZnacky(hodnotenie);
+        QVERIFY(poKrokoch.hra->Ohodnotene());
+        QCOMPARE(poKrokoch.hra->Hodnotenie(), hodnotenie);
+        QCOMPARE(potvrdeny.hra->Hodnotenie(), hodnotenie);
+        QCOMPARE(poKrokoch.c.Obraz(), potvrdeny.c.Obraz());
+        QCOMPARE(poKrokoch.hra->Popis(), potvrdeny.hra->Popis());
+        QCOMPARE(poKrokoch.ZnackaZariadenia(1), FarbaZle);
+        QCOMPARE(poKrokoch.ZnackaZariadenia(2), FarbaOk);
+        QCOMPARE(poKrokoch.ZnackaOtazky(), FarbaOk);
+    }
+
     // What a screen reader reads: the six devices in their order and the
     // question; after "Potvrď", whether each answer is right.
     void describesDevicesAndQuestionInWords()

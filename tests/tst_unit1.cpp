@@ -701,6 +701,40 @@ private slots:
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
     }
 
+    // The window plays the folder it is given, named in Slovak with blanks,
+    // whatever the working folder holds, and leaves the working folder as
+    // it was: opening, both games and "Potvrď".
+    void playsTheFolderGivenNotTheWorkingFolder()
+    {
+        TDocasnyObsah obsah(QStringLiteral("Učiteľ – moje hry"));
+        ZapisObsah(obsah, Obsah());
+        TDocasnyObsah navnada;
+        ZapisNavnadu(navnada);
+        TPracovnyPriecinok pracovny(navnada.Cesta("."));
+        const QString predtym = QDir::currentPath();
+
+        QStringList spravy;
+        TForm1 f(
+            obsah.Priecinok(),
+            [&](QWidget*, const QString& sprava) {
+                spravy << sprava;
+                return true;
+            },
+            [] {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(Bod(f, 5, 5), FarbaLoga);
+        f.Button2Click();
+        QVERIFY(f.Hra1 && f.AktivnaH == f.Hra1.get());
+        QCOMPARE(f.Hra1->Obrazky().size(), std::size_t{5});
+        f.Button1Click();
+        f.Button3Click();
+        QVERIFY(f.Hra2 && f.AktivnaH == f.Hra2.get());
+        f.Button1Click();
+        QCOMPARE(spravy, QStringList());
+        QCOMPARE(QDir::currentPath(), predtym);
+    }
+
     // ----- starting games and the mouse -----
 
     void mouseChangesNothingBeforeAGame()
