@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(hra.PoleDruhov().size(), std::size_t{3});
         QCOMPARE(hra.PoleDruhov()[1]->Meno, std::string(" Výstupné"));
         QCOMPARE(hra.PoleDruhov()[1]->Typ, 2);
-        QCOMPARE(hra.PoleDruhov()[1]->Cosi(), std::string_view("druh"));
+        QCOMPARE(hra.PoleDruhov()[1]->Cosi(), EKarta::Druh);
         QVERIFY(!hra.KliknutaKarta());
     }
 
@@ -126,7 +126,7 @@ private slots:
             QCOMPARE(c.Pixel(p.X + 127, p.Y + 127), FarbaObrazka(cisloPodlaMena.at(p.Nazov)));
 
             const TKarticka& k = *hra->PoleNazvov()[static_cast<std::size_t>(i)];
-            QCOMPARE(k.Cosi(), std::string_view("nazov"));
+            QCOMPARE(k.Cosi(), EKarta::Nazov);
             QCOMPARE(k.Typ, 0);
             QCOMPARE(k.X, XNazvu(i));
             QCOMPARE(k.Y, YNazvu);
@@ -525,7 +525,7 @@ private slots:
         QVERIFY(prva != paleta);
         QCOMPARE(prva->Meno, paleta->Meno);
         QCOMPARE(prva->Typ, paleta->Typ);
-        QCOMPARE(prva->Cosi(), std::string_view("druh"));
+        QCOMPARE(prva->Cosi(), EKarta::Druh);
         QCOMPARE(prva->PovX, XPalety(1));
         QCOMPARE(prva->PovY, YPalety);
         hra->TahanieMysi(XObrazka(3) + 1, 121);

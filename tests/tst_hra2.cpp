@@ -114,7 +114,7 @@ private slots:
         for (std::size_t i = 0; i < ocakavane.size(); ++i) {
             QCOMPARE(hra.PoleNazvov()[i]->Meno, ocakavane[i].first);
             QCOMPARE(hra.PoleNazvov()[i]->Typ, ocakavane[i].second);
-            QCOMPARE(hra.PoleNazvov()[i]->Cosi(), std::string_view("nazov"));
+            QCOMPARE(hra.PoleNazvov()[i]->Cosi(), EKarta::Nazov);
         }
         QCOMPARE(hra.Otazka(), 0);
         QCOMPARE(hra.Odpoved(), 0);

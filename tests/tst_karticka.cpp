@@ -34,6 +34,7 @@ bool JeTmavy(QRgb p)
 }  // namespace
 
 Q_DECLARE_METATYPE(Druh)
+Q_DECLARE_METATYPE(EKarta)
 
 class TstKarticka : public QObject {
     Q_OBJECT
@@ -249,7 +250,7 @@ private slots:
         QCOMPARE(t.Karta, t.Vlastnena.get());
         QVERIFY(t.Karta != &paleta);
         QVERIFY(dynamic_cast<TKartickaDruh*>(t.Karta));
-        QCOMPARE(t.Karta->Cosi(), std::string_view("druh"));
+        QCOMPARE(t.Karta->Cosi(), EKarta::Druh);
         QCOMPARE(t.Karta->Meno, paleta.Meno);
         QCOMPARE(t.Karta->Typ, 3);
         QCOMPARE(t.Karta->G, &c);
@@ -313,27 +314,30 @@ private slots:
         QVERIFY(!t.Vlastnena);
     }
 
-    void cosiTellsTheKindRegardlessOfText_data()
+    void cosiTellsTheSortRegardlessOfText_data()
     {
         QTest::addColumn<Druh>("druh");
         QTest::addColumn<QString>("meno");
-        QTest::addColumn<QString>("cosi");
-        QTest::newRow("name card") << Druh::Nazov << "Myš" << "nazov";
-        QTest::newRow("name card named druh") << Druh::Nazov << "druh" << "nazov";
-        QTest::newRow("name card, empty text") << Druh::Nazov << "" << "nazov";
-        QTest::newRow("kind card") << Druh::Druh << "Vstupné" << "druh";
-        QTest::newRow("kind card named nazov") << Druh::Druh << "nazov" << "druh";
-        QTest::newRow("kind card, empty text") << Druh::Druh << "" << "druh";
+        QTest::addColumn<EKarta>("cosi");
+        QTest::newRow("name card") << Druh::Nazov << "Myš" << EKarta::Nazov;
+        QTest::newRow("name card named druh") << Druh::Nazov << "druh" << EKarta::Nazov;
+        QTest::newRow("name card, empty text") << Druh::Nazov << "" << EKarta::Nazov;
+        QTest::newRow("kind card") << Druh::Druh << "Vstupné" << EKarta::Druh;
+        QTest::newRow("kind card named nazov") << Druh::Druh << "nazov" << EKarta::Druh;
+        QTest::newRow("kind card, empty text") << Druh::Druh << "" << EKarta::Druh;
     }
 
-    void cosiTellsTheKindRegardlessOfText()
+    void cosiTellsTheSortRegardlessOfText()
     {
         QFETCH(Druh, druh);
         QFETCH(QString, meno);
-        QFETCH(QString, cosi);
+        QFETCH(EKarta, cosi);
         TCanvas c;
         auto k = NovaKarta(druh, meno.toStdString(), 0, 0, c);
-        QCOMPARE(QString::fromUtf8(k->Cosi().data(), static_cast<qsizetype>(k->Cosi().size())), cosi);
+        QCOMPARE(k->Cosi(), cosi);
+        // A copy handed out by a kind card is of its sort.
+        if (TTahanaKarta t = k->DajTahatelnyObjekt(); t.Vlastnena)
+            QCOMPARE(t.Karta->Cosi(), EKarta::Druh);
     }
 };
 

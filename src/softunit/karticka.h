@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 class TCanvas;
 class TKarticka;
+
+// The two sorts of card: a device's name, or a kind (in game 2 a connector).
+// A picture has one place for each sort.
+enum class EKarta { Nazov, Druh };
 
 // What a press on a card gives the pupil to drag: the card itself, or a new
 // card that whoever asked now owns (`Vlastnena` holds it, `Karta` points at it).
@@ -40,7 +43,7 @@ public:
 
     virtual void NakresliKart() const = 0;
     virtual TTahanaKarta DajTahatelnyObjekt() = 0;
-    virtual std::string_view Cosi() const = 0;
+    virtual EKarta Cosi() const = 0;
 
     TCanvas* G;
     std::string Meno;
@@ -60,7 +63,7 @@ public:
     using TKarticka::TKarticka;
     void NakresliKart() const override;
     TTahanaKarta DajTahatelnyObjekt() override;
-    std::string_view Cosi() const override { return "nazov"; }
+    EKarta Cosi() const override { return EKarta::Nazov; }
 };
 
 // A kind (or a connector), yellow; a palette card hands out a copy, so one
@@ -70,5 +73,5 @@ public:
     using TKarticka::TKarticka;
     void NakresliKart() const override;
     TTahanaKarta DajTahatelnyObjekt() override;
-    std::string_view Cosi() const override { return "druh"; }
+    EKarta Cosi() const override { return EKarta::Druh; }
 };

@@ -25,7 +25,7 @@ bool TPicture::Vloz(TKarticka& K)
         return false;
 
     bool vlozena = false;
-    TKarticka*& slot = K.Cosi() == "nazov" ? KartickaNazov : KartickaDruh;
+    TKarticka*& slot = K.Cosi() == EKarta::Nazov ? KartickaNazov : KartickaDruh;
     if (!slot) {
         slot = &K;
         vlozena = true;
