@@ -105,6 +105,45 @@ private slots:
         QVERIFY(!hra.KliknutaKarta());
     }
 
+    // Long names and kinds are fitted to their cards wherever the cards
+    // lie: in the row, on the palette and on the pictures the white between
+    // the cards stays white.
+    void longNamesStayOnTheirCards()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah,
+                  {{1, 1, " Multifunkčné zariadenie (tlačiareň, skener)"}, {2, 2, " Grafický tablet s perom"},
+                   {3, 1, " Najneobhospodarovávateľnejšievyzerajúce"}, {4, 2, " Monitor"},
+                   {5, 1, " Bezdrôtová klávesnica s touchpadom"}},
+                  "1 Vstupné zariadenie s dlhým názvom\n2 Výstupné zariadenie s ešte dlhším názvom");
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        const auto medzeryBiele = [&c](int prvaKarta, int krok, int y, int kariet) {
+            for (int k = 0; k < kariet; ++k)
+                for (int x = prvaKarta + krok * k + 138; x < prvaKarta + krok * (k + 1) && x < 800; ++x)
+                    for (int r = y; r < y + 42; ++r)
+                        if (c.Pixel(x, r) != Biela)
+                            return QString("%1,%2").arg(x).arg(r);
+            return QString();
+        };
+        QCOMPARE(medzeryBiele(XNazvu(0), 158, YNazvu, 5), QString());
+        QCOMPARE(medzeryBiele(XPalety(0), 158, YPalety, 2), QString());
+        for (int i = 0; i < 5; ++i) {
+            PolozNazov(*hra, i, i);
+            PolozDruh(*hra, i % 2, i);
+        }
+        // On the pictures the cards lie 138 apart, edge to edge: no text of
+        // one runs onto the next.
+        for (int i = 0; i < 5; ++i)
+            for (const int y : {YPolozenehoNazvu, YPolozenehoDruhu}) {
+                const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
+                const QRgb farba = y == YPolozenehoNazvu ? Azurova : Zlta;
+                QVERIFY(p.KartickaNazov && p.KartickaDruh);
+                for (int r = y; r < y + 42; r += 3)
+                    QCOMPARE(c.Pixel(XObrazka(i) + 137, r), farba);
+            }
+    }
+
     void layoutAfterStart()
     {
         TDocasnyObsah obsah;

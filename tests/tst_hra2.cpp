@@ -149,6 +149,25 @@ private slots:
         QCOMPARE(s.c.Pixel(799, 499), FarbaPc);
     }
 
+    // A long device name is fitted to its card: between the two columns of
+    // cards the computer picture shows.
+    void longNamesStayOnTheirCards()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, "1\nMultifunkčné zariadenie (tlačiareň, skener)\nGrafický tablet s perom\n;\n"
+                         "2\nNajneobhospodarovávateľnejšievyzerajúce\n;\n3\nBezdrôtová klávesnica s touchpadom\n;\n"
+                         "4\nReproduktory s dlhým názvom zariadenia\n;\n5\nMikrofón\n");
+        TStol s;
+        s.Spusti(4);
+        for (int i = 0; i < 6; i += 2)
+            for (int x = XMriezky(i) + 138; x < XMriezky(i + 1); ++x)
+                for (int y = YMriezky(i); y < YMriezky(i) + 42; ++y)
+                    QCOMPARE(s.c.Pixel(x, y), FarbaPc);
+        for (int i = 1; i < 6; i += 2)
+            for (int y = YMriezky(i); y < YMriezky(i) + 42; ++y)
+                QCOMPARE(s.c.Pixel(XMriezky(i) + 138, y), FarbaPc);
+    }
+
     void smallComputerPictureLeavesTheRestWhite()
     {
         TDocasnyObsah obsah;
