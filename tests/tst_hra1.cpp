@@ -9,6 +9,7 @@
 #include "nahodne.h"
 #include "platno.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -142,6 +143,56 @@ private slots:
                 for (int r = y; r < y + 42; r += 3)
                     QCOMPARE(c.Pixel(XObrazka(i) + 137, r), farba);
             }
+    }
+
+    // Device pictures of any size are drawn in their 128 x 128 squares,
+    // scaled smoothly, centred, on the raster and drawn again at twice the
+    // size; nothing of them lies over the neighbours or past the surface.
+    void picturesOfAnySizeStayInTheirSquares()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, {{1, 1, " Fotoaparát"}, {2, 2, " Tlačiareň"}, {3, 1, " Myš"}, {4, 2, " Monitor"},
+                          {5, 1, " Kábel"}});
+        const QSize rozmery[] = {{300, 200}, {200, 300}, {64, 64}, {128, 128}, {1, 4096}};
+        for (int n = 1; n <= 5; ++n)
+            obsah.Obrazok(QString("%1.png").arg(n), rozmery[n - 1].width(), rozmery[n - 1].height(),
+                          QColor::fromRgb(FarbaObrazka(n)));
+        TCanvas c;
+        auto hra = Spusti(c, 5);
+        QImage dvakrat(1600, 1000, QImage::Format_RGB32);
+        QPainter maliar(&dvakrat);
+        maliar.scale(2, 2);
+        c.Prehraj(maliar);
+        maliar.end();
+
+        for (int i = 0; i < 5; ++i) {
+            const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
+            const int n = int(std::find(std::begin(rozmery), std::end(rozmery), p.Bmp.size()) - std::begin(rozmery)) + 1;
+            const QRgb farba = FarbaObrazka(n);
+            const QRect stvorec(XObrazka(i), YObrazka, 128, 128);
+            const QRect miesto = p.MiestoBmp();
+            QVERIFY(stvorec.contains(miesto));
+            // The picture fills its place; the rest of the square and all
+            // round it is white.
+            for (int y = stvorec.top() - 2; y <= stvorec.bottom() + 2; ++y)
+                for (int x = stvorec.left() - 2; x <= stvorec.right() + 2; ++x) {
+                    const QRgb ocakavana = miesto.contains(x, y) ? farba : Biela;
+                    if (c.Pixel(x, y) != ocakavana)
+                        QFAIL(qPrintable(QString("picture %1 (%2.png): %3,%4 is %5").arg(i).arg(n).arg(x).arg(y).arg(
+                            Hex(c.Pixel(x, y)))));
+                }
+            // Drawn again larger: where the scale puts the same place.
+            const QRect vacsie(2 * miesto.left(), 2 * miesto.top(), 2 * miesto.width(), 2 * miesto.height());
+            for (const QPoint bod : {vacsie.topLeft(), vacsie.bottomRight(), vacsie.center()})
+                QCOMPARE(dvakrat.pixel(bod), farba);
+            for (const QPoint bod : {vacsie.topLeft() - QPoint(1, 1), vacsie.bottomRight() + QPoint(1, 1),
+                                     QPoint(2 * stvorec.right() + 2, vacsie.center().y())})
+                QCOMPARE(dvakrat.pixel(bod), Biela);
+        }
+        // A card is still dropped by the 128 x 128 square.
+        PolozNazov(*hra, 0, 0);
+        QVERIFY(hra->Obrazky()[0].KartickaNazov);
+        QCOMPARE(hra->Obrazky()[0].KartickaNazov->Y, YPolozenehoNazvu);
     }
 
     void layoutAfterStart()
