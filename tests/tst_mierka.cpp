@@ -82,7 +82,7 @@ QString Text(QRectF r)
 // surface pixel.
 QPoint NaOvladaci(const TForm1& f, QPoint naPloche)
 {
-    const double m = f.Image1->width() / 800.0;
+    const double m = Ov(f).Image1->width() / 800.0;
     return {int(std::floor((naPloche.x() + 0.5) * m)), int(std::floor((naPloche.y() + 0.5) * m))};
 }
 
@@ -114,18 +114,18 @@ private slots:
         QCOMPARE(f.size(), QSize(990, 605));
         QCOMPARE(f.Mierka(), 1.0);
         const auto porovnaj = [&f](const char* kedy) {
-            const QImage videne = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(videne == f.C->Obraz().convertToFormat(QImage::Format_RGB32), kedy);
+            const QImage videne = Ov(f).Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(videne == f.Stav().C.Obraz().convertToFormat(QImage::Format_RGB32), kedy);
         };
         porovnaj("start");
         f.Button2Click();
         porovnaj("game 1");
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaPrvuKartu);
-        QTest::mouseMove(f.Image1, QPoint(300, 300));
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaPrvuKartu);
+        QTest::mouseMove(Ov(f).Image1, QPoint(300, 300));
         porovnaj("a card dragged");
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(300, 300));
         f.Button3Click();
-        QTest::keyClicks(f.Edit1, "1");
+        QTest::keyClicks(Ov(f).Edit1, "1");
         f.Button1Click();
         porovnaj("game 2 marked");
         for (const TNavrh& n : Navrh) {
@@ -163,30 +163,30 @@ private slots:
             QRect skutocne = ovladac->geometry();
             // Smaller than its own size the radio group may grow to the right
             // to keep its numbers (below).
-            if (ovladac == f.RadioGroup1 && m < 1 && skutocne.width() > ocakavane.width())
+            if (ovladac == Ov(f).RadioGroup1 && m < 1 && skutocne.width() > ocakavane.width())
                 skutocne.setWidth(qRound(ocakavane.width()));
             QVERIFY2(Blizko(skutocne, ocakavane),
                      qPrintable(QString("%1 at %2, expected %3").arg(n.meno, Text(ovladac->geometry()), Text(ocakavane))));
         }
         // The labels keep their corners and size themselves to their scaled text.
-        for (const auto& [label, roh] : {std::pair{f.Label2, QPoint(88, 16)}, std::pair{f.Label1, QPoint(840, 544)},
-                                          std::pair{f.Label3, QPoint(456, 416)}}) {
+        for (const auto& [label, roh] : {std::pair{Ov(f).Label2, QPoint(88, 16)}, std::pair{Ov(f).Label1, QPoint(840, 544)},
+                                          std::pair{Ov(f).Label3, QPoint(456, 416)}}) {
             const QPointF ocakavany = Ocakavane(QRect(roh, QSize(1, 1)), velkost).topLeft();
             QVERIFY(std::abs(label->x() - ocakavany.x()) <= 1 && std::abs(label->y() - ocakavany.y()) <= 1);
             QCOMPARE(label->size(), label->sizeHint());
         }
 
         // Texts are set in fonts of the scaled size, not stretched.
-        QVERIFY(std::abs(f.Label2->font().pixelSize() - 48 * m) <= 0.5);
-        QVERIFY(f.Label2->font().bold());
-        QVERIFY(std::abs(f.Button1->font().pixelSize() - 35 * m) <= 0.5);
-        QVERIFY(std::abs(f.Label1->font().pixelSize() - 19 * m) <= 0.5);
+        QVERIFY(std::abs(Ov(f).Label2->font().pixelSize() - 48 * m) <= 0.5);
+        QVERIFY(Ov(f).Label2->font().bold());
+        QVERIFY(std::abs(Ov(f).Button1->font().pixelSize() - 35 * m) <= 0.5);
+        QVERIFY(std::abs(Ov(f).Label1->font().pixelSize() - 19 * m) <= 0.5);
         const double bodov = QApplication::font().pointSizeF();
-        for (QWidget* w : {static_cast<QWidget*>(f.Button2), static_cast<QWidget*>(f.Edit1),
-                           static_cast<QWidget*>(f.RadioGroup1)})
+        for (QWidget* w : {static_cast<QWidget*>(Ov(f).Button2), static_cast<QWidget*>(Ov(f).Edit1),
+                           static_cast<QWidget*>(Ov(f).RadioGroup1)})
             QVERIFY2(std::abs(w->font().pointSizeF() - bodov * m) < 0.01, qPrintable(w->objectName()));
-        QVERIFY(std::abs(f.Label3->font().pointSizeF() - 15 * m) < 0.01);
-        QCOMPARE(f.Label2->font().family(), QString("Times New Roman"));
+        QVERIFY(std::abs(Ov(f).Label3->font().pointSizeF() - 15 * m) < 0.01);
+        QCOMPARE(Ov(f).Label2->font().family(), QString("Times New Roman"));
 
         // The margin around the layout is the window's sky blue.
         const QImage okno = f.grab().toImage();
@@ -219,7 +219,7 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         Zmen(f, velkost);
-        const auto polozky = f.RadioGroup1->findChildren<QRadioButton*>();
+        const auto polozky = Ov(f).RadioGroup1->findChildren<QRadioButton*>();
         QCOMPARE(polozky.size(), 6);
         const int znacka = f.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
         for (const QRadioButton* polozka : polozky) {
@@ -233,12 +233,12 @@ private slots:
                                                                    .arg(polozka->text())
                                                                    .arg(polozka->width())
                                                                    .arg(potrebne)));
-            QVERIFY(f.RadioGroup1->rect().contains(polozka->geometry()));
+            QVERIFY(Ov(f).RadioGroup1->rect().contains(polozka->geometry()));
             const int skutocna = polozka->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, polozka);
             QVERIFY2(std::abs(skutocna - znacka * f.Mierka()) <= 1, qPrintable(QString::number(skutocna)));
         }
         // The group stays clear of the mark of the question beside it.
-        QVERIFY(f.RadioGroup1->geometry().right() < Ocakavane(QRect(16 + 650, 77 + 400, 1, 1), velkost).left());
+        QVERIFY(Ov(f).RadioGroup1->geometry().right() < Ocakavane(QRect(16 + 650, 77 + 400, 1, 1), velkost).left());
     }
 
     // The surface shows the game at its scaled size: a picture where the
@@ -249,9 +249,9 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button2Click();
         Zmen(f, QSize(1485, 908));
-        QCOMPARE(f.Image1->size(), QSize(1200, 750));
-        const QImage videne = f.Image1->grab().toImage();
-        const QRgb farbaObrazka = f.C->Pixel(60, 130) | 0xFF000000u;
+        QCOMPARE(Ov(f).Image1->size(), QSize(1200, 750));
+        const QImage videne = Ov(f).Image1->grab().toImage();
+        const QRgb farbaObrazka = f.Stav().C.Pixel(60, 130) | 0xFF000000u;
         // Picture 0 covers 50 ... 177 on the surface: 75 ... 266 on the control.
         QCOMPARE(videne.pixel(80, 185) | 0xFF000000u, farbaObrazka);
         QCOMPARE(videne.pixel(260, 365) | 0xFF000000u, farbaObrazka);
@@ -291,13 +291,13 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Zmen(f, velkost);
-        QSignalSpy stlacenia(f.Image1, &TImage1::MouseDown);
-        QSignalSpy pohyby(f.Image1, &TImage1::MouseMove);
-        QSignalSpy pustenia(f.Image1, &TImage1::MouseUp);
+        QSignalSpy stlacenia(Ov(f).Image1, &TImage1::MouseDown);
+        QSignalSpy pohyby(Ov(f).Image1, &TImage1::MouseMove);
+        QSignalSpy pustenia(Ov(f).Image1, &TImage1::MouseUp);
         const QPoint bod = NaOvladaci(f, naPloche);
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, bod);
-        QTest::mouseMove(f.Image1, bod);
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, bod);
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, bod);
+        QTest::mouseMove(Ov(f).Image1, bod);
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, bod);
         for (const QSignalSpy* spy : {&stlacenia, &pohyby, &pustenia}) {
             QVERIFY(!spy->isEmpty());
             QCOMPARE(QPoint(spy->back()[0].toInt(), spy->back()[1].toInt()), naPloche);
@@ -312,13 +312,13 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button2Click();
         Zmen(f, QSize(1485, 908));
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
-        QTest::mouseMove(f.Image1, QPoint(-30, -15));
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
+        QTest::mouseMove(Ov(f).Image1, QPoint(-30, -15));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(-20, -10));
-        QTest::mouseMove(f.Image1, QPoint(1230, 780));
+        QTest::mouseMove(Ov(f).Image1, QPoint(1230, 780));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(820, 520));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(1230, 780));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(1230, 780));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(karta->PovX, karta->PovY));
     }
 
@@ -349,19 +349,19 @@ private slots:
         }
         QVERIFY(f.Mierka() != 1.0);
 
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        QVERIFY(f.Hra1);
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
-        QTest::mouseMove(f.Image1, NaOvladaci(f, {200, 200}));
-        QTest::mouseMove(f.Image1, NaOvladaci(f, NaPrvyObrazok));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvyObrazok));
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, karta);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QVERIFY(f.Stav().Hra1);
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
+        QTest::mouseMove(Ov(f).Image1, NaOvladaci(f, {200, 200}));
+        QTest::mouseMove(Ov(f).Image1, NaOvladaci(f, NaPrvyObrazok));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvyObrazok));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, karta);
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(50, 248));
 
         // The card shows under the picture, where the scale puts it.
-        QTRY_COMPARE(f.Image1->grab().toImage().pixel(NaOvladaci(f, {60, 285})) | 0xFF000000u, Azurova);
-        QCOMPARE(f.Image1->grab().toImage().pixel(NaOvladaci(f, {15, 55})) | 0xFF000000u, Biela);
+        QTRY_COMPARE(Ov(f).Image1->grab().toImage().pixel(NaOvladaci(f, {60, 285})) | 0xFF000000u, Azurova);
+        QCOMPARE(Ov(f).Image1->grab().toImage().pixel(NaOvladaci(f, {15, 55})) | 0xFF000000u, Biela);
     }
 
     // A finger on a touch screen drags as the left button does.
@@ -382,19 +382,19 @@ private slots:
         if (!dotyk_)
             dotyk_.reset(QTest::createTouchDevice());
         QPointingDevice* dotyk = dotyk_.get();
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
 
-        QTest::touchEvent(f.Image1, dotyk).press(0, NaOvladaci(f, NaPrvuKartu));
-        QCOMPARE(f.Hra1->KliknutaKarta(), karta);
-        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, {200, 200}));
+        QTest::touchEvent(Ov(f).Image1, dotyk).press(0, NaOvladaci(f, NaPrvuKartu));
+        QCOMPARE(f.Stav().Hra1->KliknutaKarta(), karta);
+        QTest::touchEvent(Ov(f).Image1, dotyk).move(0, NaOvladaci(f, {200, 200}));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(200, 200));
         // Past the surface's edge the card keeps following.
-        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, {-10, 100}));
+        QTest::touchEvent(Ov(f).Image1, dotyk).move(0, NaOvladaci(f, {-10, 100}));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(-10, 100));
-        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, NaPrvyObrazok));
-        QTest::touchEvent(f.Image1, dotyk).release(0, NaOvladaci(f, NaPrvyObrazok));
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, karta);
-        QVERIFY(!f.Hra1->KliknutaKarta());
+        QTest::touchEvent(Ov(f).Image1, dotyk).move(0, NaOvladaci(f, NaPrvyObrazok));
+        QTest::touchEvent(Ov(f).Image1, dotyk).release(0, NaOvladaci(f, NaPrvyObrazok));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, karta);
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
     }
 
     // ----- full screen -----
@@ -458,20 +458,20 @@ private slots:
         TForm1& f = o.Otvor();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Image1));
-        QTest::keyClick(f.Image1, Qt::Key_F11);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ov(f).Image1));
+        QTest::keyClick(Ov(f).Image1, Qt::Key_F11);
         QTRY_VERIFY(f.isFullScreen());
 
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
-        QTest::keyClick(f.Image1, Qt::Key_Return);
-        QCOMPARE(f.Hra1->KliknutaKarta(), karta);
-        QTest::keyClick(f.Image1, Qt::Key_Escape);
-        QVERIFY(!f.Hra1->KliknutaKarta());
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::keyClick(Ov(f).Image1, Qt::Key_Return);
+        QCOMPARE(f.Stav().Hra1->KliknutaKarta(), karta);
+        QTest::keyClick(Ov(f).Image1, Qt::Key_Escape);
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(karta->PovX, karta->PovY));
         QVERIFY(f.isFullScreen());
 
-        QTest::keyClick(f.Image1, Qt::Key_Escape);
+        QTest::keyClick(Ov(f).Image1, Qt::Key_Escape);
         QTRY_VERIFY(!f.isFullScreen());
         QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
     }
@@ -526,7 +526,7 @@ private slots:
         f.Button3Click();
         for (QWidget* dieta : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(f.rect().contains(dieta->geometry()), qPrintable(dieta->objectName()));
-        QVERIFY(std::abs(f.Image1->width() - 800 * f.Mierka()) <= 1);
+        QVERIFY(std::abs(Ov(f).Image1->width() - 800 * f.Mierka()) <= 1);
     }
 
     // However large its screen, the window opens wholly on it, frame and

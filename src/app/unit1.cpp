@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -156,7 +157,7 @@ void TForm1::VytvorOvladace()
         edity[i] = new QLineEdit(this);
         edity[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         // Game 2 puts the boxes under its cards; they sit there from the start.
-        PridajEdit(edity[i], i, false);
+        PridajEdit(edity[i], i);
     }
     Edit1 = edity[0];
     Edit2 = edity[1];
@@ -199,6 +200,13 @@ void TForm1::VytvorOvladace()
     Label4->setObjectName(QStringLiteral("Label4"));
     Image1->setAccessibleName(QStringLiteral("Hracia plocha"));
 
+    // The controls that come and go, page by page; the surface, the heading,
+    // the game buttons and the credit line always show, and the result line
+    // comes with the marks of "Potvrď" and goes with them.
+    stranky_[std::size_t(EStranka::BezHry)] = {};
+    stranky_[std::size_t(EStranka::Hra1)] = {Button1};
+    stranky_[std::size_t(EStranka::Hra2)] = {Button1, Label3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
+
     QWidget* poradie[] = {Button1, Button2, Button3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
     for (std::size_t i = 0; i + 1 < std::size(poradie); ++i)
         setTabOrder(poradie[i], poradie[i + 1]);
@@ -217,6 +225,20 @@ void TForm1::VytvorOvladace()
     // F11 switches full screen on and off, for a projector, wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+}
+
+void TForm1::UkazStranku(EStranka stranka)
+{
+    stranka_ = stranka;
+    const std::vector<QWidget*>& ukazane = stranky_[std::size_t(stranka)];
+    for (const std::vector<QWidget*>& ina : stranky_)
+        for (QWidget* ovladac : ina)
+            ovladac->setVisible(std::find(ukazane.begin(), ukazane.end(), ovladac) != ukazane.end());
+}
+
+TForm1::TStav TForm1::Stav() const
+{
+    return {*C, Hra1.get(), Ovladanie1.get(), Hra2.get(), AktivnaH, Spravna};
 }
 
 void TForm1::Skus(const std::function<void()>& krok)
@@ -245,9 +267,7 @@ void TForm1::FormCreate()
     Randomize(MilisekundOdStartuSystemu());
     C = &Image1->Canvas();
     VymazPlochu();
-    Button1->hide();
-    Label3->hide();
-    RadioGroup1->hide();
+    UkazStranku(EStranka::BezHry);
     Label4->hide();
     Skus([this] {
         if (chybaObsahu_)
@@ -264,14 +284,11 @@ void TForm1::Button2Click()
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
         VymazPlochu();
-        Button1->show();
+        // The answer boxes keep what was typed in them, hidden.
+        UkazStranku(EStranka::Hra1);
         AktivnaH->SpustiHru();
         Ovladanie1 = std::make_unique<TOvladanieHry1>(*Hra1, *C);
-        for (QLineEdit* edit : Edity())
-            edit->hide();
         Spravna = AktivnaH->HraSaMysou();
-        Label3->hide();
-        RadioGroup1->hide();
         ZmazVysledok();
         // Game 1 is played with the keys too, on the surface.
         Image1->setFocusPolicy(Qt::StrongFocus);
@@ -286,12 +303,12 @@ void TForm1::Button3Click()
         Hra2 = std::make_unique<THzapoj>(*C);
         AktivnaH = Hra2.get();
         VymazPlochu();
-        Button1->show();
+        UkazStranku(EStranka::Hra2);
         AktivnaH->SpustiHru();
         const auto edity = Edity();
         for (std::size_t i = 0; i < edity.size(); ++i) {
             QLineEdit* edit = edity[i];
-            PridajEdit(edit, i, true);
+            PridajEdit(edit, i);
             // A new round starts with empty answers: the last pupil's would
             // be marked against the new cards.
             edit->clear();
@@ -301,8 +318,6 @@ void TForm1::Button3Click()
         RadioGroup1->ZrusVyber();
         NastavOtazku();
         Spravna = AktivnaH->HraSaMysou();
-        Label3->show();
-        RadioGroup1->show();
         ZmazVysledok();
         // Game 2 is answered in the boxes; the surface takes no keys.
         if (Image1->hasFocus())
@@ -312,10 +327,9 @@ void TForm1::Button3Click()
     });
 }
 
-void TForm1::PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible)
+void TForm1::PridajEdit(QLineEdit* NovyEdit, std::size_t poradie)
 {
     rozlozenie_.Pridaj({NovyEdit, THzapoj::MiestoOdpovede(poradie).translated(MiestoPlochy.topLeft()), font()});
-    NovyEdit->setVisible(Visible);
 }
 
 void TForm1::NastavOtazku()
