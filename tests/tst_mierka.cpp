@@ -14,6 +14,7 @@
 #include "okno.h"
 #include "picture.h"
 #include "platno.h"
+#include "rozlozenie_okna.h"
 #include "radiogroup.h"
 #include "umiestnenie_okna.h"
 
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace farby;
+using namespace rozlozenie;
 
 namespace {
 
@@ -45,25 +47,11 @@ TObsahPriecinka Obsah()
     return o;
 }
 
-// The layout of the window at 990 x 605, control by control.
-struct TNavrh {
-    const char* meno;
-    QRect miesto;
-};
-const TNavrh Navrh[] = {
-    {"Image1", {16, 77, 800, 500}},      {"Button1", {824, 352, 160, 56}}, {"Button2", {824, 104, 160, 48}},
-    {"Button3", {824, 160, 160, 49}},    {"Edit1", {480, 168, 80, 23}},    {"Edit2", {656, 168, 80, 23}},
-    {"Edit3", {480, 272, 80, 23}},       {"Edit4", {656, 272, 80, 23}},    {"Edit5", {480, 376, 80, 23}},
-    {"Edit6", {656, 376, 80, 23}},       {"RadioGroup1", {480, 442, 40, 123}},
-};
-
 // Where a rectangle of the 990 x 605 layout belongs in a client area of
 // `velkost`: scaled by the smaller ratio, centred.
 QRectF Ocakavane(QRect navrh, QSize velkost)
 {
-    const double m = std::min(velkost.width() / 990.0, velkost.height() / 605.0);
-    const QPointF posun((velkost.width() - 990 * m) / 2, (velkost.height() - 605 * m) / 2);
-    return {posun + QPointF(navrh.topLeft()) * m, QSizeF(navrh.size()) * m};
+    return VOkne(navrh, velkost);
 }
 
 bool Blizko(QRect skutocne, QRectF ocakavane)
@@ -87,8 +75,8 @@ QPoint NaOvladaci(const TForm1& f, QPoint naPloche)
 }
 
 // Game 1: the first name card of the row, a point on picture 0.
-constexpr QPoint NaPrvuKartu(20, 60);
-constexpr QPoint NaPrvyObrazok(60, 130);
+const QPoint NaPrvuKartu = NaKartuVRade(0);
+const QPoint NaPrvyObrazok = NaObrazok(0);
 
 // Shows the window and waits until it has the size asked for.
 void Zmen(TForm1& f, QSize velkost)
@@ -128,10 +116,10 @@ private slots:
         QTest::keyClicks(Ov(f).Edit1, "1");
         f.Button1Click();
         porovnaj("game 2 marked");
-        for (const TNavrh& n : Navrh) {
-            const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
-            QVERIFY2(ovladac, n.meno);
-            QCOMPARE(ovladac->geometry(), n.miesto);
+        for (const TOvladac& n : Navrh) {
+            const QWidget* ovladac = f.findChild<QWidget*>(n.Meno);
+            QVERIFY2(ovladac, n.Meno);
+            QCOMPARE(ovladac->geometry(), n.Miesto);
         }
     }
 
@@ -155,22 +143,22 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         Zmen(f, velkost);
-        const double m = std::min(velkost.width() / 990.0, velkost.height() / 605.0);
+        const double m = Mierka(velkost);
         QVERIFY(std::abs(f.Mierka() - m) < 1e-9);
-        for (const TNavrh& n : Navrh) {
-            const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
-            const QRectF ocakavane = Ocakavane(n.miesto, velkost);
+        for (const TOvladac& n : Navrh) {
+            const QWidget* ovladac = f.findChild<QWidget*>(n.Meno);
+            const QRectF ocakavane = Ocakavane(n.Miesto, velkost);
             QRect skutocne = ovladac->geometry();
             // Smaller than its own size the radio group may grow to the right
             // to keep its numbers (below).
             if (ovladac == Ov(f).RadioGroup1 && m < 1 && skutocne.width() > ocakavane.width())
                 skutocne.setWidth(qRound(ocakavane.width()));
             QVERIFY2(Blizko(skutocne, ocakavane),
-                     qPrintable(QString("%1 at %2, expected %3").arg(n.meno, Text(ovladac->geometry()), Text(ocakavane))));
+                     qPrintable(QString("%1 at %2, expected %3").arg(n.Meno, Text(ovladac->geometry()), Text(ocakavane))));
         }
         // The labels keep their corners and size themselves to their scaled text.
-        for (const auto& [label, roh] : {std::pair{Ov(f).Label2, QPoint(88, 16)}, std::pair{Ov(f).Label1, QPoint(840, 544)},
-                                          std::pair{Ov(f).Label3, QPoint(456, 416)}}) {
+        for (const auto& [label, roh] : {std::pair{Ov(f).Label2, RohNadpisu}, std::pair{Ov(f).Label1, RohPodpisu},
+                                          std::pair{Ov(f).Label3, RohOtazky}}) {
             const QPointF ocakavany = Ocakavane(QRect(roh, QSize(1, 1)), velkost).topLeft();
             QVERIFY(std::abs(label->x() - ocakavany.x()) <= 1 && std::abs(label->y() - ocakavany.y()) <= 1);
             QCOMPARE(label->size(), label->sizeHint());
@@ -190,7 +178,7 @@ private slots:
 
         // The margin around the layout is the window's sky blue.
         const QImage okno = f.grab().toImage();
-        const QRectF plocha = Ocakavane(QRect(0, 0, 990, 605), velkost);
+        const QRectF plocha = Ocakavane(QRect(QPoint(), Okno), velkost);
         for (const QPoint bod : {QPoint(1, 1), QPoint(velkost.width() - 2, velkost.height() - 2),
                                  QPoint(int(plocha.left()) / 2, velkost.height() / 2),
                                  QPoint(velkost.width() / 2, int(plocha.top()) / 2)})
@@ -238,7 +226,7 @@ private slots:
             QVERIFY2(std::abs(skutocna - znacka * f.Mierka()) <= 1, qPrintable(QString::number(skutocna)));
         }
         // The group stays clear of the mark of the question beside it.
-        QVERIFY(Ov(f).RadioGroup1->geometry().right() < Ocakavane(QRect(16 + 650, 77 + 400, 1, 1), velkost).left());
+        QVERIFY(Ov(f).RadioGroup1->geometry().right() < Ocakavane(QRect(MiestoPlochy.topLeft() + ZnackaOtazky, QSize(1, 1)), velkost).left());
     }
 
     // The surface shows the game at its scaled size: a picture where the
@@ -432,7 +420,7 @@ private slots:
         QTest::keyClick(ciel, Qt::Key_F11);
         QTRY_VERIFY(f.isFullScreen());
         QTRY_COMPARE(f.geometry(), obrazovka);
-        QVERIFY(std::abs(f.Mierka() - std::min(obrazovka.width() / 990.0, obrazovka.height() / 605.0)) < 1e-9);
+        QVERIFY(std::abs(f.Mierka() - Mierka(obrazovka.size())) < 1e-9);
 
         QTest::keyClick(ciel, Qt::Key_F11);
         QTRY_VERIFY(!f.isFullScreen());

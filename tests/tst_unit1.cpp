@@ -12,6 +12,7 @@
 #include "nahodne.h"
 #include "obsah.h"
 #include "okno.h"
+#include "rozlozenie_okna.h"
 #include "ovladanie_hry1.h"
 #include "picture.h"
 #include "platno.h"
@@ -37,6 +38,7 @@
 #include <vector>
 
 using namespace farby;
+using namespace rozlozenie;
 
 namespace {
 
@@ -81,23 +83,18 @@ QRgb Bod(const TForm1& f, int x, int y)
     QVERIFY2(((skutocna) | 0xFF000000u) == ((ocakavana) | 0xFF000000u),                                       \
              qPrintable(QString("%1 is %2, expected %3").arg(#skutocna, Hex(skutocna), Hex(ocakavana))))
 
+// A control by its name, as a screen reader or a test finds it.
 QWidget* Ovladac(const TForm1& f, const QString& meno)
 {
-    const std::map<QString, QWidget*> vsetky{
-        {"Image1", Ov(f).Image1}, {"Label1", Ov(f).Label1}, {"Label2", Ov(f).Label2},   {"Label3", Ov(f).Label3},
-        {"Button1", Ov(f).Button1}, {"Button2", Ov(f).Button2}, {"Button3", Ov(f).Button3}, {"Edit1", Ov(f).Edit1},
-        {"Edit2", Ov(f).Edit2},   {"Edit3", Ov(f).Edit3},   {"Edit4", Ov(f).Edit4},     {"Edit5", Ov(f).Edit5},
-        {"Edit6", Ov(f).Edit6},   {"RadioGroup1", Ov(f).RadioGroup1}};
-    const auto it = vsetky.find(meno);
-    return it == vsetky.end() ? nullptr : it->second;
+    return f.findChild<QWidget*>(meno, Qt::FindDirectChildrenOnly);
 }
 
 const QStringList VsetkyOvladace{"Image1", "Label2", "Button1", "Button2", "Button3", "Label1", "Label3",
                                  "Edit1",  "Edit2",  "Edit3",   "Edit4",   "Edit5",   "Edit6",  "RadioGroup1"};
 
-std::vector<QLineEdit*> Edity(const TForm1& f)
+std::array<QLineEdit*, 6> Edity(const TForm1& f)
 {
-    return {Ov(f).Edit1, Ov(f).Edit2, Ov(f).Edit3, Ov(f).Edit4, Ov(f).Edit5, Ov(f).Edit6};
+    return Ov(f).Edity();
 }
 
 // What is shown and what not, control by control.
@@ -119,21 +116,14 @@ void Tahaj(TForm1& f, QPoint odkial, QPoint kam)
     f.Image1MouseUp(kam.x(), kam.y());
 }
 
-QPoint NaKartuVRade(int i)
-{
-    return {15 + 158 * i, 55};
-}
-QPoint NaDruh(int k)
-{
-    return {155 + 158 * k, 405};
-}
+// Where a name card is let go over picture i, and a kind card.
 QPoint NazovNaObrazok(int i)
 {
-    return {60 + 138 * i, 130};
+    return NaObrazok(i);
 }
 QPoint DruhNaObrazok(int i)
 {
-    return {60 + 138 * i, 140};
+    return NaObrazok(i, 10);
 }
 
 // Puts the i-th card of the row and the kind `druh` on picture i, for all five.
@@ -285,17 +275,8 @@ private slots:
     {
         QTest::addColumn<QString>("meno");
         QTest::addColumn<QRect>("miesto");
-        QTest::newRow("Image1") << "Image1" << QRect(16, 77, 800, 500);
-        QTest::newRow("Button1") << "Button1" << QRect(824, 352, 160, 56);
-        QTest::newRow("Button2") << "Button2" << QRect(824, 104, 160, 48);
-        QTest::newRow("Button3") << "Button3" << QRect(824, 160, 160, 49);
-        QTest::newRow("Edit1") << "Edit1" << QRect(480, 168, 80, 23);
-        QTest::newRow("Edit2") << "Edit2" << QRect(656, 168, 80, 23);
-        QTest::newRow("Edit3") << "Edit3" << QRect(480, 272, 80, 23);
-        QTest::newRow("Edit4") << "Edit4" << QRect(656, 272, 80, 23);
-        QTest::newRow("Edit5") << "Edit5" << QRect(480, 376, 80, 23);
-        QTest::newRow("Edit6") << "Edit6" << QRect(656, 376, 80, 23);
-        QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(480, 442, 40, 123);
+        for (const TOvladac& ovladac : Navrh)
+            QTest::newRow(ovladac.Meno) << ovladac.Meno << ovladac.Miesto;
     }
 
     // Checked with game 2 running, when every control is shown.
@@ -325,8 +306,8 @@ private slots:
         QTest::addColumn<QString>("meno");
         QTest::addColumn<QPoint>("roh");
         QTest::addColumn<QString>("text");
-        QTest::newRow("heading") << "Label2" << QPoint(88, 16) << "Edukačný softvér na informatiku";
-        QTest::newRow("credit line") << "Label1" << QPoint(840, 544) << QString();
+        QTest::newRow("heading") << "Label2" << RohNadpisu << "Edukačný softvér na informatiku";
+        QTest::newRow("credit line") << "Label1" << RohPodpisu << QString();
     }
 
     void labelsSitAtTheirCornerAndFitTheirText()
@@ -895,7 +876,7 @@ private slots:
         QCOMPARE(Ov(f).Label3->text(), "\"" + konektor + "\" má na obrázku číslo:");
         QCOMPARE(Ov(f).Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(Ov(f).Label3->font().pointSize(), 15);
-        QCOMPARE(Ov(f).Label3->pos(), QPoint(456, 416));
+        QCOMPARE(Ov(f).Label3->pos(), RohOtazky);
         const QFontMetrics miery(Ov(f).Label3->font());
         QVERIFY(Ov(f).Label3->width() >= miery.horizontalAdvance(Ov(f).Label3->text()));
         QVERIFY(Ov(f).Label3->height() >= miery.height());
@@ -1192,7 +1173,7 @@ private slots:
         QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), Ov(f).Image1);
         QCOMPARE(f.Stav().Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Nazvy, 0}));
-        QVERIFY(UkazujeRamcek(f, QRect(10, 50, 138, 42)));
+        QVERIFY(UkazujeRamcek(f, KartaVRade(0)));
         Klaves(f, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Ov(f).Button1);
         Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1507,7 +1488,7 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QVERIFY(!Ov(f).Label4->isVisible());
-        QCOMPARE(Ov(f).Label4->geometry(), QRect(824, 416, 160, 120));
+        QCOMPARE(Ov(f).Label4->geometry(), Vysledok);
         QVERIFY(Ov(f).Label4->geometry().top() > Ov(f).Button1->geometry().bottom());
         QVERIFY(Ov(f).Label4->geometry().bottom() < Ov(f).Label1->geometry().top());
         // The longest text fits its width and height.
@@ -1542,8 +1523,8 @@ private slots:
         // On the screen, under the button.
         const QImage okno = f.grab().toImage();
         int tmavych = 0;
-        for (int y = 416; y < 536; ++y)
-            for (int x = 824; x < 984; ++x)
+        for (int y = Vysledok.top(); y <= Vysledok.bottom(); ++y)
+            for (int x = Vysledok.left(); x <= Vysledok.right(); ++x)
                 tmavych += qGray(okno.pixel(x, y)) < 80 ? 1 : 0;
         QVERIFY2(tmavych > 100, qPrintable(QString::number(tmavych)));
     }
