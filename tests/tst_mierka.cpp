@@ -18,6 +18,7 @@
 #include "radiogroup.h"
 #include "umiestnenie_okna.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,6 +384,106 @@ private slots:
         QTest::touchEvent(Ov(f).Image1, dotyk).release(0, NaOvladaci(f, NaPrvyObrazok));
         QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, karta);
         QVERIFY(!f.Stav().Hra1->KliknutaKarta());
+    }
+
+    // ----- game 2's question -----
+
+    // However long the connector's name and whatever the window's size, the
+    // question stays on the surface, clear of the result line beside it and
+    // of the answer boxes and radio group around it, never smaller than the
+    // window's other texts: as it is when it fits, else a little smaller,
+    // else over two lines, else shortened in its middle. A screen reader
+    // reads it whole.
+    void questionStaysInItsRoom_data()
+    {
+        QTest::addColumn<QString>("konektor");
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<QSize>("velkost");
+        const QString dlhy = " Konektor na pripojenie k počítačovej sieti cez kábel s konektorom RJ-45, ktorý sa "
+                             "používa v školách aj doma, v kancelárii aj v obchode, všade kde je počítač";
+        const std::pair<const char*, QString> konektory[] = {
+            {"short", " USB"},
+            {"the example's longest", " Ružový jack"},
+            {"a little too long", " Mikrofónový vstup"},
+            {"two lines", " Sieťový konektor RJ-45 (ethernet)"},
+            {"one long word", " Najneobhospodarovávateľnejšievyzerajúcejšieho"},
+            {"too long for two lines", dlhy},
+        };
+        const QString sposoby[] = {"as it is", "as it is", "smaller", "lines", "lines", "shortened"};
+        for (const auto& [mierka, velkost] :
+             {std::pair{"0.5", QSize(495, 303)}, std::pair{"1", QSize(990, 605)}, std::pair{"2", QSize(1980, 1210)}})
+            for (std::size_t i = 0; i < std::size(konektory); ++i)
+                QTest::addRow("%s at %s", konektory[i].first, mierka) << konektory[i].second << sposoby[i] << velkost;
+    }
+
+    void questionStaysInItsRoom()
+    {
+        QFETCH(QString, konektor);
+        QFETCH(QString, sposob);
+        QFETCH(QSize, velkost);
+        TObsahPriecinka obsah = Obsah();
+        obsah.hra2.clear();
+        for (int i = 1; i <= 6; ++i)
+            obsah.hra2 += std::to_string(i) + konektor.toStdString() + "\n";
+        TOkno o(obsah, Seed);
+        TForm1& f = o.Otvor();
+        Zmen(f, velkost);
+        f.Button3Click();
+        f.Button1Click();  // the result line shows beside the question
+        const TOvladace ov(f);
+        const QString otazka = "\"" + konektor + "\" má na obrázku číslo:";
+        const double m = f.Mierka();
+        QLabel* l = ov.Label3;
+        const QRect r = l->geometry();
+        const QString popis = QString("%1 %2 at %3 pt").arg(sposob, Text(r)).arg(l->font().pointSizeF());
+
+        QVERIFY(l->isVisible() && ov.Label4->isVisible());
+        QVERIFY2(ov.Image1->geometry().contains(r), qPrintable(popis));
+        QVERIFY2(r.right() < ov.Label4->geometry().left(), qPrintable(popis));
+        QVERIFY2(r.bottom() < ov.RadioGroup1->geometry().top(), qPrintable(popis));
+        QVERIFY2(r.top() > ov.Edit5->geometry().bottom() && r.top() > ov.Edit6->geometry().bottom(), qPrintable(popis));
+        QVERIFY2(l->font().pointSizeF() >= 9 * m - 0.01 && l->font().pointSizeF() <= 15 * m + 0.01, qPrintable(popis));
+        // The label is as large as its text: nothing of it is cut off.
+        QCOMPARE(l->size(), l->sizeHint());
+        // Read aloud whole.
+        QCOMPARE(ov.RadioGroup1->accessibleName(), otazka);
+        QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name).replace('\n', ' '), otazka);
+
+        const QPointF roh = Ocakavane(QRect(RohOtazky, QSize(1, 1)), f.size()).topLeft();
+        const bool vRohu = std::abs(r.left() - roh.x()) <= 1 && std::abs(r.top() - roh.y()) <= 1;
+        if (sposob == "as it is") {
+            QCOMPARE(l->text(), otazka);
+            QVERIFY2(std::abs(l->font().pointSizeF() - 15 * m) < 0.01, qPrintable(popis));
+            QVERIFY2(vRohu, qPrintable(popis));
+        } else if (sposob == "smaller") {
+            QCOMPARE(l->text(), otazka);
+            QVERIFY2(l->font().pointSizeF() < 15 * m && l->font().pointSizeF() >= 12 * m - 0.01, qPrintable(popis));
+            QVERIFY2(vRohu, qPrintable(popis));
+        } else if (sposob == "lines") {
+            QVERIFY2(l->text().count('\n') == 1, qPrintable(l->text()));
+            QVERIFY2(l->font().pointSizeF() <= 12 * m + 0.01, qPrintable(popis));
+            QCOMPARE(QString(l->text()).remove('\n').remove(' '), QString(otazka).remove(' '));
+            // The two lines end where the question would have ended.
+            QVERIFY2(std::abs(r.bottom() - Ocakavane(PriestorOtazky, f.size()).bottom()) <= 1.5, qPrintable(popis));
+        } else {
+            const QString text = QString(l->text()).replace('\n', ' ');
+            QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+            QVERIFY2(text.startsWith(otazka.left(12)) && text.endsWith(otazka.right(12)), qPrintable(text));
+            QVERIFY2(std::abs(l->font().pointSizeF() - 9 * m) < 0.01, qPrintable(popis));
+        }
+
+        // On the screen: the question's red, its glyphs blended into the
+        // white surface, is inside its label and nowhere else.
+        const QImage okno = f.grab().toImage();
+        int cervenych = 0;
+        for (int y = 0; y < okno.height(); ++y)
+            for (int x = 0; x < okno.width(); ++x)
+                if (const QRgb p = okno.pixel(x, y); qRed(p) == 0xFF && qGreen(p) == qBlue(p) && qGreen(p) < 200) {
+                    if (!r.contains(x, y))
+                        QFAIL(qPrintable(QString("red at %1,%2 outside the question at %3").arg(x).arg(y).arg(Text(r))));
+                    ++cervenych;
+                }
+        QVERIFY2(cervenych > 20, qPrintable(QString::number(cervenych)));
     }
 
     // ----- full screen -----

@@ -89,11 +89,19 @@ bool MenoNaObrazok(TForm1& f)
     return f.Stav().Hra1->Obrazky()[0].KartickaNazov == karta;
 }
 
+// The question as the label shows it; a question too long for one line is
+// broken over two at a blank.
+QString Otazka(const TForm1& f)
+{
+    return Ov(f).Label3->text().replace('\n', ' ');
+}
+
 // Game 2 is running and asks its question.
 bool Hra2Bezi(const TForm1& f)
 {
-    return f.Stav().Hra2 && f.Stav().AktivnaH == f.Stav().Hra2 && Ov(f).Label3->isVisible() && Ov(f).RadioGroup1->isVisible() &&
-           Ov(f).Edit1->isVisible() && Ov(f).Label3->text().endsWith(QString::fromUtf8("\" má na obrázku číslo:"));
+    return f.Stav().Hra2 && f.Stav().AktivnaH == f.Stav().Hra2 && Ov(f).Label3->isVisible() &&
+           Ov(f).RadioGroup1->isVisible() && Ov(f).Edit1->isVisible() &&
+           Otazka(f).endsWith(QString::fromUtf8("\" má na obrázku číslo:"));
 }
 
 }  // namespace
@@ -292,7 +300,7 @@ private slots:
         for (int start = 0; start < 8; ++start) {
             f.Button3Click();
             QVERIFY(Hra2Bezi(f));
-            const QString text = Ov(f).Label3->text();
+            const QString text = Otazka(f);
             QString zobrazene = text;
             if (Ov(f).Label3->textFormat() == Qt::RichText ||
                 (Ov(f).Label3->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {

@@ -15,6 +15,7 @@
 #include "platno.h"
 #include "radiogroup.h"
 #include "text_chyby.h"
+#include "text_v_priestore.h"
 #include "umiestnenie_okna.h"
 #include "vysledok_slovami.h"
 
@@ -46,6 +47,15 @@ QFont TimesNewRoman(int pixelov, bool tucne = false)
 // Where the drawing surface lies in the window at 990 x 605; game 2's
 // answer boxes are placed from its corner.
 constexpr QRect MiestoPlochy(16, 77, TCanvas::Sirka, TCanvas::Vyska);
+
+// Game 2's question starts at this corner, over the surface. A question
+// too long for one line there may take the band from just under the answer
+// boxes down to the radio group, up to the surface's right edge (the result
+// line lies right of it); never in a font smaller than the window's other
+// texts.
+constexpr QPoint RohOtazky(456, 416);
+constexpr QRect PriestorOtazky(QPoint(456, 401), QPoint(MiestoPlochy.right(), 441));
+constexpr qreal NajmensiaOtazka = 9;  // points
 
 // The keys of game 1. Chords with Ctrl or Alt are not the game's: Ctrl+Enter
 // presses "Potvrď".
@@ -182,7 +192,7 @@ void TForm1::VytvorOvladace()
         {Button2, {824, 104, 160, 48}, tlacidla},
         {Button3, {824, 160, 160, 49}, tlacidla},
         {Label1, {840, 544, 124, 21}, TimesNewRoman(19), PodlaTextu},
-        {Label3, {456, 416, 36, 15}, font(), PodlaTextu},
+        {Label3, {RohOtazky, QSize(36, 15)}, font(), PodlaTextu},
         {RadioGroup1, {480, 442, 40, 123}, font()},
         {Label4, {824, 416, 160, 120}, TimesNewRoman(22, true)},
     };
@@ -338,11 +348,27 @@ void TForm1::NastavOtazku()
     QPalette cervena = Label3->palette();
     cervena.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     Label3->setPalette(cervena);
-    Label3->setText(QString::fromStdString(Hra2->TextOtazky()));
+    otazka_ = QString::fromStdString(Hra2->TextOtazky());
+    Label3->setText(otazka_);
     QFont pismo = font();
     pismo.setPointSize(15);
     rozlozenie_.NastavPismo(Label3, pismo);
-    RadioGroup1->setAccessibleName(Label3->text());
+    UlozOtazku();
+    RadioGroup1->setAccessibleName(otazka_);
+}
+
+void TForm1::UlozOtazku()
+{
+    if (otazka_.isEmpty())
+        return;  // no game 2 yet
+    const QRect roh = rozlozenie_.Premietni(QRect(RohOtazky, QSize(1, 1)));
+    const TTextVPriestore otazka = TextVPriestore(otazka_, rozlozenie_.Pismo(Label3), NajmensiaOtazka * Mierka(),
+                                                  roh.topLeft(), rozlozenie_.Premietni(PriestorOtazky));
+    Label3->setFont(otazka.Pismo);
+    Label3->setText(otazka.Text);
+    Label3->setGeometry(otazka.Miesto);
+    // Read aloud whole, however it is shown.
+    Label3->setAccessibleName(otazka.Zalomeny || otazka.Skrateny ? otazka_ : QString());
 }
 
 void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
@@ -355,6 +381,7 @@ void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
 void TForm1::Rozloz()
 {
     rozlozenie_.Uplatni(size());
+    UlozOtazku();
     RadioGroup1->NastavMierku(rozlozenie_.Mierka());
 }
 

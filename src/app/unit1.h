@@ -100,6 +100,9 @@ private:
     void PridajEdit(QLineEdit* NovyEdit, std::size_t poradie);
     // Game 2's question, in red at 15 points.
     void NastavOtazku();
+    // The question set into its room at the window's scale now: smaller,
+    // or over two lines, where it would not fit.
+    void UlozOtazku();
     // The controls laid out for the window's size now.
     void Rozloz();
     // The window manager's frame around the client area; none until shown.
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<THzapoj> Hra2;
     THra* AktivnaH = nullptr;
     bool Spravna = false;
+    QString otazka_;  // game 2's question as the game asks it, whole
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
