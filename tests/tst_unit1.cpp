@@ -486,6 +486,49 @@ private slots:
         QVERIFY(Ov(f).RadioGroup1->isAncestorOf(QApplication::focusWidget()));
     }
 
+    // Each page shows its controls and hides the rest of those that come and
+    // go, whatever page was shown before; a start that fails keeps the page.
+    void eachPageShowsItsControls_data()
+    {
+        QTest::addColumn<QString>("kroky");  // games started in turn; x: a start that fails
+        QTest::addColumn<int>("stranka");
+        QTest::newRow("no game") << "" << int(TForm1::EStranka::BezHry);
+        QTest::newRow("game 1") << "1" << int(TForm1::EStranka::Hra1);
+        QTest::newRow("game 2") << "2" << int(TForm1::EStranka::Hra2);
+        QTest::newRow("game 2, then game 1") << "21" << int(TForm1::EStranka::Hra1);
+        QTest::newRow("game 1, then game 2") << "12" << int(TForm1::EStranka::Hra2);
+        QTest::newRow("game 1 twice") << "11" << int(TForm1::EStranka::Hra1);
+        QTest::newRow("game 2, then a failed game 1") << "2x" << int(TForm1::EStranka::Hra2);
+        QTest::newRow("a failed game 1 first") << "x" << int(TForm1::EStranka::BezHry);
+    }
+
+    void eachPageShowsItsControls()
+    {
+        QFETCH(QString, kroky);
+        QFETCH(int, stranka);
+        const std::map<TForm1::EStranka, QStringList> ukazane{
+            {TForm1::EStranka::BezHry, {"Image1", "Label2", "Button2", "Button3", "Label1"}},
+            {TForm1::EStranka::Hra1, {"Image1", "Label2", "Button1", "Button2", "Button3", "Label1"}},
+            {TForm1::EStranka::Hra2, VsetkyOvladace},
+        };
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        for (const QChar krok : kroky) {
+            if (krok == 'x') {
+                o.obsah.Zmaz("hra1.txt");
+                f.Button2Click();
+            } else if (krok == '1') {
+                f.Button2Click();
+            } else {
+                f.Button3Click();
+            }
+        }
+        const auto s = static_cast<TForm1::EStranka>(stranka);
+        QCOMPARE(f.Stranka(), s);
+        QCOMPARE(Viditelne(f), ukazane.at(s));
+        QCOMPARE(o.chyby.spravy.size(), kroky.count('x'));
+    }
+
     void startShowsOnlyHeadingCreditSurfaceAndGameButtons()
     {
         TOkno o(Obsah(), Seed);
