@@ -113,6 +113,34 @@ private slots:
         }
     }
 
+    // A device picture larger than its place is drawn from itself at the
+    // screen's resolution: a board of one-pixel squares, twice the place's
+    // size, stays black and white where the raster can only show grey.
+    void largeDevicePictureIsDrawnFromItself()
+    {
+        if (pomer_ != 2.0)
+            QSKIP("only at 200 % has the screen a pixel for each of the picture's");
+        TOkno o(Obsah(), 1);
+        QImage sachovnica(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                sachovnica.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(sachovnica.save(o.obsah.Cesta(QString("%1.png").arg(n)), "PNG"));
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        const QImage videne = Ov(f).Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Picture 1 at (188, 120), 128 x 128, away from the keyboard's frame.
+        const QRect obrazok(qRound(198 * pomer_), qRound(130 * pomer_), qRound(100 * pomer_), qRound(100 * pomer_));
+        int ciernobielych = 0;
+        for (int y = obrazok.top(); y <= obrazok.bottom(); ++y)
+            for (int x = obrazok.left(); x <= obrazok.right(); ++x)
+                ciernobielych += qGray(videne.pixel(x, y)) < 40 || qGray(videne.pixel(x, y)) > 215 ? 1 : 0;
+        const int vsetkych = obrazok.width() * obrazok.height();
+        QCOMPARE(qGray(f.Stav().C.Pixel(250, 180)) / 40, 127 / 40);  // the raster's grey
+        QVERIFY2(ciernobielych > vsetkych * 9 / 10, qPrintable(QString("%1 of %2").arg(ciernobielych).arg(vsetkych)));
+    }
+
     // The pointer still lands on the surface pixel under it.
     void pressLandsOnTheSurfacePixelUnderIt()
     {

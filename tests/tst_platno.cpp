@@ -263,6 +263,19 @@ private slots:
                 bielych += qGray(dvakrat.pixel(x, y)) > 215 ? 1 : 0;
             }
         QVERIFY2(ciernych > 10000 && bielych > 10000, qPrintable(QString("%1 black, %2 white").arg(ciernych).arg(bielych)));
+
+        // The same on a screen at 200 %, where the painter itself is not scaled.
+        QImage obrazovka(1600, 1000, QImage::Format_RGB32);
+        obrazovka.setDevicePixelRatio(2);
+        obrazovka.fill(Qt::white);
+        QPainter p(&obrazovka);
+        c.Prehraj(p);
+        p.end();
+        int ostrych = 0;
+        for (int y = 220; y < 420; ++y)
+            for (int x = 220; x < 420; ++x)
+                ostrych += qGray(obrazovka.pixel(x, y)) < 40 || qGray(obrazovka.pixel(x, y)) > 215 ? 1 : 0;
+        QVERIFY2(ostrych > 30000, qPrintable(QString::number(ostrych)));
     }
 
     // A huge picture, drawn into a small place many times and at many

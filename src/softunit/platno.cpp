@@ -219,9 +219,12 @@ void TCanvas::Prehraj(QPainter& maliar) const
                 break;
             }
             // A scaled picture: made smaller once for the screen's pixels,
-            // or enlarged smoothly by the painter.
+            // or enlarged smoothly by the painter. A screen at 200 % has two
+            // pixels for each the painter counts.
             {
-                const QSize naObrazovke = maliar.transform().mapRect(QRectF(krok.Miesto)).size().toSize();
+                const qreal pomer = maliar.device() ? maliar.device()->devicePixelRatioF() : 1;
+                const QSize naObrazovke =
+                    (maliar.transform().mapRect(QRectF(krok.Miesto)).size() * pomer).toSize();
                 if (naObrazovke == krok.Miesto.size())
                     maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
                 else if (naObrazovke.width() < krok.Predloha.width() && naObrazovke.height() < krok.Predloha.height())
