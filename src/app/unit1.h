@@ -101,7 +101,7 @@ private:
     // Game 2's question, in red at 15 points.
     void NastavOtazku();
     // The question set into its room at the window's scale now: smaller,
-    // or over two lines, where it would not fit.
+    // over two lines or shortened, where it would not fit.
     void UlozOtazku();
     // The controls laid out for the window's size now.
     void Rozloz();
@@ -137,7 +137,7 @@ private:
     TRadioGroup* RadioGroup1 = nullptr;
     QLabel* Label4 = nullptr;  // the result of "Potvrď" in words, under the button
 
-    // The controls each page shows, of those that come and go.
+    // The controls each page shows, of those that come and go, by EStranka.
     std::array<std::vector<QWidget*>, 3> stranky_;
     EStranka stranka_ = EStranka::BezHry;
 
