@@ -433,6 +433,7 @@ private slots:
         const TOvladace ov(f);
         const QString otazka = "\"" + konektor + "\" má na obrázku číslo:";
         const double m = f.Mierka();
+        const double najmensi = QApplication::font().pointSizeF();  // the window's other texts
         QLabel* l = ov.Label3;
         const QRect r = l->geometry();
         const QString popis = QString("%1 %2 at %3 pt").arg(sposob, Text(r)).arg(l->font().pointSizeF());
@@ -442,7 +443,8 @@ private slots:
         QVERIFY2(r.right() < ov.Label4->geometry().left(), qPrintable(popis));
         QVERIFY2(r.bottom() < ov.RadioGroup1->geometry().top(), qPrintable(popis));
         QVERIFY2(r.top() > ov.Edit5->geometry().bottom() && r.top() > ov.Edit6->geometry().bottom(), qPrintable(popis));
-        QVERIFY2(l->font().pointSizeF() >= 9 * m - 0.01 && l->font().pointSizeF() <= 15 * m + 0.01, qPrintable(popis));
+        QVERIFY2(l->font().pointSizeF() >= najmensi * m - 0.01 && l->font().pointSizeF() <= 15 * m + 0.01,
+                 qPrintable(popis));
         // The label is as large as its text: nothing of it is cut off.
         QCOMPARE(l->size(), l->sizeHint());
         // Read aloud whole.
@@ -469,7 +471,7 @@ private slots:
             const QString text = QString(l->text()).replace('\n', ' ');
             QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
             QVERIFY2(text.startsWith(otazka.left(12)) && text.endsWith(otazka.right(12)), qPrintable(text));
-            QVERIFY2(std::abs(l->font().pointSizeF() - 9 * m) < 0.01, qPrintable(popis));
+            QVERIFY2(std::abs(l->font().pointSizeF() - najmensi * m) < 0.01, qPrintable(popis));
         }
 
         // On the screen: the question's red, its glyphs blended into the

@@ -55,7 +55,6 @@ constexpr QRect MiestoPlochy(16, 77, TCanvas::Sirka, TCanvas::Vyska);
 // texts.
 constexpr QPoint RohOtazky(456, 416);
 constexpr QRect PriestorOtazky(QPoint(456, 401), QPoint(MiestoPlochy.right(), 441));
-constexpr qreal NajmensiaOtazka = 9;  // points
 
 // The keys of game 1. Chords with Ctrl or Alt are not the game's: Ctrl+Enter
 // presses "Potvrď".
@@ -362,7 +361,7 @@ void TForm1::UlozOtazku()
     if (otazka_.isEmpty())
         return;  // no game 2 yet
     const QRect roh = rozlozenie_.Premietni(QRect(RohOtazky, QSize(1, 1)));
-    const TTextVPriestore otazka = TextVPriestore(otazka_, rozlozenie_.Pismo(Label3), NajmensiaOtazka * Mierka(),
+    const TTextVPriestore otazka = TextVPriestore(otazka_, rozlozenie_.Pismo(Label3), font().pointSizeF() * Mierka(),
                                                   roh.topLeft(), rozlozenie_.Premietni(PriestorOtazky));
     Label3->setFont(otazka.Pismo);
     Label3->setText(otazka.Text);
