@@ -7,15 +7,69 @@
 // The window on a content folder of its own, with the error box and the end
 // of the program stood in for, and the random generator fixed.
 
+#include "image1.h"
 #include "nahodne.h"
 #include "obsah.h"
+#include "radiogroup.h"
 #include "unit1.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+
+// The window's controls, found by their object names, which are the names
+// the window gives them.
+struct TOvladace {
+    explicit TOvladace(const TForm1& f)
+        : Image1(Najdi<TImage1>(f, "Image1")), Label1(Najdi<QLabel>(f, "Label1")), Label2(Najdi<QLabel>(f, "Label2")),
+          Label3(Najdi<QLabel>(f, "Label3")), Label4(Najdi<QLabel>(f, "Label4")),
+          Button1(Najdi<QPushButton>(f, "Button1")), Button2(Najdi<QPushButton>(f, "Button2")),
+          Button3(Najdi<QPushButton>(f, "Button3")), Edit1(Najdi<QLineEdit>(f, "Edit1")),
+          Edit2(Najdi<QLineEdit>(f, "Edit2")), Edit3(Najdi<QLineEdit>(f, "Edit3")), Edit4(Najdi<QLineEdit>(f, "Edit4")),
+          Edit5(Najdi<QLineEdit>(f, "Edit5")), Edit6(Najdi<QLineEdit>(f, "Edit6")),
+          RadioGroup1(Najdi<TRadioGroup>(f, "RadioGroup1"))
+    {
+    }
+
+    TImage1* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+    TRadioGroup* RadioGroup1;
+
+    std::array<QLineEdit*, 6> Edity() const { return {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}; }
+
+private:
+    template <class T>
+    static T* Najdi(const TForm1& f, const char* meno)
+    {
+        T* ovladac = f.findChild<T*>(QString::fromLatin1(meno), Qt::FindDirectChildrenOnly);
+        if (!ovladac)
+            qFatal("the window has no control %s", meno);
+        return ovladac;
+    }
+};
+
+inline TOvladace Ov(const TForm1& f)
+{
+    return TOvladace(f);
+}
 
 // What the window told the user, and whether it ended the program.
 struct TChyby {

@@ -14,9 +14,11 @@
 #include "okno.h"
 #include "picture.h"
 #include "platno.h"
+#include "rozlozenie_okna.h"
 #include "radiogroup.h"
 #include "umiestnenie_okna.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include <memory>
 
 using namespace farby;
+using namespace rozlozenie;
 
 namespace {
 
@@ -45,25 +48,11 @@ TObsahPriecinka Obsah()
     return o;
 }
 
-// The layout of the window at 990 x 605, control by control.
-struct TNavrh {
-    const char* meno;
-    QRect miesto;
-};
-const TNavrh Navrh[] = {
-    {"Image1", {16, 77, 800, 500}},      {"Button1", {824, 352, 160, 56}}, {"Button2", {824, 104, 160, 48}},
-    {"Button3", {824, 160, 160, 49}},    {"Edit1", {480, 168, 80, 23}},    {"Edit2", {656, 168, 80, 23}},
-    {"Edit3", {480, 272, 80, 23}},       {"Edit4", {656, 272, 80, 23}},    {"Edit5", {480, 376, 80, 23}},
-    {"Edit6", {656, 376, 80, 23}},       {"RadioGroup1", {480, 442, 40, 123}},
-};
-
 // Where a rectangle of the 990 x 605 layout belongs in a client area of
 // `velkost`: scaled by the smaller ratio, centred.
 QRectF Ocakavane(QRect navrh, QSize velkost)
 {
-    const double m = std::min(velkost.width() / 990.0, velkost.height() / 605.0);
-    const QPointF posun((velkost.width() - 990 * m) / 2, (velkost.height() - 605 * m) / 2);
-    return {posun + QPointF(navrh.topLeft()) * m, QSizeF(navrh.size()) * m};
+    return VOkne(navrh, velkost);
 }
 
 bool Blizko(QRect skutocne, QRectF ocakavane)
@@ -82,13 +71,13 @@ QString Text(QRectF r)
 // surface pixel.
 QPoint NaOvladaci(const TForm1& f, QPoint naPloche)
 {
-    const double m = f.Image1->width() / 800.0;
+    const double m = Ov(f).Image1->width() / 800.0;
     return {int(std::floor((naPloche.x() + 0.5) * m)), int(std::floor((naPloche.y() + 0.5) * m))};
 }
 
 // Game 1: the first name card of the row, a point on picture 0.
-constexpr QPoint NaPrvuKartu(20, 60);
-constexpr QPoint NaPrvyObrazok(60, 130);
+const QPoint NaPrvuKartu = NaKartuVRade(0);
+const QPoint NaPrvyObrazok = NaObrazok(0);
 
 // Shows the window and waits until it has the size asked for.
 void Zmen(TForm1& f, QSize velkost)
@@ -114,24 +103,24 @@ private slots:
         QCOMPARE(f.size(), QSize(990, 605));
         QCOMPARE(f.Mierka(), 1.0);
         const auto porovnaj = [&f](const char* kedy) {
-            const QImage videne = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(videne == f.C->Obraz().convertToFormat(QImage::Format_RGB32), kedy);
+            const QImage videne = Ov(f).Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(videne == f.Stav().C.Obraz().convertToFormat(QImage::Format_RGB32), kedy);
         };
         porovnaj("start");
         f.Button2Click();
         porovnaj("game 1");
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaPrvuKartu);
-        QTest::mouseMove(f.Image1, QPoint(300, 300));
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaPrvuKartu);
+        QTest::mouseMove(Ov(f).Image1, QPoint(300, 300));
         porovnaj("a card dragged");
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(300, 300));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(300, 300));
         f.Button3Click();
-        QTest::keyClicks(f.Edit1, "1");
+        QTest::keyClicks(Ov(f).Edit1, "1");
         f.Button1Click();
         porovnaj("game 2 marked");
-        for (const TNavrh& n : Navrh) {
-            const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
-            QVERIFY2(ovladac, n.meno);
-            QCOMPARE(ovladac->geometry(), n.miesto);
+        for (const TOvladac& n : Navrh) {
+            const QWidget* ovladac = f.findChild<QWidget*>(n.Meno);
+            QVERIFY2(ovladac, n.Meno);
+            QCOMPARE(ovladac->geometry(), n.Miesto);
         }
     }
 
@@ -155,42 +144,42 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         Zmen(f, velkost);
-        const double m = std::min(velkost.width() / 990.0, velkost.height() / 605.0);
+        const double m = Mierka(velkost);
         QVERIFY(std::abs(f.Mierka() - m) < 1e-9);
-        for (const TNavrh& n : Navrh) {
-            const QWidget* ovladac = f.findChild<QWidget*>(n.meno);
-            const QRectF ocakavane = Ocakavane(n.miesto, velkost);
+        for (const TOvladac& n : Navrh) {
+            const QWidget* ovladac = f.findChild<QWidget*>(n.Meno);
+            const QRectF ocakavane = Ocakavane(n.Miesto, velkost);
             QRect skutocne = ovladac->geometry();
             // Smaller than its own size the radio group may grow to the right
             // to keep its numbers (below).
-            if (ovladac == f.RadioGroup1 && m < 1 && skutocne.width() > ocakavane.width())
+            if (ovladac == Ov(f).RadioGroup1 && m < 1 && skutocne.width() > ocakavane.width())
                 skutocne.setWidth(qRound(ocakavane.width()));
             QVERIFY2(Blizko(skutocne, ocakavane),
-                     qPrintable(QString("%1 at %2, expected %3").arg(n.meno, Text(ovladac->geometry()), Text(ocakavane))));
+                     qPrintable(QString("%1 at %2, expected %3").arg(n.Meno, Text(ovladac->geometry()), Text(ocakavane))));
         }
         // The labels keep their corners and size themselves to their scaled text.
-        for (const auto& [label, roh] : {std::pair{f.Label2, QPoint(88, 16)}, std::pair{f.Label1, QPoint(840, 544)},
-                                          std::pair{f.Label3, QPoint(456, 416)}}) {
+        for (const auto& [label, roh] : {std::pair{Ov(f).Label2, RohNadpisu}, std::pair{Ov(f).Label1, RohPodpisu},
+                                          std::pair{Ov(f).Label3, RohOtazky}}) {
             const QPointF ocakavany = Ocakavane(QRect(roh, QSize(1, 1)), velkost).topLeft();
             QVERIFY(std::abs(label->x() - ocakavany.x()) <= 1 && std::abs(label->y() - ocakavany.y()) <= 1);
             QCOMPARE(label->size(), label->sizeHint());
         }
 
         // Texts are set in fonts of the scaled size, not stretched.
-        QVERIFY(std::abs(f.Label2->font().pixelSize() - 48 * m) <= 0.5);
-        QVERIFY(f.Label2->font().bold());
-        QVERIFY(std::abs(f.Button1->font().pixelSize() - 35 * m) <= 0.5);
-        QVERIFY(std::abs(f.Label1->font().pixelSize() - 19 * m) <= 0.5);
+        QVERIFY(std::abs(Ov(f).Label2->font().pixelSize() - 48 * m) <= 0.5);
+        QVERIFY(Ov(f).Label2->font().bold());
+        QVERIFY(std::abs(Ov(f).Button1->font().pixelSize() - 35 * m) <= 0.5);
+        QVERIFY(std::abs(Ov(f).Label1->font().pixelSize() - 19 * m) <= 0.5);
         const double bodov = QApplication::font().pointSizeF();
-        for (QWidget* w : {static_cast<QWidget*>(f.Button2), static_cast<QWidget*>(f.Edit1),
-                           static_cast<QWidget*>(f.RadioGroup1)})
+        for (QWidget* w : {static_cast<QWidget*>(Ov(f).Button2), static_cast<QWidget*>(Ov(f).Edit1),
+                           static_cast<QWidget*>(Ov(f).RadioGroup1)})
             QVERIFY2(std::abs(w->font().pointSizeF() - bodov * m) < 0.01, qPrintable(w->objectName()));
-        QVERIFY(std::abs(f.Label3->font().pointSizeF() - 15 * m) < 0.01);
-        QCOMPARE(f.Label2->font().family(), QString("Times New Roman"));
+        QVERIFY(std::abs(Ov(f).Label3->font().pointSizeF() - 15 * m) < 0.01);
+        QCOMPARE(Ov(f).Label2->font().family(), QString("Times New Roman"));
 
         // The margin around the layout is the window's sky blue.
         const QImage okno = f.grab().toImage();
-        const QRectF plocha = Ocakavane(QRect(0, 0, 990, 605), velkost);
+        const QRectF plocha = Ocakavane(QRect(QPoint(), Okno), velkost);
         for (const QPoint bod : {QPoint(1, 1), QPoint(velkost.width() - 2, velkost.height() - 2),
                                  QPoint(int(plocha.left()) / 2, velkost.height() / 2),
                                  QPoint(velkost.width() / 2, int(plocha.top()) / 2)})
@@ -219,7 +208,7 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         Zmen(f, velkost);
-        const auto polozky = f.RadioGroup1->findChildren<QRadioButton*>();
+        const auto polozky = Ov(f).RadioGroup1->findChildren<QRadioButton*>();
         QCOMPARE(polozky.size(), 6);
         const int znacka = f.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
         for (const QRadioButton* polozka : polozky) {
@@ -233,12 +222,12 @@ private slots:
                                                                    .arg(polozka->text())
                                                                    .arg(polozka->width())
                                                                    .arg(potrebne)));
-            QVERIFY(f.RadioGroup1->rect().contains(polozka->geometry()));
+            QVERIFY(Ov(f).RadioGroup1->rect().contains(polozka->geometry()));
             const int skutocna = polozka->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, polozka);
             QVERIFY2(std::abs(skutocna - znacka * f.Mierka()) <= 1, qPrintable(QString::number(skutocna)));
         }
         // The group stays clear of the mark of the question beside it.
-        QVERIFY(f.RadioGroup1->geometry().right() < Ocakavane(QRect(16 + 650, 77 + 400, 1, 1), velkost).left());
+        QVERIFY(Ov(f).RadioGroup1->geometry().right() < Ocakavane(QRect(MiestoPlochy.topLeft() + ZnackaOtazky, QSize(1, 1)), velkost).left());
     }
 
     // The surface shows the game at its scaled size: a picture where the
@@ -249,9 +238,9 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button2Click();
         Zmen(f, QSize(1485, 908));
-        QCOMPARE(f.Image1->size(), QSize(1200, 750));
-        const QImage videne = f.Image1->grab().toImage();
-        const QRgb farbaObrazka = f.C->Pixel(60, 130) | 0xFF000000u;
+        QCOMPARE(Ov(f).Image1->size(), QSize(1200, 750));
+        const QImage videne = Ov(f).Image1->grab().toImage();
+        const QRgb farbaObrazka = f.Stav().C.Pixel(60, 130) | 0xFF000000u;
         // Picture 0 covers 50 ... 177 on the surface: 75 ... 266 on the control.
         QCOMPARE(videne.pixel(80, 185) | 0xFF000000u, farbaObrazka);
         QCOMPARE(videne.pixel(260, 365) | 0xFF000000u, farbaObrazka);
@@ -291,13 +280,13 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Zmen(f, velkost);
-        QSignalSpy stlacenia(f.Image1, &TImage1::MouseDown);
-        QSignalSpy pohyby(f.Image1, &TImage1::MouseMove);
-        QSignalSpy pustenia(f.Image1, &TImage1::MouseUp);
+        QSignalSpy stlacenia(Ov(f).Image1, &TImage1::MouseDown);
+        QSignalSpy pohyby(Ov(f).Image1, &TImage1::MouseMove);
+        QSignalSpy pustenia(Ov(f).Image1, &TImage1::MouseUp);
         const QPoint bod = NaOvladaci(f, naPloche);
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, bod);
-        QTest::mouseMove(f.Image1, bod);
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, bod);
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, bod);
+        QTest::mouseMove(Ov(f).Image1, bod);
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, bod);
         for (const QSignalSpy* spy : {&stlacenia, &pohyby, &pustenia}) {
             QVERIFY(!spy->isEmpty());
             QCOMPARE(QPoint(spy->back()[0].toInt(), spy->back()[1].toInt()), naPloche);
@@ -312,13 +301,13 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button2Click();
         Zmen(f, QSize(1485, 908));
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
-        QTest::mouseMove(f.Image1, QPoint(-30, -15));
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
+        QTest::mouseMove(Ov(f).Image1, QPoint(-30, -15));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(-20, -10));
-        QTest::mouseMove(f.Image1, QPoint(1230, 780));
+        QTest::mouseMove(Ov(f).Image1, QPoint(1230, 780));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(820, 520));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(1230, 780));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(1230, 780));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(karta->PovX, karta->PovY));
     }
 
@@ -349,19 +338,19 @@ private slots:
         }
         QVERIFY(f.Mierka() != 1.0);
 
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        QVERIFY(f.Hra1);
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
-        QTest::mouseMove(f.Image1, NaOvladaci(f, {200, 200}));
-        QTest::mouseMove(f.Image1, NaOvladaci(f, NaPrvyObrazok));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvyObrazok));
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, karta);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QVERIFY(f.Stav().Hra1);
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvuKartu));
+        QTest::mouseMove(Ov(f).Image1, NaOvladaci(f, {200, 200}));
+        QTest::mouseMove(Ov(f).Image1, NaOvladaci(f, NaPrvyObrazok));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, NaOvladaci(f, NaPrvyObrazok));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, karta);
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(50, 248));
 
         // The card shows under the picture, where the scale puts it.
-        QTRY_COMPARE(f.Image1->grab().toImage().pixel(NaOvladaci(f, {60, 285})) | 0xFF000000u, Azurova);
-        QCOMPARE(f.Image1->grab().toImage().pixel(NaOvladaci(f, {15, 55})) | 0xFF000000u, Biela);
+        QTRY_COMPARE(Ov(f).Image1->grab().toImage().pixel(NaOvladaci(f, {60, 285})) | 0xFF000000u, Azurova);
+        QCOMPARE(Ov(f).Image1->grab().toImage().pixel(NaOvladaci(f, {15, 55})) | 0xFF000000u, Biela);
     }
 
     // A finger on a touch screen drags as the left button does.
@@ -382,19 +371,121 @@ private slots:
         if (!dotyk_)
             dotyk_.reset(QTest::createTouchDevice());
         QPointingDevice* dotyk = dotyk_.get();
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
 
-        QTest::touchEvent(f.Image1, dotyk).press(0, NaOvladaci(f, NaPrvuKartu));
-        QCOMPARE(f.Hra1->KliknutaKarta(), karta);
-        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, {200, 200}));
+        QTest::touchEvent(Ov(f).Image1, dotyk).press(0, NaOvladaci(f, NaPrvuKartu));
+        QCOMPARE(f.Stav().Hra1->KliknutaKarta(), karta);
+        QTest::touchEvent(Ov(f).Image1, dotyk).move(0, NaOvladaci(f, {200, 200}));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(200, 200));
         // Past the surface's edge the card keeps following.
-        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, {-10, 100}));
+        QTest::touchEvent(Ov(f).Image1, dotyk).move(0, NaOvladaci(f, {-10, 100}));
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(-10, 100));
-        QTest::touchEvent(f.Image1, dotyk).move(0, NaOvladaci(f, NaPrvyObrazok));
-        QTest::touchEvent(f.Image1, dotyk).release(0, NaOvladaci(f, NaPrvyObrazok));
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, karta);
-        QVERIFY(!f.Hra1->KliknutaKarta());
+        QTest::touchEvent(Ov(f).Image1, dotyk).move(0, NaOvladaci(f, NaPrvyObrazok));
+        QTest::touchEvent(Ov(f).Image1, dotyk).release(0, NaOvladaci(f, NaPrvyObrazok));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, karta);
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
+    }
+
+    // ----- game 2's question -----
+
+    // However long the connector's name and whatever the window's size, the
+    // question stays on the surface, clear of the result line beside it and
+    // of the answer boxes and radio group around it, never smaller than the
+    // window's other texts: as it is when it fits, else a little smaller,
+    // else over two lines, else shortened in its middle. A screen reader
+    // reads it whole.
+    void questionStaysInItsRoom_data()
+    {
+        QTest::addColumn<QString>("konektor");
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<QSize>("velkost");
+        const QString dlhy = " Konektor na pripojenie k počítačovej sieti cez kábel s konektorom RJ-45, ktorý sa "
+                             "používa v školách aj doma, v kancelárii aj v obchode, všade kde je počítač";
+        const std::pair<const char*, QString> konektory[] = {
+            {"short", " USB"},
+            {"the example's longest", " Ružový jack"},
+            {"a little too long", " Mikrofónový vstup"},
+            {"two lines", " Sieťový konektor RJ-45 (ethernet)"},
+            {"one long word", " Najneobhospodarovávateľnejšievyzerajúcejšieho"},
+            {"too long for two lines", dlhy},
+        };
+        const QString sposoby[] = {"as it is", "as it is", "smaller", "lines", "lines", "shortened"};
+        for (const auto& [mierka, velkost] :
+             {std::pair{"0.5", QSize(495, 303)}, std::pair{"1", QSize(990, 605)}, std::pair{"2", QSize(1980, 1210)}})
+            for (std::size_t i = 0; i < std::size(konektory); ++i)
+                QTest::addRow("%s at %s", konektory[i].first, mierka) << konektory[i].second << sposoby[i] << velkost;
+    }
+
+    void questionStaysInItsRoom()
+    {
+        QFETCH(QString, konektor);
+        QFETCH(QString, sposob);
+        QFETCH(QSize, velkost);
+        TObsahPriecinka obsah = Obsah();
+        obsah.hra2.clear();
+        for (int i = 1; i <= 6; ++i)
+            obsah.hra2 += std::to_string(i) + konektor.toStdString() + "\n";
+        TOkno o(obsah, Seed);
+        TForm1& f = o.Otvor();
+        Zmen(f, velkost);
+        f.Button3Click();
+        f.Button1Click();  // the result line shows beside the question
+        const TOvladace ov(f);
+        const QString otazka = "\"" + konektor + "\" má na obrázku číslo:";
+        const double m = f.Mierka();
+        const double najmensi = QApplication::font().pointSizeF();  // the window's other texts
+        QLabel* l = ov.Label3;
+        const QRect r = l->geometry();
+        const QString popis = QString("%1 %2 at %3 pt").arg(sposob, Text(r)).arg(l->font().pointSizeF());
+
+        QVERIFY(l->isVisible() && ov.Label4->isVisible());
+        QVERIFY2(ov.Image1->geometry().contains(r), qPrintable(popis));
+        QVERIFY2(r.right() < ov.Label4->geometry().left(), qPrintable(popis));
+        QVERIFY2(r.bottom() < ov.RadioGroup1->geometry().top(), qPrintable(popis));
+        QVERIFY2(r.top() > ov.Edit5->geometry().bottom() && r.top() > ov.Edit6->geometry().bottom(), qPrintable(popis));
+        QVERIFY2(l->font().pointSizeF() >= najmensi * m - 0.01 && l->font().pointSizeF() <= 15 * m + 0.01,
+                 qPrintable(popis));
+        // The label is as large as its text: nothing of it is cut off.
+        QCOMPARE(l->size(), l->sizeHint());
+        // Read aloud whole.
+        QCOMPARE(ov.RadioGroup1->accessibleName(), otazka);
+        QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name).replace('\n', ' '), otazka);
+
+        const QPointF roh = Ocakavane(QRect(RohOtazky, QSize(1, 1)), f.size()).topLeft();
+        const bool vRohu = std::abs(r.left() - roh.x()) <= 1 && std::abs(r.top() - roh.y()) <= 1;
+        if (sposob == "as it is") {
+            QCOMPARE(l->text(), otazka);
+            QVERIFY2(std::abs(l->font().pointSizeF() - 15 * m) < 0.01, qPrintable(popis));
+            QVERIFY2(vRohu, qPrintable(popis));
+        } else if (sposob == "smaller") {
+            QCOMPARE(l->text(), otazka);
+            QVERIFY2(l->font().pointSizeF() < 15 * m && l->font().pointSizeF() >= 12 * m - 0.01, qPrintable(popis));
+            QVERIFY2(vRohu, qPrintable(popis));
+        } else if (sposob == "lines") {
+            QVERIFY2(l->text().count('\n') == 1, qPrintable(l->text()));
+            QVERIFY2(l->font().pointSizeF() <= 12 * m + 0.01, qPrintable(popis));
+            QCOMPARE(QString(l->text()).remove('\n').remove(' '), QString(otazka).remove(' '));
+            // The two lines end where the question would have ended.
+            QVERIFY2(std::abs(r.bottom() - Ocakavane(PriestorOtazky, f.size()).bottom()) <= 1.5, qPrintable(popis));
+        } else {
+            const QString text = QString(l->text()).replace('\n', ' ');
+            QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+            QVERIFY2(text.startsWith(otazka.left(12)) && text.endsWith(otazka.right(12)), qPrintable(text));
+            QVERIFY2(std::abs(l->font().pointSizeF() - najmensi * m) < 0.01, qPrintable(popis));
+        }
+
+        // On the screen: the question's red, its glyphs blended into the
+        // white surface, is inside its label and nowhere else.
+        const QImage okno = f.grab().toImage();
+        int cervenych = 0;
+        for (int y = 0; y < okno.height(); ++y)
+            for (int x = 0; x < okno.width(); ++x)
+                if (const QRgb p = okno.pixel(x, y); qRed(p) == 0xFF && qGreen(p) == qBlue(p) && qGreen(p) < 200) {
+                    if (!r.contains(x, y))
+                        QFAIL(qPrintable(QString("red at %1,%2 outside the question at %3").arg(x).arg(y).arg(Text(r))));
+                    ++cervenych;
+                }
+        QVERIFY2(cervenych > 20, qPrintable(QString::number(cervenych)));
     }
 
     // ----- full screen -----
@@ -432,7 +523,7 @@ private slots:
         QTest::keyClick(ciel, Qt::Key_F11);
         QTRY_VERIFY(f.isFullScreen());
         QTRY_COMPARE(f.geometry(), obrazovka);
-        QVERIFY(std::abs(f.Mierka() - std::min(obrazovka.width() / 990.0, obrazovka.height() / 605.0)) < 1e-9);
+        QVERIFY(std::abs(f.Mierka() - Mierka(obrazovka.size())) < 1e-9);
 
         QTest::keyClick(ciel, Qt::Key_F11);
         QTRY_VERIFY(!f.isFullScreen());
@@ -458,20 +549,20 @@ private slots:
         TForm1& f = o.Otvor();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.Image1));
-        QTest::keyClick(f.Image1, Qt::Key_F11);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Ov(f).Image1));
+        QTest::keyClick(Ov(f).Image1, Qt::Key_F11);
         QTRY_VERIFY(f.isFullScreen());
 
-        const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
-        QTest::keyClick(f.Image1, Qt::Key_Return);
-        QCOMPARE(f.Hra1->KliknutaKarta(), karta);
-        QTest::keyClick(f.Image1, Qt::Key_Escape);
-        QVERIFY(!f.Hra1->KliknutaKarta());
+        const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::keyClick(Ov(f).Image1, Qt::Key_Return);
+        QCOMPARE(f.Stav().Hra1->KliknutaKarta(), karta);
+        QTest::keyClick(Ov(f).Image1, Qt::Key_Escape);
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
         QCOMPARE(QPoint(karta->X, karta->Y), QPoint(karta->PovX, karta->PovY));
         QVERIFY(f.isFullScreen());
 
-        QTest::keyClick(f.Image1, Qt::Key_Escape);
+        QTest::keyClick(Ov(f).Image1, Qt::Key_Escape);
         QTRY_VERIFY(!f.isFullScreen());
         QCOMPARE(f.geometry(), QRect(94, 31, 990, 605));
     }
@@ -526,7 +617,7 @@ private slots:
         f.Button3Click();
         for (QWidget* dieta : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(f.rect().contains(dieta->geometry()), qPrintable(dieta->objectName()));
-        QVERIFY(std::abs(f.Image1->width() - 800 * f.Mierka()) <= 1);
+        QVERIFY(std::abs(Ov(f).Image1->width() - 800 * f.Mierka()) <= 1);
     }
 
     // However large its screen, the window opens wholly on it, frame and

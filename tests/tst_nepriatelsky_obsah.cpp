@@ -35,9 +35,9 @@ constexpr int Seed = 4242;
 
 // Everything a failed start must leave as it was.
 struct TStav {
-    THra* aktivna = nullptr;
-    THvstup* hra1 = nullptr;
-    THzapoj* hra2 = nullptr;
+    const THra* aktivna = nullptr;
+    const THvstup* hra1 = nullptr;
+    const THzapoj* hra2 = nullptr;
     bool spravna = false;
     QStringList viditelne;
     QString otazka;
@@ -47,18 +47,18 @@ struct TStav {
 TStav Stav(const TForm1& f)
 {
     TStav s;
-    s.aktivna = f.AktivnaH;
-    s.hra1 = f.Hra1.get();
-    s.hra2 = f.Hra2.get();
-    s.spravna = f.Spravna;
+    s.aktivna = f.Stav().AktivnaH;
+    s.hra1 = f.Stav().Hra1;
+    s.hra2 = f.Stav().Hra2;
+    s.spravna = f.Stav().Spravna;
     const std::pair<const char*, QWidget*> ovladace[] = {
-        {"Button1", f.Button1}, {"Label3", f.Label3}, {"RadioGroup1", f.RadioGroup1}, {"Edit1", f.Edit1},
-        {"Edit6", f.Edit6}};
+        {"Button1", Ov(f).Button1}, {"Label3", Ov(f).Label3}, {"RadioGroup1", Ov(f).RadioGroup1}, {"Edit1", Ov(f).Edit1},
+        {"Edit6", Ov(f).Edit6}};
     for (const auto& [meno, ovladac] : ovladace)
         if (ovladac->isVisible())
             s.viditelne << meno;
-    s.otazka = f.Label3->text();
-    s.plocha = f.C->Obraz().copy();
+    s.otazka = Ov(f).Label3->text();
+    s.plocha = f.Stav().C.Obraz().copy();
     return s;
 }
 
@@ -79,21 +79,29 @@ TStav Stav(const TForm1& f)
 // picture took it.
 bool MenoNaObrazok(TForm1& f)
 {
-    if (!f.Hra1 || f.AktivnaH != f.Hra1.get() || f.Hra1->PoleNazvov().empty())
+    if (!f.Stav().Hra1 || f.Stav().AktivnaH != f.Stav().Hra1 || f.Stav().Hra1->PoleNazvov().empty())
         return false;
-    const TKarticka* karta = f.Hra1->PoleNazvov()[0].get();
+    const TKarticka* karta = f.Stav().Hra1->PoleNazvov()[0].get();
     f.Image1MouseDown(15, 55);
     f.Image1MouseMove(40, 90);
     f.Image1MouseMove(60, 130);
     f.Image1MouseUp(60, 130);
-    return f.Hra1->Obrazky()[0].KartickaNazov == karta;
+    return f.Stav().Hra1->Obrazky()[0].KartickaNazov == karta;
+}
+
+// The question as the label shows it; a question too long for one line is
+// broken over two at a blank.
+QString Otazka(const TForm1& f)
+{
+    return Ov(f).Label3->text().replace('\n', ' ');
 }
 
 // Game 2 is running and asks its question.
 bool Hra2Bezi(const TForm1& f)
 {
-    return f.Hra2 && f.AktivnaH == f.Hra2.get() && f.Label3->isVisible() && f.RadioGroup1->isVisible() &&
-           f.Edit1->isVisible() && f.Label3->text().endsWith(QString::fromUtf8("\" má na obrázku číslo:"));
+    return f.Stav().Hra2 && f.Stav().AktivnaH == f.Stav().Hra2 && Ov(f).Label3->isVisible() &&
+           Ov(f).RadioGroup1->isVisible() && Ov(f).Edit1->isVisible() &&
+           Otazka(f).endsWith(QString::fromUtf8("\" má na obrázku číslo:"));
 }
 
 }  // namespace
@@ -124,13 +132,13 @@ private slots:
         if (start == "logo") {
             // The window opened all the same, with a blank surface.
             QVERIFY(f.isVisible());
-            QCOMPARE(f.C->Pixel(5, 5) | 0xFF000000u, 0xFFFFFFFFu);
-            QVERIFY(!f.AktivnaH);
+            QCOMPARE(f.Stav().C.Pixel(5, 5) | 0xFF000000u, 0xFFFFFFFFu);
+            QVERIFY(!f.Stav().AktivnaH);
         } else {
             QVERIFY2(o.chyby.spravy.isEmpty(), qPrintable(o.chyby.spravy.join(" | ")));
             // The pupil is playing game 1 when the teacher breaks the content.
             f.Button2Click();
-            QVERIFY(f.Hra1 && f.AktivnaH == f.Hra1.get());
+            QVERIFY(f.Stav().Hra1 && f.Stav().AktivnaH == f.Stav().Hra1);
             predtym = Stav(f);
             Pokaz(o.obsah, subor, TPokazenie(ako), bajty);
             if (start == "hra1")
@@ -165,7 +173,7 @@ private slots:
         QVERIFY(Hra2Bezi(f));
         f.Button1Click();
         f.Button2Click();
-        QVERIFY(f.Hra1 && f.AktivnaH == f.Hra1.get());
+        QVERIFY(f.Stav().Hra1 && f.Stav().AktivnaH == f.Stav().Hra1);
         QVERIFY(MenoNaObrazok(f));
         QCOMPARE(o.chyby.spravy.size(), 1);
     }
@@ -178,7 +186,7 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         QVERIFY(Hra2Bezi(f));
-        f.Edit2->setText("4");
+        Ov(f).Edit2->setText("4");
         const TStav predtym = Stav(f);
 
         Pokaz(o.obsah, "hra3.txt", TPokazenie::Bajty, "1\nMyš\n;\nUSB\n");
@@ -191,7 +199,7 @@ private slots:
         QVERIFY2(o.chyby.spravy[1].startsWith("Unable to open file \"2.png\"\nhra.txt, line 2: "),
                  qPrintable(o.chyby.spravy[1]));
         POROVNAJ_STAV(Stav(f), predtym);
-        QCOMPARE(f.Edit2->text(), QString("4"));
+        QCOMPARE(Ov(f).Edit2->text(), QString("4"));
         QVERIFY(Hra2Bezi(f));
     }
 
@@ -239,10 +247,10 @@ private slots:
         o.obsah.Zapis("hra.txt", Bajty(Opakuj("1 1 Myš\n", 100)));
         f.Button2Click();
         QCOMPARE(o.chyby.spravy, QStringList());
-        QVERIFY(f.Hra1);
-        QCOMPARE(f.Hra1->Obrazky().size(), std::size_t{100});
+        QVERIFY(f.Stav().Hra1);
+        QCOMPARE(f.Stav().Hra1->Obrazky().size(), std::size_t{100});
         // One picture in memory, shared by every record.
-        QVERIFY(f.Hra1->Obrazky()[0].Bmp.constBits() == f.Hra1->Obrazky()[99].Bmp.constBits());
+        QVERIFY(f.Stav().Hra1->Obrazky()[0].Bmp.constBits() == f.Stav().Hra1->Obrazky()[99].Bmp.constBits());
     }
 
     // Different large pictures, each within the size limit, may together not
@@ -292,10 +300,10 @@ private slots:
         for (int start = 0; start < 8; ++start) {
             f.Button3Click();
             QVERIFY(Hra2Bezi(f));
-            const QString text = f.Label3->text();
+            const QString text = Otazka(f);
             QString zobrazene = text;
-            if (f.Label3->textFormat() == Qt::RichText ||
-                (f.Label3->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            if (Ov(f).Label3->textFormat() == Qt::RichText ||
+                (Ov(f).Label3->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
                 QTextDocument dokument;
                 dokument.setHtml(text);
                 zobrazene = dokument.toPlainText();

@@ -49,7 +49,7 @@ private slots:
         TOkno o(Obsah(), 1);
         TForm1& f = o.Otvor();
         QCOMPARE(f.Mierka(), 1.0);
-        const QImage videne = f.Image1->grab().toImage();
+        const QImage videne = Ov(f).Image1->grab().toImage();
         QCOMPARE(videne.size(), (QSizeF(800, 500) * pomer_).toSize());
     }
 
@@ -61,8 +61,8 @@ private slots:
         TOkno o(Obsah(), 1);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        const TKarticka& karta = *f.Hra1->PoleNazvov()[2];  // the first has the keyboard highlight round it
-        const QImage videne = f.Image1->grab().toImage();
+        const TKarticka& karta = *f.Stav().Hra1->PoleNazvov()[2];  // the first has the keyboard highlight round it
+        const QImage videne = Ov(f).Image1->grab().toImage();
         const int vlavo = qRound(karta.X * pomer_);
         const int hore = qRound(karta.Y * pomer_);
         for (int y = hore; y < hore + qRound(4 * pomer_); ++y) {
@@ -84,17 +84,17 @@ private slots:
         TOkno o(Obsah(), 1);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        const TKarticka& karta = *f.Hra1->PoleNazvov()[2];  // the first has the keyboard highlight round it
+        const TKarticka& karta = *f.Stav().Hra1->PoleNazvov()[2];  // the first has the keyboard highlight round it
         const QFontMetrics miery{QFont()};
         const QRect text(karta.X + 5, karta.Y + 5, miery.horizontalAdvance(QString::fromStdString(karta.Meno)),
                          miery.height());
-        const QImage videne = f.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage videne = Ov(f).Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect naObrazovke(QPoint(qRound(text.left() * pomer_), qRound(text.top() * pomer_)),
                                 QPoint(qRound((text.right() + 1) * pomer_) - 1, qRound((text.bottom() + 1) * pomer_) - 1));
 
         // Blown up, smoothly or pixel by pixel, the raster shows other pixels.
         for (const Qt::TransformationMode sposob : {Qt::SmoothTransformation, Qt::FastTransformation}) {
-            const QImage zvacseny = f.C->Obraz()
+            const QImage zvacseny = f.Stav().C.Obraz()
                                         .scaled(videne.size(), Qt::IgnoreAspectRatio, sposob)
                                         .convertToFormat(QImage::Format_RGB32);
             int inych = 0;
@@ -108,9 +108,37 @@ private slots:
         if (pomer_ == 2.0) {
             const int rozne = RozneStvorce(videne, naObrazovke);
             QVERIFY2(rozne > 20, qPrintable(QString::number(rozne)));
-            const QImage zdvojeny = f.C->Obraz().scaled(videne.size()).convertToFormat(QImage::Format_RGB32);
+            const QImage zdvojeny = f.Stav().C.Obraz().scaled(videne.size()).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(RozneStvorce(zdvojeny, naObrazovke), 0);
         }
+    }
+
+    // A device picture larger than its place is drawn from itself at the
+    // screen's resolution: a board of one-pixel squares, twice the place's
+    // size, stays black and white where the raster can only show grey.
+    void largeDevicePictureIsDrawnFromItself()
+    {
+        if (pomer_ != 2.0)
+            QSKIP("only at 200 % has the screen a pixel for each of the picture's");
+        TOkno o(Obsah(), 1);
+        QImage sachovnica(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                sachovnica.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(sachovnica.save(o.obsah.Cesta(QString("%1.png").arg(n)), "PNG"));
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        const QImage videne = Ov(f).Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Picture 1 at (188, 120), 128 x 128, away from the keyboard's frame.
+        const QRect obrazok(qRound(198 * pomer_), qRound(130 * pomer_), qRound(100 * pomer_), qRound(100 * pomer_));
+        int ciernobielych = 0;
+        for (int y = obrazok.top(); y <= obrazok.bottom(); ++y)
+            for (int x = obrazok.left(); x <= obrazok.right(); ++x)
+                ciernobielych += qGray(videne.pixel(x, y)) < 40 || qGray(videne.pixel(x, y)) > 215 ? 1 : 0;
+        const int vsetkych = obrazok.width() * obrazok.height();
+        QCOMPARE(qGray(f.Stav().C.Pixel(250, 180)) / 40, 127 / 40);  // the raster's grey
+        QVERIFY2(ciernobielych > vsetkych * 9 / 10, qPrintable(QString("%1 of %2").arg(ciernobielych).arg(vsetkych)));
     }
 
     // The pointer still lands on the surface pixel under it.
@@ -119,9 +147,9 @@ private slots:
         TOkno o(Obsah(), 1);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        QSignalSpy stlacenia(f.Image1, &TImage1::MouseDown);
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(137, 42));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(137, 42));
+        QSignalSpy stlacenia(Ov(f).Image1, &TImage1::MouseDown);
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, QPoint(137, 42));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(137, 42));
         QCOMPARE(stlacenia.size(), 1);
         QCOMPARE(QPoint(stlacenia[0][0].toInt(), stlacenia[0][1].toInt()), QPoint(137, 42));
     }

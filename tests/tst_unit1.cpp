@@ -12,6 +12,7 @@
 #include "nahodne.h"
 #include "obsah.h"
 #include "okno.h"
+#include "rozlozenie_okna.h"
 #include "ovladanie_hry1.h"
 #include "picture.h"
 #include "platno.h"
@@ -37,6 +38,7 @@
 #include <vector>
 
 using namespace farby;
+using namespace rozlozenie;
 
 namespace {
 
@@ -69,35 +71,30 @@ QAbstractButton* Polozka(const TRadioGroup* skupina, int i)
 
 QImage Plocha(const TForm1& f)
 {
-    return f.C->Obraz().copy();
+    return f.Stav().C.Obraz().copy();
 }
 
 QRgb Bod(const TForm1& f, int x, int y)
 {
-    return f.C->Pixel(x, y) | 0xFF000000u;
+    return f.Stav().C.Pixel(x, y) | 0xFF000000u;
 }
 
 #define POROVNAJ_FARBU(skutocna, ocakavana)                                                                    \
     QVERIFY2(((skutocna) | 0xFF000000u) == ((ocakavana) | 0xFF000000u),                                       \
              qPrintable(QString("%1 is %2, expected %3").arg(#skutocna, Hex(skutocna), Hex(ocakavana))))
 
+// A control by its name, as a screen reader or a test finds it.
 QWidget* Ovladac(const TForm1& f, const QString& meno)
 {
-    const std::map<QString, QWidget*> vsetky{
-        {"Image1", f.Image1}, {"Label1", f.Label1}, {"Label2", f.Label2},   {"Label3", f.Label3},
-        {"Button1", f.Button1}, {"Button2", f.Button2}, {"Button3", f.Button3}, {"Edit1", f.Edit1},
-        {"Edit2", f.Edit2},   {"Edit3", f.Edit3},   {"Edit4", f.Edit4},     {"Edit5", f.Edit5},
-        {"Edit6", f.Edit6},   {"RadioGroup1", f.RadioGroup1}};
-    const auto it = vsetky.find(meno);
-    return it == vsetky.end() ? nullptr : it->second;
+    return f.findChild<QWidget*>(meno, Qt::FindDirectChildrenOnly);
 }
 
 const QStringList VsetkyOvladace{"Image1", "Label2", "Button1", "Button2", "Button3", "Label1", "Label3",
                                  "Edit1",  "Edit2",  "Edit3",   "Edit4",   "Edit5",   "Edit6",  "RadioGroup1"};
 
-std::vector<QLineEdit*> Edity(const TForm1& f)
+std::array<QLineEdit*, 6> Edity(const TForm1& f)
 {
-    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
+    return Ov(f).Edity();
 }
 
 // What is shown and what not, control by control.
@@ -119,21 +116,14 @@ void Tahaj(TForm1& f, QPoint odkial, QPoint kam)
     f.Image1MouseUp(kam.x(), kam.y());
 }
 
-QPoint NaKartuVRade(int i)
-{
-    return {15 + 158 * i, 55};
-}
-QPoint NaDruh(int k)
-{
-    return {155 + 158 * k, 405};
-}
+// Where a name card is let go over picture i, and a kind card.
 QPoint NazovNaObrazok(int i)
 {
-    return {60 + 138 * i, 130};
+    return NaObrazok(i);
 }
 QPoint DruhNaObrazok(int i)
 {
-    return {60 + 138 * i, 140};
+    return NaObrazok(i, 10);
 }
 
 // Puts the i-th card of the row and the kind `druh` on picture i, for all five.
@@ -163,7 +153,7 @@ void Klaves(TForm1& f, Qt::Key klaves, Qt::KeyboardModifiers shift = Qt::NoModif
 // corners and middles of its sides).
 bool UkazujeRamcek(TForm1& f, QRect miesto)
 {
-    const QImage videne = f.Image1->grab().toImage();
+    const QImage videne = Ov(f).Image1->grab().toImage();
     const QRect r = miesto.adjusted(-3, -3, 3, 3);
     for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), QPoint(r.center().x(), r.top() + 2),
                            QPoint(r.left() + 1, r.center().y())})
@@ -190,7 +180,7 @@ QString Opis(const QWidget* w)
 void OdpovedzHra2(TForm1& f, int spravnych)
 {
     for (std::size_t i = 0; i < 6; ++i) {
-        const int konektor = KonektorZariadenia.at(QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno));
+        const int konektor = KonektorZariadenia.at(QString::fromStdString(f.Stav().Hra2->PoleNazvov()[i]->Meno));
         Edity(f)[i]->setText(QString::number(static_cast<int>(i) < spravnych ? konektor : konektor + 10));
     }
 }
@@ -198,7 +188,7 @@ void OdpovedzHra2(TForm1& f, int spravnych)
 // The radio item that answers game 2's question rightly.
 int SpravnaPolozka(const TForm1& f)
 {
-    return CisloKonektora.at(f.Label3->text().section('"', 1, 1).trimmed()) - 1;
+    return CisloKonektora.at(Ov(f).Label3->text().section('"', 1, 1).trimmed()) - 1;
 }
 
 // Answers the next modal box the way the user would, and keeps what it said.
@@ -285,17 +275,8 @@ private slots:
     {
         QTest::addColumn<QString>("meno");
         QTest::addColumn<QRect>("miesto");
-        QTest::newRow("Image1") << "Image1" << QRect(16, 77, 800, 500);
-        QTest::newRow("Button1") << "Button1" << QRect(824, 352, 160, 56);
-        QTest::newRow("Button2") << "Button2" << QRect(824, 104, 160, 48);
-        QTest::newRow("Button3") << "Button3" << QRect(824, 160, 160, 49);
-        QTest::newRow("Edit1") << "Edit1" << QRect(480, 168, 80, 23);
-        QTest::newRow("Edit2") << "Edit2" << QRect(656, 168, 80, 23);
-        QTest::newRow("Edit3") << "Edit3" << QRect(480, 272, 80, 23);
-        QTest::newRow("Edit4") << "Edit4" << QRect(656, 272, 80, 23);
-        QTest::newRow("Edit5") << "Edit5" << QRect(480, 376, 80, 23);
-        QTest::newRow("Edit6") << "Edit6" << QRect(656, 376, 80, 23);
-        QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(480, 442, 40, 123);
+        for (const TOvladac& ovladac : Navrh)
+            QTest::newRow(ovladac.Meno) << ovladac.Meno << ovladac.Miesto;
     }
 
     // Checked with game 2 running, when every control is shown.
@@ -316,8 +297,8 @@ private slots:
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        QCOMPARE(f.C, &f.Image1->Canvas());
-        QCOMPARE(f.C->Obraz().size(), QSize(800, 500));
+        QCOMPARE(&f.Stav().C, &Ov(f).Image1->Canvas());
+        QCOMPARE(f.Stav().C.Obraz().size(), QSize(800, 500));
     }
 
     void labelsSitAtTheirCornerAndFitTheirText_data()
@@ -325,8 +306,8 @@ private slots:
         QTest::addColumn<QString>("meno");
         QTest::addColumn<QPoint>("roh");
         QTest::addColumn<QString>("text");
-        QTest::newRow("heading") << "Label2" << QPoint(88, 16) << "Edukačný softvér na informatiku";
-        QTest::newRow("credit line") << "Label1" << QPoint(840, 544) << QString();
+        QTest::newRow("heading") << "Label2" << RohNadpisu << "Edukačný softvér na informatiku";
+        QTest::newRow("credit line") << "Label1" << RohPodpisu << QString();
     }
 
     void labelsSitAtTheirCornerAndFitTheirText()
@@ -437,9 +418,9 @@ private slots:
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        QCOMPARE(f.Label2->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(Ov(f).Label2->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
         const QImage okno = f.grab().toImage();
-        const QRect nadpis = f.Label2->geometry();
+        const QRect nadpis = Ov(f).Label2->geometry();
         int modrych = 0;
         int oblohy = 0;
         for (int y = nadpis.top(); y <= nadpis.bottom(); ++y)
@@ -478,9 +459,9 @@ private slots:
         f.Button3Click();
         for (QLineEdit* edit : Edity(f))
             QCOMPARE(f.childAt(edit->geometry().center()), edit);
-        QCOMPARE(f.childAt(f.Label3->geometry().center()), f.Label3);
-        QWidget* vRadiu = f.childAt(f.RadioGroup1->geometry().center());
-        QVERIFY(vRadiu == f.RadioGroup1 || f.RadioGroup1->isAncestorOf(vRadiu));
+        QCOMPARE(f.childAt(Ov(f).Label3->geometry().center()), Ov(f).Label3);
+        QWidget* vRadiu = f.childAt(Ov(f).RadioGroup1->geometry().center());
+        QVERIFY(vRadiu == Ov(f).RadioGroup1 || Ov(f).RadioGroup1->isAncestorOf(vRadiu));
     }
 
     void tabVisitsButtonsThenEditsThenRadioGroup()
@@ -490,19 +471,62 @@ private slots:
         f.Button3Click();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.Button1->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), f.Button1);
-        const std::vector<QWidget*> poradie{f.Button2, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
+        Ov(f).Button1->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Ov(f).Button1);
+        const std::vector<QWidget*> poradie{Ov(f).Button2, Ov(f).Edit1, Ov(f).Edit2, Ov(f).Edit3, Ov(f).Edit4, Ov(f).Edit5, Ov(f).Edit6};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Button2);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Button2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Button3);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Button3);
         for (QLineEdit* edit : Edity(f)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), edit);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(f.RadioGroup1->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(Ov(f).RadioGroup1->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Each page shows its controls and hides the rest of those that come and
+    // go, whatever page was shown before; a start that fails keeps the page.
+    void eachPageShowsItsControls_data()
+    {
+        QTest::addColumn<QString>("kroky");  // games started in turn; x: a start that fails
+        QTest::addColumn<int>("stranka");
+        QTest::newRow("no game") << "" << int(TForm1::EStranka::BezHry);
+        QTest::newRow("game 1") << "1" << int(TForm1::EStranka::Hra1);
+        QTest::newRow("game 2") << "2" << int(TForm1::EStranka::Hra2);
+        QTest::newRow("game 2, then game 1") << "21" << int(TForm1::EStranka::Hra1);
+        QTest::newRow("game 1, then game 2") << "12" << int(TForm1::EStranka::Hra2);
+        QTest::newRow("game 1 twice") << "11" << int(TForm1::EStranka::Hra1);
+        QTest::newRow("game 2, then a failed game 1") << "2x" << int(TForm1::EStranka::Hra2);
+        QTest::newRow("a failed game 1 first") << "x" << int(TForm1::EStranka::BezHry);
+    }
+
+    void eachPageShowsItsControls()
+    {
+        QFETCH(QString, kroky);
+        QFETCH(int, stranka);
+        const std::map<TForm1::EStranka, QStringList> ukazane{
+            {TForm1::EStranka::BezHry, {"Image1", "Label2", "Button2", "Button3", "Label1"}},
+            {TForm1::EStranka::Hra1, {"Image1", "Label2", "Button1", "Button2", "Button3", "Label1"}},
+            {TForm1::EStranka::Hra2, VsetkyOvladace},
+        };
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        for (const QChar krok : kroky) {
+            if (krok == 'x') {
+                o.obsah.Zmaz("hra1.txt");
+                f.Button2Click();
+            } else if (krok == '1') {
+                f.Button2Click();
+            } else {
+                f.Button3Click();
+            }
+        }
+        const auto s = static_cast<TForm1::EStranka>(stranka);
+        QCOMPARE(f.Stranka(), s);
+        QCOMPARE(Viditelne(f), ukazane.at(s));
+        QCOMPARE(o.chyby.spravy.size(), kroky.count('x'));
     }
 
     void startShowsOnlyHeadingCreditSurfaceAndGameButtons()
@@ -510,10 +534,10 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button2", "Button3", "Label1"}));
-        QVERIFY(f.AktivnaH == nullptr);
-        QVERIFY(!f.Spravna);
-        QVERIFY(!f.Hra1);
-        QVERIFY(!f.Hra2);
+        QVERIFY(f.Stav().AktivnaH == nullptr);
+        QVERIFY(!f.Stav().Spravna);
+        QVERIFY(!f.Stav().Hra1);
+        QVERIFY(!f.Stav().Hra2);
     }
 
     void radioGroupHasSixItemsInOneColumnNoneSelected()
@@ -521,17 +545,17 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
-        QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
-        QCOMPARE(f.RadioGroup1->title(), QString());
-        QVERIFY(Polozka(f.RadioGroup1, 6) == nullptr);
+        QCOMPARE(Ov(f).RadioGroup1->ItemIndex(), -1);
+        QCOMPARE(Ov(f).RadioGroup1->title(), QString());
+        QVERIFY(Polozka(Ov(f).RadioGroup1, 6) == nullptr);
         std::vector<QRect> miesta;
         for (int i = 0; i < 6; ++i) {
-            QAbstractButton* polozka = Polozka(f.RadioGroup1, i);
+            QAbstractButton* polozka = Polozka(Ov(f).RadioGroup1, i);
             QVERIFY(polozka);
             QCOMPARE(polozka->text(), QString::number(i + 1));
             QVERIFY(!polozka->isChecked());
             QVERIFY(polozka->isVisible());
-            QVERIFY2(f.RadioGroup1->rect().contains(polozka->geometry()),
+            QVERIFY2(Ov(f).RadioGroup1->rect().contains(polozka->geometry()),
                      qPrintable(QString("item %1 outside the group").arg(i + 1)));
             miesta.push_back(polozka->geometry());
         }
@@ -542,10 +566,10 @@ private slots:
             QVERIFY2(krok > 0 && qAbs(krok - prvyKrok) <= 1, qPrintable(QString("step %1").arg(krok)));
         }
         // The last item reaches the lower part of the group: spread, not bunched at the top.
-        QVERIFY(miesta[5].bottom() >= f.RadioGroup1->height() - 25);
-        QTest::mouseClick(Polozka(f.RadioGroup1, 3), Qt::LeftButton);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
-        QVERIFY(Polozka(f.RadioGroup1, 3)->isChecked());
+        QVERIFY(miesta[5].bottom() >= Ov(f).RadioGroup1->height() - 25);
+        QTest::mouseClick(Polozka(Ov(f).RadioGroup1, 3), Qt::LeftButton);
+        QCOMPARE(Ov(f).RadioGroup1->ItemIndex(), 3);
+        QVERIFY(Polozka(Ov(f).RadioGroup1, 3)->isChecked());
     }
 
     // ----- window creation -----
@@ -568,7 +592,7 @@ private slots:
         QVERIFY(o.chyby.spravy.isEmpty());
         const QRect plocha(0, 0, 800, 500);
         const QRect obrazok = QRect(QPoint(0, 0), logo).intersected(plocha);
-        const QImage videne = f.Image1->grab().toImage();
+        const QImage videne = Ov(f).Image1->grab().toImage();
         QCOMPARE(videne.size(), QSize(800, 500));
         for (const QPoint bod : {QPoint(0, 0), obrazok.bottomRight(), obrazok.topRight() + QPoint(1, 0),
                                  obrazok.bottomLeft() + QPoint(0, 1), QPoint(799, 499), QPoint(799, 0),
@@ -725,11 +749,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(Bod(f, 5, 5), FarbaLoga);
         f.Button2Click();
-        QVERIFY(f.Hra1 && f.AktivnaH == f.Hra1.get());
-        QCOMPARE(f.Hra1->Obrazky().size(), std::size_t{5});
+        QVERIFY(f.Stav().Hra1 && f.Stav().AktivnaH == f.Stav().Hra1);
+        QCOMPARE(f.Stav().Hra1->Obrazky().size(), std::size_t{5});
         f.Button1Click();
         f.Button3Click();
-        QVERIFY(f.Hra2 && f.AktivnaH == f.Hra2.get());
+        QVERIFY(f.Stav().Hra2 && f.Stav().AktivnaH == f.Stav().Hra2);
         f.Button1Click();
         QCOMPARE(spravy, QStringList());
         QCOMPARE(QDir::currentPath(), predtym);
@@ -744,22 +768,22 @@ private slots:
         const QImage pred = Plocha(f);
         Tahaj(f, {5, 5}, {300, 300});
         Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(20, 20));
-        QTest::mouseMove(f.Image1, QPoint(200, 200));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseMove(Ov(f).Image1, QPoint(200, 200));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(200, 200));
         QCOMPARE(Plocha(f), pred);
-        QVERIFY(!f.AktivnaH);
-        QVERIFY(!f.Spravna);
+        QVERIFY(!f.Stav().AktivnaH);
+        QVERIFY(!f.Stav().Spravna);
     }
 
     void startingGameOneShowsConfirmAndTakesTheMouse()
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        QVERIFY(f.Hra1);
-        QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra1.get()));
-        QVERIFY(f.Spravna);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QVERIFY(f.Stav().Hra1);
+        QCOMPARE(f.Stav().AktivnaH, static_cast<const THra*>(f.Stav().Hra1));
+        QVERIFY(f.Stav().Spravna);
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button1", "Button2", "Button3", "Label1"}));
         // The logo is gone: the scene is drawn on white.
         POROVNAJ_FARBU(Bod(f, 0, 0), Biela);
@@ -774,34 +798,34 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
+        TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[0].get();
 
         f.Image1MouseDown(20, 60);
-        QCOMPARE(f.Hra1->KliknutaKarta(), nazov);
+        QCOMPARE(f.Stav().Hra1->KliknutaKarta(), nazov);
         f.Image1MouseMove(61, 131);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(61, 131));
         POROVNAJ_FARBU(Bod(f, 62, 132), Azurova);
         POROVNAJ_FARBU(Bod(f, 11, 51), Biela);  // its place in the row is empty
         f.Image1MouseUp(61, 131);
-        QVERIFY(!f.Hra1->KliknutaKarta());
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, nazov);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(50, 248));
         POROVNAJ_FARBU(Bod(f, 51, 249), Azurova);
 
         f.Image1MouseDown(NaDruh(0).x(), NaDruh(0).y());
-        const TKarticka* kopia = f.Hra1->KliknutaKarta();
+        const TKarticka* kopia = f.Stav().Hra1->KliknutaKarta();
         QVERIFY(kopia);
-        QVERIFY(kopia != f.Hra1->PoleDruhov()[0].get());
+        QVERIFY(kopia != f.Stav().Hra1->PoleDruhov()[0].get());
         f.Image1MouseMove(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
         f.Image1MouseUp(DruhNaObrazok(0).x(), DruhNaObrazok(0).y());
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaDruh, kopia);
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaDruh, kopia);
         POROVNAJ_FARBU(Bod(f, 51, 299), Zlta);
         POROVNAJ_FARBU(Bod(f, 151, 401), Zlta);  // the palette card stays
 
         // A click on a placed card takes it off.
         f.Image1MouseDown(60, 260);
         f.Image1MouseUp(60, 260);
-        QVERIFY(!f.Hra1->Obrazky()[0].KartickaNazov);
+        QVERIFY(!f.Stav().Hra1->Obrazky()[0].KartickaNazov);
         POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
     }
 
@@ -822,31 +846,31 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, klavesy);
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[1].get();
         const QPoint start = NaKartuVRade(1);
 
-        QTest::mousePress(f.Image1, tlacidlo, klavesy, start);
-        QCOMPARE(f.Hra1->KliknutaKarta(), nazov);
-        QTest::mouseMove(f.Image1, QPoint(120, 90));
+        QTest::mousePress(Ov(f).Image1, tlacidlo, klavesy, start);
+        QCOMPARE(f.Stav().Hra1->KliknutaKarta(), nazov);
+        QTest::mouseMove(Ov(f).Image1, QPoint(120, 90));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(120, 90));
         POROVNAJ_FARBU(Bod(f, 121, 91), Azurova);
-        QTest::mouseMove(f.Image1, QPoint(200, 140));
-        QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 140));
-        QVERIFY(!f.Hra1->KliknutaKarta());
-        QCOMPARE(f.Hra1->Obrazky()[1].KartickaNazov, nazov);
+        QTest::mouseMove(Ov(f).Image1, QPoint(200, 140));
+        QTest::mouseRelease(Ov(f).Image1, tlacidlo, klavesy, QPoint(200, 140));
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
+        QCOMPARE(f.Stav().Hra1->Obrazky()[1].KartickaNazov, nazov);
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(188, 248));
         POROVNAJ_FARBU(Bod(f, 189, 249), Azurova);
 
-        QTest::mousePress(f.Image1, tlacidlo, klavesy, NaDruh(1));
-        QTest::mouseMove(f.Image1, QPoint(200, 150));
-        QTest::mouseRelease(f.Image1, tlacidlo, klavesy, QPoint(200, 150));
-        QVERIFY(f.Hra1->Obrazky()[1].KartickaDruh);
-        QCOMPARE(f.Hra1->Obrazky()[1].KartickaDruh->Typ, 2);
+        QTest::mousePress(Ov(f).Image1, tlacidlo, klavesy, NaDruh(1));
+        QTest::mouseMove(Ov(f).Image1, QPoint(200, 150));
+        QTest::mouseRelease(Ov(f).Image1, tlacidlo, klavesy, QPoint(200, 150));
+        QVERIFY(f.Stav().Hra1->Obrazky()[1].KartickaDruh);
+        QCOMPARE(f.Stav().Hra1->Obrazky()[1].KartickaDruh->Typ, 2);
         POROVNAJ_FARBU(Bod(f, 189, 299), Zlta);
 
         // The widget shows the new scene.
-        QTRY_COMPARE(f.Image1->grab().toImage().pixel(189, 249) | 0xFF000000u, Azurova);
+        QTRY_COMPARE(Ov(f).Image1->grab().toImage().pixel(189, 249) | 0xFF000000u, Azurova);
     }
 
     // A left-button drag keeps the pointer: the card follows it off the surface.
@@ -855,14 +879,14 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(0));
-        QTest::mouseMove(f.Image1, QPoint(-30, -20));
+        TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaKartuVRade(0));
+        QTest::mouseMove(Ov(f).Image1, QPoint(-30, -20));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(-30, -20));
-        QTest::mouseMove(f.Image1, QPoint(850, 560));
+        QTest::mouseMove(Ov(f).Image1, QPoint(850, 560));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(850, 560));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(850, 560));
-        QVERIFY(!f.Hra1->KliknutaKarta());
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, QPoint(850, 560));
+        QVERIFY(!f.Stav().Hra1->KliknutaKarta());
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(10, 50));  // dropped nowhere: home
         POROVNAJ_FARBU(Bod(f, 11, 51), Azurova);
     }
@@ -880,20 +904,20 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
-        QTest::mousePress(f.Image1, tlacidlo, {}, NaKartuVRade(0));
-        QTest::mouseMove(f.Image1, QPoint(100, 90));
+        TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[0].get();
+        QTest::mousePress(Ov(f).Image1, tlacidlo, {}, NaKartuVRade(0));
+        QTest::mouseMove(Ov(f).Image1, QPoint(100, 90));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(100, 90));
         const QImage pred = Plocha(f);
-        QTest::mouseMove(f.Image1, QPoint(-30, -20));
-        QTest::mouseMove(f.Image1, QPoint(805, 100));
+        QTest::mouseMove(Ov(f).Image1, QPoint(-30, -20));
+        QTest::mouseMove(Ov(f).Image1, QPoint(805, 100));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(100, 90));
         QCOMPARE(Plocha(f), pred);
         // Back over the surface the drag goes on.
-        QTest::mouseMove(f.Image1, QPoint(60, 130));
+        QTest::mouseMove(Ov(f).Image1, QPoint(60, 130));
         QCOMPARE(QPoint(nazov->X, nazov->Y), QPoint(60, 130));
-        QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(60, 130));
-        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
+        QTest::mouseRelease(Ov(f).Image1, tlacidlo, {}, QPoint(60, 130));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, nazov);
     }
 
     void gameTwoTakesTheMouseAwayAndShowsItsControls()
@@ -901,10 +925,10 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button2Click();
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
-        QVERIFY(f.Hra2);
-        QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra2.get()));
-        QVERIFY(!f.Spravna);
+        QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
+        QVERIFY(f.Stav().Hra2);
+        QCOMPARE(f.Stav().AktivnaH, static_cast<const THra*>(f.Stav().Hra2));
+        QVERIFY(!f.Stav().Spravna);
         QCOMPARE(Viditelne(f), VsetkyOvladace);
         POROVNAJ_FARBU(Bod(f, 1, 1), FarbaPc);
         POROVNAJ_FARBU(Bod(f, 451, 41), Azurova);
@@ -913,12 +937,12 @@ private slots:
         Tahaj(f, {455, 45}, {100, 300});
         Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
         for (const Qt::MouseButton tlacidlo : {Qt::LeftButton, Qt::RightButton}) {
-            QTest::mousePress(f.Image1, tlacidlo, {}, QPoint(455, 45));
-            QTest::mouseMove(f.Image1, QPoint(100, 300));
-            QTest::mouseRelease(f.Image1, tlacidlo, {}, QPoint(100, 300));
+            QTest::mousePress(Ov(f).Image1, tlacidlo, {}, QPoint(455, 45));
+            QTest::mouseMove(Ov(f).Image1, QPoint(100, 300));
+            QTest::mouseRelease(Ov(f).Image1, tlacidlo, {}, QPoint(100, 300));
         }
         QCOMPARE(Plocha(f), pred);
-        QVERIFY(!f.Spravna);
+        QVERIFY(!f.Stav().Spravna);
     }
 
     void questionIsRedFifteenPointOnTheSurface()
@@ -926,22 +950,22 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
-        const QString konektor = QString::fromStdString(f.Hra2->PoleKablov()[f.Hra2->Otazka()]->Meno);
-        QCOMPARE(f.Label3->text(), "\"" + konektor + "\" má na obrázku číslo:");
-        QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
-        QCOMPARE(f.Label3->font().pointSize(), 15);
-        QCOMPARE(f.Label3->pos(), QPoint(456, 416));
-        const QFontMetrics miery(f.Label3->font());
-        QVERIFY(f.Label3->width() >= miery.horizontalAdvance(f.Label3->text()));
-        QVERIFY(f.Label3->height() >= miery.height());
+        const QString konektor = QString::fromStdString(f.Stav().Hra2->PoleKablov()[f.Stav().Hra2->Otazka()]->Meno);
+        QCOMPARE(Ov(f).Label3->text(), "\"" + konektor + "\" má na obrázku číslo:");
+        QCOMPARE(Ov(f).Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(Ov(f).Label3->font().pointSize(), 15);
+        QCOMPARE(Ov(f).Label3->pos(), RohOtazky);
+        const QFontMetrics miery(Ov(f).Label3->font());
+        QVERIFY(Ov(f).Label3->width() >= miery.horizontalAdvance(Ov(f).Label3->text()));
+        QVERIFY(Ov(f).Label3->height() >= miery.height());
         // The question neither runs off the surface nor covers the radio group.
-        QVERIFY(f.Label3->geometry().right() <= f.Image1->geometry().right());
-        QVERIFY2(f.Label3->geometry().bottom() < f.RadioGroup1->y(),
-                 qPrintable(QString("question ends at %1").arg(f.Label3->geometry().bottom())));
+        QVERIFY(Ov(f).Label3->geometry().right() <= Ov(f).Image1->geometry().right());
+        QVERIFY2(Ov(f).Label3->geometry().bottom() < Ov(f).RadioGroup1->y(),
+                 qPrintable(QString("question ends at %1").arg(Ov(f).Label3->geometry().bottom())));
 
         // Its text lies directly on the surface: red glyphs over white, no panel.
         const QImage okno = f.grab().toImage();
-        const QRect otazka = f.Label3->geometry();
+        const QRect otazka = Ov(f).Label3->geometry();
         POROVNAJ_FARBU(okno.pixel(otazka.topLeft()), Biela);
         POROVNAJ_FARBU(okno.pixel(otazka.bottomRight()), Biela);
         int cervenych = 0;
@@ -953,8 +977,8 @@ private slots:
 
         // The second question keeps the font.
         f.Button3Click();
-        QCOMPARE(f.Label3->font().pointSize(), 15);
-        QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(Ov(f).Label3->font().pointSize(), 15);
+        QCOMPARE(Ov(f).Label3->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
     }
 
     // A new round of game 2 starts clean: the last pupil's answers would be
@@ -969,19 +993,19 @@ private slots:
             Edity(f)[i]->setFocus();
             QTest::keyClicks(Edity(f)[i], texty[static_cast<qsizetype>(i)]);
         }
-        QTest::mouseClick(Polozka(f.RadioGroup1, 4), Qt::LeftButton);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 4);
+        QTest::mouseClick(Polozka(Ov(f).RadioGroup1, 4), Qt::LeftButton);
+        QCOMPARE(Ov(f).RadioGroup1->ItemIndex(), 4);
 
-        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
         for (std::size_t i = 0; i < 6; ++i)
             QCOMPARE(Edity(f)[i]->text(), QString());
-        QCOMPARE(f.RadioGroup1->ItemIndex(), -1);
+        QCOMPARE(Ov(f).RadioGroup1->ItemIndex(), -1);
         for (int i = 0; i < 6; ++i)
-            QVERIFY(!Polozka(f.RadioGroup1, i)->isChecked());
+            QVERIFY(!Polozka(Ov(f).RadioGroup1, i)->isChecked());
         QCOMPARE(Viditelne(f), VsetkyOvladace);
         // The radio group still takes a choice.
-        QTest::mouseClick(Polozka(f.RadioGroup1, 2), Qt::LeftButton);
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 2);
+        QTest::mouseClick(Polozka(Ov(f).RadioGroup1, 2), Qt::LeftButton);
+        QCOMPARE(Ov(f).RadioGroup1->ItemIndex(), 2);
     }
 
     void gameOneAfterGameTwoHidesButKeepsItsControls()
@@ -989,26 +1013,26 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         f.Button3Click();
-        QTest::keyClicks(f.Edit2, "5");
-        QTest::keyClicks(f.Edit5, "x");
-        QTest::mouseClick(Polozka(f.RadioGroup1, 1), Qt::LeftButton);
-        const QString otazka = f.Label3->text();
+        QTest::keyClicks(Ov(f).Edit2, "5");
+        QTest::keyClicks(Ov(f).Edit5, "x");
+        QTest::mouseClick(Polozka(Ov(f).RadioGroup1, 1), Qt::LeftButton);
+        const QString otazka = Ov(f).Label3->text();
 
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         QCOMPARE(Viditelne(f), QStringList({"Image1", "Label2", "Button1", "Button2", "Button3", "Label1"}));
-        QCOMPARE(f.Edit2->text(), QString("5"));
-        QCOMPARE(f.Edit5->text(), QString("x"));
-        QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(f.Label3->text(), otazka);
-        QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra1.get()));
-        QVERIFY(f.Spravna);
+        QCOMPARE(Ov(f).Edit2->text(), QString("5"));
+        QCOMPARE(Ov(f).Edit5->text(), QString("x"));
+        QCOMPARE(Ov(f).RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(Ov(f).Label3->text(), otazka);
+        QCOMPARE(f.Stav().AktivnaH, static_cast<const THra*>(f.Stav().Hra1));
+        QVERIFY(f.Stav().Spravna);
 
         // The mouse plays game 1 again.
-        TKarticka* nazov = f.Hra1->PoleNazvov()[2].get();
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(2));
-        QTest::mouseMove(f.Image1, NazovNaObrazok(2));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NazovNaObrazok(2));
-        QCOMPARE(f.Hra1->Obrazky()[2].KartickaNazov, nazov);
+        TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[2].get();
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaKartuVRade(2));
+        QTest::mouseMove(Ov(f).Image1, NazovNaObrazok(2));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, NazovNaObrazok(2));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[2].KartickaNazov, nazov);
         POROVNAJ_FARBU(Bod(f, 327, 249), Azurova);
     }
 
@@ -1056,14 +1080,14 @@ private slots:
             Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
         } else if (predtym == 2) {
             f.Button3Click();
-            QTest::keyClicks(f.Edit1, "4");
+            QTest::keyClicks(Ov(f).Edit1, "4");
         }
-        const THra* aktivna = f.AktivnaH;
-        const THvstup* hra1 = f.Hra1.get();
-        const THzapoj* hra2 = f.Hra2.get();
-        const bool spravna = f.Spravna;
+        const THra* aktivna = f.Stav().AktivnaH;
+        const THvstup* hra1 = f.Stav().Hra1;
+        const THzapoj* hra2 = f.Stav().Hra2;
+        const bool spravna = f.Stav().Spravna;
         const QStringList viditelne = Viditelne(f);
-        const QString otazka = f.Label3->text();
+        const QString otazka = Ov(f).Label3->text();
         const QImage pred = Plocha(f);
 
         if (!zmaz.isEmpty())
@@ -1071,27 +1095,27 @@ private slots:
         if (!prepis.isEmpty())
             o.obsah.Zapis(prepis, obsah.toStdString());
         if (hra == 1)
-            QTest::mouseClick(f.Button2, Qt::LeftButton);
+            QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         else
-            QTest::mouseClick(f.Button3, Qt::LeftButton);
+            QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
 
         QCOMPARE(o.chyby.spravy.size(), 1);
         QVERIFY2(o.chyby.spravy[0].contains(vSprave), qPrintable(o.chyby.spravy[0]));
         QCOMPARE(o.chyby.ukoncene, 0);
-        QCOMPARE(f.AktivnaH, aktivna);
-        QCOMPARE(f.Hra1.get(), hra1);
-        QCOMPARE(f.Hra2.get(), hra2);
-        QCOMPARE(f.Spravna, spravna);
+        QCOMPARE(f.Stav().AktivnaH, aktivna);
+        QCOMPARE(f.Stav().Hra1, hra1);
+        QCOMPARE(f.Stav().Hra2, hra2);
+        QCOMPARE(f.Stav().Spravna, spravna);
         QCOMPARE(Viditelne(f), viditelne);
-        QCOMPARE(f.Label3->text(), otazka);
-        QCOMPARE(f.Edit1->text(), QString(predtym == 2 ? "4" : ""));
+        QCOMPARE(Ov(f).Label3->text(), otazka);
+        QCOMPARE(Ov(f).Edit1->text(), QString(predtym == 2 ? "4" : ""));
         QVERIFY(Plocha(f) == pred);
 
         // The game that was running still takes the mouse.
         if (predtym == 1) {
-            TKarticka* nazov = f.Hra1->PoleNazvov()[1].get();
+            TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[1].get();
             Tahaj(f, NaKartuVRade(1), NazovNaObrazok(1));
-            QCOMPARE(f.Hra1->Obrazky()[1].KartickaNazov, nazov);
+            QCOMPARE(f.Stav().Hra1->Obrazky()[1].KartickaNazov, nazov);
         }
     }
 
@@ -1143,7 +1167,7 @@ private slots:
             POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 253), Azurova);
             POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 303), Zlta);
         }
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
         for (int i = 0; i < 5; ++i) {
             POROVNAJ_FARBU(Bod(f, 100 + 138 * i, 248), FarbaOk);
             POROVNAJ_FARBU(Bod(f, 119 + 138 * i, 267), FarbaOk);
@@ -1174,22 +1198,22 @@ private slots:
 
         // Every answer right except the last device's.
         for (std::size_t i = 0; i < 6; ++i) {
-            const QString meno = QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno);
+            const QString meno = QString::fromStdString(f.Stav().Hra2->PoleNazvov()[i]->Meno);
             QVERIFY2(KonektorZariadenia.count(meno), qPrintable(meno));
             const int konektor = KonektorZariadenia.at(meno);
             QTest::keyClicks(Edity(f)[i], QString::number(i == 5 ? konektor + 1 : konektor));
         }
-        const QString otazka = f.Label3->text();
+        const QString otazka = Ov(f).Label3->text();
         // The name keeps the blank that separates it from its number in the file.
         QVERIFY2(otazka.startsWith("\" "), qPrintable(otazka));
         const QString konektor = otazka.section('"', 1, 1).trimmed();
         QVERIFY2(CisloKonektora.count(konektor), qPrintable(otazka));
         if (posun >= 0)
-            QTest::mouseClick(Polozka(f.RadioGroup1, (CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
+            QTest::mouseClick(Polozka(Ov(f).RadioGroup1, (CisloKonektora.at(konektor) - 1 + posun) % 6), Qt::LeftButton);
 
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
         for (std::size_t i = 0; i < 6; ++i) {
-            const TKarticka& karta = *f.Hra2->PoleNazvov()[i];
+            const TKarticka& karta = *f.Stav().Hra2->PoleNazvov()[i];
             QCOMPARE(QPoint(karta.X, karta.Y), QPoint(i % 2 ? 620 : 450, 40 + 100 * int(i / 2)));
             POROVNAJ_FARBU(Bod(f, karta.X + 100, karta.Y), i == 5 ? FarbaZle : FarbaOk);
             POROVNAJ_FARBU(Bod(f, karta.X + 119, karta.Y + 19), i == 5 ? FarbaZle : FarbaOk);
@@ -1210,7 +1234,7 @@ private slots:
         }
         Tahaj(f, NaKartuVRade(4), NazovNaObrazok(4));
         const QImage pred = Plocha(f);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
         QCOMPARE(Plocha(f), pred);
     }
 
@@ -1223,29 +1247,29 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Aktivuj(f);
-        QCOMPARE(f.Image1->focusPolicy(), Qt::NoFocus);
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), f.Image1);
-        QCOMPARE(f.Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Nazvy, 0}));
-        QVERIFY(UkazujeRamcek(f, QRect(10, 50, 138, 42)));
+        QCOMPARE(Ov(f).Image1->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Image1);
+        QCOMPARE(f.Stav().Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Nazvy, 0}));
+        QVERIFY(UkazujeRamcek(f, KartaVRade(0)));
         Klaves(f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Button1);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Button1);
         Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f.Image1);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Image1);
         Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(QApplication::focusWidget() != f.Image1);
+        QVERIFY(QApplication::focusWidget() != Ov(f).Image1);
         Klaves(f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.Image1);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Image1);
 
         // Game 2 is answered in the boxes: the surface takes no focus.
         Klaves(f, Qt::Key_Right);
         f.Button3Click();
-        QCOMPARE(f.Image1->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(QApplication::focusWidget(), f.Edit1);
-        f.Button1->setFocus();
+        QCOMPARE(Ov(f).Image1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Edit1);
+        Ov(f).Button1->setFocus();
         for (int i = 0; i < 12; ++i) {
             Klaves(f, Qt::Key_Tab);
-            QVERIFY(QApplication::focusWidget() != f.Image1);
+            QVERIFY(QApplication::focusWidget() != Ov(f).Image1);
         }
     }
 
@@ -1283,19 +1307,19 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Aktivuj(f);
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         for (const int klaves : klavesy)
             Klaves(f, static_cast<Qt::Key>(klaves), Qt::KeyboardModifiers(shift));
-        const TMiesto m = f.Ovladanie1->Zvyraznene();
+        const TMiesto m = f.Stav().Ovladanie1->Zvyraznene();
         const QString videne = QString("%1%2")
                                    .arg(m.Riadok == ERiadok::Nazvy     ? 'N'
                                         : m.Riadok == ERiadok::Obrazky ? 'O'
                                                                        : 'P')
                                    .arg(m.Stlpec);
         QCOMPARE(videne, miesto);
-        QCOMPARE(f.Ovladanie1->Drzana() != nullptr, drzi);
-        QCOMPARE(QApplication::focusWidget(), f.Image1);
-        QVERIFY(UkazujeRamcek(f, f.Ovladanie1->Obdlznik(m)));
+        QCOMPARE(f.Stav().Ovladanie1->Drzana() != nullptr, drzi);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Image1);
+        QVERIFY(UkazujeRamcek(f, f.Stav().Ovladanie1->Obdlznik(m)));
     }
 
     // A whole game 1 with the keys alone, the window started from the
@@ -1305,40 +1329,40 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Aktivuj(f);
-        f.Button2->setFocus(Qt::TabFocusReason);
+        Ov(f).Button2->setFocus(Qt::TabFocusReason);
         Klaves(f, Qt::Key_Return);
-        QVERIFY(f.Hra1);
-        QCOMPARE(QApplication::focusWidget(), f.Image1);
+        QVERIFY(f.Stav().Hra1);
+        QCOMPARE(QApplication::focusWidget(), Ov(f).Image1);
 
         // Each name card in turn onto the first picture still without one.
         for (int i = 0; i < 5; ++i) {
             Klaves(f, Qt::Key_Return);
-            QCOMPARE(f.Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Obrazky, static_cast<std::size_t>(i)}));
+            QCOMPARE(f.Stav().Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Obrazky, static_cast<std::size_t>(i)}));
             Klaves(f, Qt::Key_Return);
-            QCOMPARE(f.Hra1->Obrazky()[static_cast<std::size_t>(i)].KartickaNazov,
-                     f.Hra1->PoleNazvov()[static_cast<std::size_t>(i)].get());
+            QCOMPARE(f.Stav().Hra1->Obrazky()[static_cast<std::size_t>(i)].KartickaNazov,
+                     f.Stav().Hra1->PoleNazvov()[static_cast<std::size_t>(i)].get());
             Klaves(f, Qt::Key_Up);
             Klaves(f, Qt::Key_Right);
         }
         // "Potvrď" too early: the pupil is asked to finish.
         Klaves(f, Qt::Key_Return, Qt::ControlModifier);
-        QVERIFY(f.Label4->isVisible());
-        QCOMPARE(f.Label4->text(), QString("Polož kartičky ku všetkým obrázkom."));
+        QVERIFY(Ov(f).Label4->isVisible());
+        QCOMPARE(Ov(f).Label4->text(), QString("Polož kartičky ku všetkým obrázkom."));
         // The first kind in the palette, onto each picture.
         for (int i = 0; i < 5; ++i) {
             Klaves(f, Qt::Key_Down);
             Klaves(f, Qt::Key_Down);
             Klaves(f, Qt::Key_Home);
             Klaves(f, Qt::Key_Space);
-            QCOMPARE(f.Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Obrazky, static_cast<std::size_t>(i)}));
+            QCOMPARE(f.Stav().Ovladanie1->Zvyraznene(), (TMiesto{ERiadok::Obrazky, static_cast<std::size_t>(i)}));
             Klaves(f, Qt::Key_Space);
-            QVERIFY(f.Hra1->Obrazky()[static_cast<std::size_t>(i)].KartickaDruh);
+            QVERIFY(f.Stav().Hra1->Obrazky()[static_cast<std::size_t>(i)].KartickaDruh);
         }
-        QVERIFY(!f.Label4->isVisible());  // the scene changed: the request is gone
+        QVERIFY(!Ov(f).Label4->isVisible());  // the scene changed: the request is gone
 
         Klaves(f, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
-        QCOMPARE(f.Label4->text(), QString("Správne: 10 z 10"));
-        QVERIFY(f.Label4->isVisible());
+        QCOMPARE(Ov(f).Label4->text(), QString("Správne: 10 z 10"));
+        QVERIFY(Ov(f).Label4->isVisible());
         for (int i = 0; i < 5; ++i) {
             POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 253), FarbaOk);
             POROVNAJ_FARBU(Bod(f, 105 + 138 * i, 303), FarbaOk);
@@ -1347,8 +1371,8 @@ private slots:
         Klaves(f, Qt::Key_Left);
         Klaves(f, Qt::Key_Up);
         POROVNAJ_FARBU(Bod(f, 105, 253), FarbaOk);
-        QVERIFY(f.Label4->isVisible());
-        QTRY_VERIFY(UkazujeRamcek(f, f.Ovladanie1->Obdlznik(f.Ovladanie1->Zvyraznene())));
+        QVERIFY(Ov(f).Label4->isVisible());
+        QTRY_VERIFY(UkazujeRamcek(f, f.Stav().Ovladanie1->Obdlznik(f.Stav().Ovladanie1->Zvyraznene())));
     }
 
     void twoClicksPutACardOnAPicture_data()
@@ -1368,14 +1392,14 @@ private slots:
         QFETCH(bool, druh);
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         const QImage pred = Plocha(f);
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, karta);
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, karta);
         if (!posun.isNull())
-            QTest::mouseMove(f.Image1, karta + posun);
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, karta + posun);
-        QVERIFY(f.Ovladanie1->Vybrana());
-        const QRect miesto = f.Ovladanie1->Obdlznik(f.Ovladanie1->Zvyraznene());
+            QTest::mouseMove(Ov(f).Image1, karta + posun);
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, karta + posun);
+        QVERIFY(f.Stav().Ovladanie1->Vybrana());
+        const QRect miesto = f.Stav().Ovladanie1->Obdlznik(f.Stav().Ovladanie1->Zvyraznene());
         QVERIFY(miesto.contains(karta));
         QTRY_VERIFY(UkazujeRamcek(f, miesto));
         // The card has not moved: the scene is as before but for the frame.
@@ -1386,10 +1410,10 @@ private slots:
                     QVERIFY(po.pixel(x, y) == pred.pixel(x, y) ||
                             QRect(7, 47, 144, 48).contains(x, y));  // the frame it started with
 
-        QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(60 + 138 * 3, 180));
-        const TPicture& obrazok = f.Hra1->Obrazky()[3];
+        QTest::mouseClick(Ov(f).Image1, Qt::LeftButton, {}, QPoint(60 + 138 * 3, 180));
+        const TPicture& obrazok = f.Stav().Hra1->Obrazky()[3];
         QVERIFY(druh ? obrazok.KartickaDruh != nullptr : obrazok.KartickaNazov != nullptr);
-        QVERIFY(!f.Ovladanie1->Vybrana());
+        QVERIFY(!f.Stav().Ovladanie1->Vybrana());
         POROVNAJ_FARBU(Bod(f, 50 + 138 * 3 + 1, druh ? 299 : 249), druh ? Zlta : Azurova);
     }
 
@@ -1412,11 +1436,11 @@ private slots:
         Aktivuj(f);
         f.Button3Click();
         OdpovedzHra2(f, 6);
-        QSignalSpy stlacene(f.Button1, &QPushButton::clicked);
+        QSignalSpy stlacene(Ov(f).Button1, &QPushButton::clicked);
         Edity(f)[static_cast<std::size_t>(edit)]->setFocus();
         Klaves(f, static_cast<Qt::Key>(klaves), klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(stlacene.count(), 1);
-        QCOMPARE(f.Label4->text(), QString("Správne: 6 zo 7"));
+        QCOMPARE(Ov(f).Label4->text(), QString("Správne: 6 zo 7"));
         POROVNAJ_FARBU(Bod(f, 450 + 100, 40), FarbaOk);
         QCOMPARE(QApplication::focusWidget(), Edity(f)[static_cast<std::size_t>(edit)]);
     }
@@ -1441,15 +1465,15 @@ private slots:
         auto* t = qobject_cast<QPushButton*>(Ovladac(f, tlacidlo));
         QSignalSpy stlacene(t, &QPushButton::clicked);
         t->setFocus(Qt::TabFocusReason);
-        const THzapoj* predtym = f.Hra2.get();
+        const THzapoj* predtym = f.Stav().Hra2;
         Klaves(f, static_cast<Qt::Key>(klaves), klaves == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(stlacene.count(), 1);
         if (tlacidlo == "Button2")
-            QCOMPARE(f.AktivnaH, static_cast<THra*>(f.Hra1.get()));
+            QCOMPARE(f.Stav().AktivnaH, static_cast<const THra*>(f.Stav().Hra1));
         else if (tlacidlo == "Button3")
-            QVERIFY(f.Hra2.get() != predtym);
+            QVERIFY(f.Stav().Hra2 != predtym);
         else
-            QCOMPARE(f.Label4->text(), QString("Správne: 0 zo 7"));
+            QCOMPARE(Ov(f).Label4->text(), QString("Správne: 0 zo 7"));
     }
 
     void ctrlEnterPressesConfirmFromAnywhere_data()
@@ -1476,22 +1500,22 @@ private slots:
         } else {
             f.Button3Click();
             OdpovedzHra2(f, 2);
-            QTest::mouseClick(Polozka(f.RadioGroup1, SpravnaPolozka(f)), Qt::LeftButton);
+            QTest::mouseClick(Polozka(Ov(f).RadioGroup1, SpravnaPolozka(f)), Qt::LeftButton);
         }
         QWidget* w = Ovladac(f, fokus);
-        if (w == f.RadioGroup1)
-            w = Polozka(f.RadioGroup1, SpravnaPolozka(f));
+        if (w == Ov(f).RadioGroup1)
+            w = Polozka(Ov(f).RadioGroup1, SpravnaPolozka(f));
         w->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), w);
-        QSignalSpy stlacene(f.Button1, &QPushButton::clicked);
+        QSignalSpy stlacene(Ov(f).Button1, &QPushButton::clicked);
         Klaves(f, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(stlacene.count(), 1);
-        QCOMPARE(f.Label4->text(), QString(hra == 1 ? "Správne: 5 z 10" : "Správne: 3 zo 7"));
+        QCOMPARE(Ov(f).Label4->text(), QString(hra == 1 ? "Správne: 5 z 10" : "Správne: 3 zo 7"));
         // Nothing else happened: no card picked up, no answer changed.
         if (hra == 1)
-            QVERIFY(!f.Hra1->KliknutaKarta());
+            QVERIFY(!f.Stav().Hra1->KliknutaKarta());
         else
-            QCOMPARE(f.Edit4->text(), Edity(f)[3]->text());
+            QCOMPARE(Ov(f).Edit4->text(), Edity(f)[3]->text());
     }
 
     void ctrlEnterDoesNothingBeforeAGame()
@@ -1499,11 +1523,11 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Aktivuj(f);
-        QSignalSpy stlacene(f.Button1, &QPushButton::clicked);
+        QSignalSpy stlacene(Ov(f).Button1, &QPushButton::clicked);
         Klaves(f, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(stlacene.count(), 0);
-        QVERIFY(!f.Label4->isVisible());
-        QVERIFY(!f.AktivnaH);
+        QVERIFY(!Ov(f).Label4->isVisible());
+        QVERIFY(!f.Stav().AktivnaH);
     }
 
     // ----- game 2: a fair round -----
@@ -1518,21 +1542,21 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         OdpovedzHra2(f, 0);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
         POROVNAJ_FARBU(Bod(f, 450 + 115, 40 + 15), FarbaZle);
-        QCOMPARE(f.Label4->text(), QString("Správne: 0 zo 7"));
+        QCOMPARE(Ov(f).Label4->text(), QString("Správne: 0 zo 7"));
 
         OdpovedzHra2(f, 6);
-        QTest::mouseClick(Polozka(f.RadioGroup1, SpravnaPolozka(f)), Qt::LeftButton);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(Polozka(Ov(f).RadioGroup1, SpravnaPolozka(f)), Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
         for (std::size_t i = 0; i < 6; ++i) {
-            const TKarticka& k = *f.Hra2->PoleNazvov()[i];
+            const TKarticka& k = *f.Stav().Hra2->PoleNazvov()[i];
             POROVNAJ_FARBU(Bod(f, k.X + 105, k.Y + 5), FarbaOk);
             POROVNAJ_FARBU(Bod(f, k.X + 115, k.Y + 15), Azurova);
         }
         POROVNAJ_FARBU(Bod(f, 655, 405), FarbaOk);
         POROVNAJ_FARBU(Bod(f, 665, 415), Biela);
-        QCOMPARE(f.Label4->text(), QString("Správne: 7 zo 7"));
+        QCOMPARE(Ov(f).Label4->text(), QString("Správne: 7 zo 7"));
     }
 
     // ----- the result line -----
@@ -1541,17 +1565,17 @@ private slots:
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        QVERIFY(!f.Label4->isVisible());
-        QCOMPARE(f.Label4->geometry(), QRect(824, 416, 160, 120));
-        QVERIFY(f.Label4->geometry().top() > f.Button1->geometry().bottom());
-        QVERIFY(f.Label4->geometry().bottom() < f.Label1->geometry().top());
+        QVERIFY(!Ov(f).Label4->isVisible());
+        QCOMPARE(Ov(f).Label4->geometry(), Vysledok);
+        QVERIFY(Ov(f).Label4->geometry().top() > Ov(f).Button1->geometry().bottom());
+        QVERIFY(Ov(f).Label4->geometry().bottom() < Ov(f).Label1->geometry().top());
         // The longest text fits its width and height.
-        f.Label4->setText("Polož kartičky ku všetkým obrázkom.");
-        QVERIFY2(f.Label4->heightForWidth(f.Label4->width()) <= f.Label4->height(),
-                 qPrintable(QString::number(f.Label4->heightForWidth(f.Label4->width()))));
-        const QFontMetrics miery(f.Label4->font());
-        for (const QString& slovo : f.Label4->text().split(' '))
-            QVERIFY2(miery.horizontalAdvance(slovo) <= f.Label4->width(), qPrintable(slovo));
+        Ov(f).Label4->setText("Polož kartičky ku všetkým obrázkom.");
+        QVERIFY2(Ov(f).Label4->heightForWidth(Ov(f).Label4->width()) <= Ov(f).Label4->height(),
+                 qPrintable(QString::number(Ov(f).Label4->heightForWidth(Ov(f).Label4->width()))));
+        const QFontMetrics miery(Ov(f).Label4->font());
+        for (const QString& slovo : Ov(f).Label4->text().split(' '))
+            QVERIFY2(miery.horizontalAdvance(slovo) <= Ov(f).Label4->width(), qPrintable(slovo));
     }
 
     void resultLineCountsGameOne_data()
@@ -1570,15 +1594,15 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button2Click();
         VyplnObrazky(f, druh);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QVERIFY(f.Label4->isVisible());
-        QCOMPARE(f.Label4->text(), text);
-        QCOMPARE(Nazov(f.Label4), text);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QVERIFY(Ov(f).Label4->isVisible());
+        QCOMPARE(Ov(f).Label4->text(), text);
+        QCOMPARE(Nazov(Ov(f).Label4), text);
         // On the screen, under the button.
         const QImage okno = f.grab().toImage();
         int tmavych = 0;
-        for (int y = 416; y < 536; ++y)
-            for (int x = 824; x < 984; ++x)
+        for (int y = Vysledok.top(); y <= Vysledok.bottom(); ++y)
+            for (int x = Vysledok.left(); x <= Vysledok.right(); ++x)
                 tmavych += qGray(okno.pixel(x, y)) < 80 ? 1 : 0;
         QVERIFY2(tmavych > 100, qPrintable(QString::number(tmavych)));
     }
@@ -1606,9 +1630,9 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         OdpovedzHra2(f, spravnychZariadeni);
-        QTest::mouseClick(Polozka(f.RadioGroup1, (SpravnaPolozka(f) + (otazka ? 0 : 1)) % 6), Qt::LeftButton);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QCOMPARE(f.Label4->text(), text);
+        QTest::mouseClick(Polozka(Ov(f).RadioGroup1, (SpravnaPolozka(f) + (otazka ? 0 : 1)) % 6), Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QCOMPARE(Ov(f).Label4->text(), text);
     }
 
     void resultLineAsksForTheMissingCards()
@@ -1618,9 +1642,9 @@ private slots:
         f.Button2Click();
         Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
         const QImage pred = Plocha(f);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QVERIFY(f.Label4->isVisible());
-        QCOMPARE(f.Label4->text(), QString("Polož kartičky ku všetkým obrázkom."));
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QVERIFY(Ov(f).Label4->isVisible());
+        QCOMPARE(Ov(f).Label4->text(), QString("Polož kartičky ku všetkým obrázkom."));
         QCOMPARE(Plocha(f), pred);  // and still no marks
     }
 
@@ -1648,26 +1672,26 @@ private slots:
         Aktivuj(f);
         f.Button2Click();
         VyplnObrazky(f, 0);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QVERIFY(f.Label4->isVisible());
-        f.Image1->setFocus();
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QVERIFY(Ov(f).Label4->isVisible());
+        Ov(f).Image1->setFocus();
         if (cin == "klik")
-            QTest::mouseClick(f.Image1, Qt::LeftButton, {}, QPoint(790, 490));
+            QTest::mouseClick(Ov(f).Image1, Qt::LeftButton, {}, QPoint(790, 490));
         else if (cin == "tahaj")
             Tahaj(f, NaKartuVRade(0), {300, 100});
         else if (cin == "zves") {
             Klaves(f, Qt::Key_Down);
             Klaves(f, Qt::Key_Return);
         } else if (cin == "hra1")
-            QTest::mouseClick(f.Button2, Qt::LeftButton);
+            QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         else if (cin == "hra2")
-            QTest::mouseClick(f.Button3, Qt::LeftButton);
+            QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
         else if (cin == "sipka")
             Klaves(f, Qt::Key_Right);
         else
-            QTest::mouseMove(f.Image1, QPoint(300, 300));
-        QCOMPARE(f.Label4->isVisible(), zostava);
-        QCOMPARE(f.Label4->text().isEmpty(), !zostava);
+            QTest::mouseMove(Ov(f).Image1, QPoint(300, 300));
+        QCOMPARE(Ov(f).Label4->isVisible(), zostava);
+        QCOMPARE(Ov(f).Label4->text().isEmpty(), !zostava);
         if (cin != "hra1" && cin != "hra2")
             POROVNAJ_FARBU(Bod(f, 105 + 138 * 4, 303), zostava ? FarbaOk : Zlta);
     }
@@ -1680,25 +1704,25 @@ private slots:
         TForm1& f = o.Otvor();
         f.Button3Click();
         for (std::size_t i = 0; i < 6; ++i) {
-            const QString zariadenie = QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno);
+            const QString zariadenie = QString::fromStdString(f.Stav().Hra2->PoleNazvov()[i]->Meno);
             QCOMPARE(Nazov(Edity(f)[i]), zariadenie + " – číslo konektora");
         }
-        QCOMPARE(Nazov(f.RadioGroup1), f.Label3->text());
-        QVERIFY(f.Label3->text().endsWith("má na obrázku číslo:"));
-        QCOMPARE(Nazov(Polozka(f.RadioGroup1, 2)), QString("3"));
-        QCOMPARE(Nazov(f.Image1), QString("Hracia plocha"));
-        QCOMPARE(Opis(f.Image1), QString::fromStdString(f.Hra2->Popis()));
+        QCOMPARE(Nazov(Ov(f).RadioGroup1), Ov(f).Label3->text());
+        QVERIFY(Ov(f).Label3->text().endsWith("má na obrázku číslo:"));
+        QCOMPARE(Nazov(Polozka(Ov(f).RadioGroup1, 2)), QString("3"));
+        QCOMPARE(Nazov(Ov(f).Image1), QString("Hracia plocha"));
+        QCOMPARE(Opis(Ov(f).Image1), QString::fromStdString(f.Stav().Hra2->Popis()));
 
         // A new round names the boxes after its own devices.
         f.Button3Click();
         for (std::size_t i = 0; i < 6; ++i)
-            QCOMPARE(Nazov(Edity(f)[i]), QString::fromStdString(f.Hra2->PoleNazvov()[i]->Meno) + " – číslo konektora");
-        QCOMPARE(Nazov(f.RadioGroup1), f.Label3->text());
+            QCOMPARE(Nazov(Edity(f)[i]), QString::fromStdString(f.Stav().Hra2->PoleNazvov()[i]->Meno) + " – číslo konektora");
+        QCOMPARE(Nazov(Ov(f).RadioGroup1), Ov(f).Label3->text());
 
         OdpovedzHra2(f, 6);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QCOMPARE(Nazov(f.Label4), QString("Správne: 6 zo 7"));
-        QVERIFY(Opis(f.Image1).contains("(správne)"));
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QCOMPARE(Nazov(Ov(f).Label4), QString("Správne: 6 zo 7"));
+        QVERIFY(Opis(Ov(f).Image1).contains("(správne)"));
     }
 
     // The surface is a canvas named "Hracia plocha"; its description says
@@ -1710,19 +1734,19 @@ private slots:
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
         Aktivuj(f);
-        QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(f.Image1);
+        QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(Ov(f).Image1);
         QVERIFY(plocha);
         QCOMPARE(plocha->role(), QAccessible::Canvas);
         QCOMPARE(plocha->text(QAccessible::Name), QString("Hracia plocha"));
         QCOMPARE(plocha->text(QAccessible::Description), QString());
 
-        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         QVERIFY(plocha->state().focusable);
         QVERIFY(plocha->state().focused);
-        const QString meno0 = QString::fromStdString(f.Hra1->PoleNazvov()[0]->Meno).trimmed();
+        const QString meno0 = QString::fromStdString(f.Stav().Hra1->PoleNazvov()[0]->Meno).trimmed();
         QVERIFY2(plocha->text(QAccessible::Description).startsWith("Zvýraznená kartička " + meno0 + ", miesto 1 v rade názvov.\nRad názvov: "),
                  qPrintable(plocha->text(QAccessible::Description)));
-        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Ovladanie1->Popis()));
+        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Stav().Ovladanie1->Popis()));
 
         Klaves(f, Qt::Key_Down);
         QVERIFY(plocha->text(QAccessible::Description).startsWith("Zvýraznený obrázok 1.\n"));
@@ -1734,17 +1758,17 @@ private slots:
         QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 1: názov " + meno0 + ", bez druhu."),
                  qPrintable(plocha->text(QAccessible::Description)));
         // A drag is told as it happens.
-        QTest::mousePress(f.Image1, Qt::LeftButton, {}, NaKartuVRade(1));
+        QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaKartuVRade(1));
         QVERIFY2(plocha->text(QAccessible::Description).startsWith("Ťaháš kartičku Myš.\n"),
                  qPrintable(plocha->text(QAccessible::Description)));
-        QTest::mouseMove(f.Image1, NazovNaObrazok(1));
-        QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, NazovNaObrazok(1));
+        QTest::mouseMove(Ov(f).Image1, NazovNaObrazok(1));
+        QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, NazovNaObrazok(1));
         QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 2: názov Myš, bez druhu."),
                  qPrintable(plocha->text(QAccessible::Description)));
 
         VyplnObrazky(f, 0);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QCOMPARE(Nazov(f.Label4), QString("Správne: 10 z 10"));
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QCOMPARE(Nazov(Ov(f).Label4), QString("Správne: 10 z 10"));
         QVERIFY(plocha->text(QAccessible::Description).contains("(správne)"));
     }
 };

@@ -63,6 +63,14 @@ QRect TRozlozenie::Premietni(const QRect& miesto) const
     return QRect(vlavo, hore, vpravo - vlavo, dole - hore).translated(posun_);
 }
 
+QFont TRozlozenie::Pismo(const QWidget* ovladac) const
+{
+    for (const TRiadok& riadok : riadky_)
+        if (riadok.Ovladac == ovladac && riadok.Pismo)
+            return Zmenene(*riadok.Pismo, mierka_);
+    return ovladac->font();
+}
+
 void TRozlozenie::Umiestni(const TRiadok& riadok) const
 {
     riadok.Ovladac->setGeometry(Premietni(riadok.Miesto));

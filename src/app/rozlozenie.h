@@ -47,6 +47,8 @@ public:
     qreal Mierka() const { return mierka_; }
     // A rectangle of the 990 x 605 layout in the window as it is now.
     QRect Premietni(const QRect& miesto) const;
+    // A control's font at the scale the window has now.
+    QFont Pismo(const QWidget* ovladac) const;
 
 private:
     void Umiestni(const TRiadok& riadok) const;

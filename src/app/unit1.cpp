@@ -15,6 +15,7 @@
 #include "platno.h"
 #include "radiogroup.h"
 #include "text_chyby.h"
+#include "text_v_priestore.h"
 #include "umiestnenie_okna.h"
 #include "vysledok_slovami.h"
 
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -45,6 +47,14 @@ QFont TimesNewRoman(int pixelov, bool tucne = false)
 // Where the drawing surface lies in the window at 990 x 605; game 2's
 // answer boxes are placed from its corner.
 constexpr QRect MiestoPlochy(16, 77, TCanvas::Sirka, TCanvas::Vyska);
+
+// Game 2's question starts at this corner, over the surface. A question
+// too long for one line there may take the band from just under the answer
+// boxes down to the radio group, up to the surface's right edge (the result
+// line lies right of it); never in a font smaller than the window's other
+// texts.
+constexpr QPoint RohOtazky(456, 416);
+constexpr QRect PriestorOtazky(QPoint(456, 401), QPoint(MiestoPlochy.right(), 441));
 
 // The keys of game 1. Chords with Ctrl or Alt are not the game's: Ctrl+Enter
 // presses "Potvrď".
@@ -158,7 +168,7 @@ void TForm1::VytvorOvladace()
         edity[i] = new QLineEdit(this);
         edity[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         // Game 2 puts the boxes under its cards; they sit there from the start.
-        PridajEdit(edity[i], i, false);
+        PridajEdit(edity[i], i);
     }
     Edit1 = edity[0];
     Edit2 = edity[1];
@@ -183,7 +193,7 @@ void TForm1::VytvorOvladace()
         {Button2, {824, 104, 160, 48}, tlacidla},
         {Button3, {824, 160, 160, 49}, tlacidla},
         {Label1, {840, 544, 124, 21}, TimesNewRoman(19), PodlaTextu},
-        {Label3, {456, 416, 36, 15}, font(), PodlaTextu},
+        {Label3, {RohOtazky, QSize(36, 15)}, font(), PodlaTextu},
         {RadioGroup1, {480, 442, 40, 123}, font()},
         {Label4, {824, 416, 160, 120}, TimesNewRoman(22, true)},
     };
@@ -200,6 +210,13 @@ void TForm1::VytvorOvladace()
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     Label4->setObjectName(QStringLiteral("Label4"));
     Image1->setAccessibleName(QStringLiteral("Hracia plocha"));
+
+    // The controls that come and go, page by page; the surface, the heading,
+    // the game buttons and the credit line always show, and the result line
+    // comes with the marks of "Potvrď" and goes with them.
+    stranky_[std::size_t(EStranka::BezHry)] = {};
+    stranky_[std::size_t(EStranka::Hra1)] = {Button1};
+    stranky_[std::size_t(EStranka::Hra2)] = {Button1, Label3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
 
     QWidget* poradie[] = {Button1, Button2, Button3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
     for (std::size_t i = 0; i + 1 < std::size(poradie); ++i)
@@ -219,6 +236,20 @@ void TForm1::VytvorOvladace()
     // F11 switches full screen on and off, for a projector, wherever the focus is.
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+}
+
+void TForm1::UkazStranku(EStranka stranka)
+{
+    stranka_ = stranka;
+    const std::vector<QWidget*>& ukazane = stranky_[std::size_t(stranka)];
+    for (const std::vector<QWidget*>& ina : stranky_)
+        for (QWidget* ovladac : ina)
+            ovladac->setVisible(std::find(ukazane.begin(), ukazane.end(), ovladac) != ukazane.end());
+}
+
+TForm1::TStav TForm1::Stav() const
+{
+    return {*C, Hra1.get(), Ovladanie1.get(), Hra2.get(), AktivnaH, Spravna};
 }
 
 void TForm1::Skus(const std::function<void()>& krok)
@@ -247,9 +278,7 @@ void TForm1::FormCreate()
     Randomize(MilisekundOdStartuSystemu());
     C = &Image1->Canvas();
     VymazPlochu();
-    Button1->hide();
-    Label3->hide();
-    RadioGroup1->hide();
+    UkazStranku(EStranka::BezHry);
     Label4->hide();
     Skus([this] {
         if (chybaObsahu_)
@@ -269,14 +298,11 @@ void TForm1::Button2Click()
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
         VymazPlochu();
-        Button1->show();
+        // The answer boxes keep what was typed in them, hidden.
+        UkazStranku(EStranka::Hra1);
         AktivnaH->SpustiHru();
         Ovladanie1 = std::make_unique<TOvladanieHry1>(*Hra1, *C);
-        for (QLineEdit* edit : Edity())
-            edit->hide();
         Spravna = AktivnaH->HraSaMysou();
-        Label3->hide();
-        RadioGroup1->hide();
         ZmazVysledok();
         // Game 1 is played with the keys too, on the surface.
         Image1->setFocusPolicy(Qt::StrongFocus);
@@ -291,12 +317,12 @@ void TForm1::Button3Click()
         Hra2 = std::make_unique<THzapoj>(*C, NacitajHru2(priecinok_));
         AktivnaH = Hra2.get();
         VymazPlochu();
-        Button1->show();
+        UkazStranku(EStranka::Hra2);
         AktivnaH->SpustiHru();
         const auto edity = Edity();
         for (std::size_t i = 0; i < edity.size(); ++i) {
             QLineEdit* edit = edity[i];
-            PridajEdit(edit, i, true);
+            PridajEdit(edit, i);
             // A new round starts with empty answers: the last pupil's would
             // be marked against the new cards.
             edit->clear();
@@ -306,8 +332,6 @@ void TForm1::Button3Click()
         RadioGroup1->ZrusVyber();
         NastavOtazku();
         Spravna = AktivnaH->HraSaMysou();
-        Label3->show();
-        RadioGroup1->show();
         ZmazVysledok();
         // Game 2 is answered in the boxes; the surface takes no keys.
         if (Image1->hasFocus())
@@ -317,10 +341,9 @@ void TForm1::Button3Click()
     });
 }
 
-void TForm1::PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible)
+void TForm1::PridajEdit(QLineEdit* NovyEdit, std::size_t poradie)
 {
     rozlozenie_.Pridaj({NovyEdit, THzapoj::MiestoOdpovede(poradie).translated(MiestoPlochy.topLeft()), font()});
-    NovyEdit->setVisible(Visible);
 }
 
 void TForm1::NastavOtazku()
@@ -329,11 +352,27 @@ void TForm1::NastavOtazku()
     QPalette cervena = Label3->palette();
     cervena.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     Label3->setPalette(cervena);
-    Label3->setText(QString::fromStdString(Hra2->TextOtazky()));
+    otazka_ = QString::fromStdString(Hra2->TextOtazky());
+    Label3->setText(otazka_);
     QFont pismo = font();
     pismo.setPointSize(15);
     rozlozenie_.NastavPismo(Label3, pismo);
-    RadioGroup1->setAccessibleName(Label3->text());
+    UlozOtazku();
+    RadioGroup1->setAccessibleName(otazka_);
+}
+
+void TForm1::UlozOtazku()
+{
+    if (otazka_.isEmpty())
+        return;  // no game 2 yet
+    const QRect roh = rozlozenie_.Premietni(QRect(RohOtazky, QSize(1, 1)));
+    const TTextVPriestore otazka = TextVPriestore(otazka_, rozlozenie_.Pismo(Label3), font().pointSizeF() * Mierka(),
+                                                  roh.topLeft(), rozlozenie_.Premietni(PriestorOtazky));
+    Label3->setFont(otazka.Pismo);
+    Label3->setText(otazka.Text);
+    Label3->setGeometry(otazka.Miesto);
+    // Read aloud whole, however it is shown.
+    Label3->setAccessibleName(otazka.Zalomeny || otazka.Skrateny ? otazka_ : QString());
 }
 
 void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
@@ -346,6 +385,7 @@ void TForm1::UmiestniNaObrazovku(const QRect& dostupne)
 void TForm1::Rozloz()
 {
     rozlozenie_.Uplatni(size());
+    UlozOtazku();
     RadioGroup1->NastavMierku(rozlozenie_.Mierka());
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -39,7 +40,9 @@ bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
 [[noreturn]] void UkonciProgram();
 
 // The program's one window: a thin router from its buttons, the keyboard and
-// the mouse on the drawing surface to the active game.
+// the mouse on the drawing surface to the active game. Its controls and the
+// games are its own; a test reaches a control by its object name (the
+// control's name here) and looks at the games through Stav().
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -49,31 +52,6 @@ public:
     explicit TForm1(std::filesystem::path priecinok, TOznamChyby oznamChyby = StandardnyOznamChyby,
                     std::function<void()> ukonci = UkonciProgram, std::optional<EChyba> chybaObsahu = std::nullopt);
     ~TForm1() override;
-
-    // Controls, bottom to top.
-    TImage1* Image1;
-    QLabel* Label2;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    TRadioGroup* RadioGroup1;
-    QLabel* Label4;  // the result of "Potvrď" in words, under the button
-
-    // The drawing surface's canvas and the game state.
-    TCanvas* C = nullptr;
-    std::unique_ptr<THvstup> Hra1;
-    std::unique_ptr<TOvladanieHry1> Ovladanie1;  // the keys and clicks of Hra1
-    std::unique_ptr<THzapoj> Hra2;
-    THra* AktivnaH = nullptr;
-    bool Spravna = false;
 
     void FormCreate();
     void Button1Click();
@@ -90,6 +68,23 @@ public:
     // How much the layout is scaled from 990 x 605 now.
     qreal Mierka() const { return rozlozenie_.Mierka(); }
 
+    // The window's pages: which of the controls that come and go are shown,
+    // before a game and for each game.
+    enum class EStranka { BezHry, Hra1, Hra2 };
+    EStranka Stranka() const { return stranka_; }
+
+    // What the window plays now, to be looked at: the surface's canvas and
+    // the games, none of it to be changed from outside.
+    struct TStav {
+        const TCanvas& C;
+        const THvstup* Hra1;
+        const TOvladanieHry1* Ovladanie1;  // the keys and clicks of Hra1
+        const THzapoj* Hra2;
+        const THra* AktivnaH;
+        bool Spravna;
+    };
+    TStav Stav() const;
+
 protected:
     void keyPressEvent(QKeyEvent* udalost) override;
     void resizeEvent(QResizeEvent* udalost) override;
@@ -97,13 +92,19 @@ protected:
 
 private:
     void VytvorOvladace();
+    // Shows the controls of `stranka` and hides the other controls that
+    // come and go.
+    void UkazStranku(EStranka stranka);
     void VymazPlochu();
     // Runs `krok`; a fault in the content ends it and is shown to the user.
     void Skus(const std::function<void()>& krok);
-    // Game 2's answer boxes: shown (or hidden) under its device cards.
-    void PridajEdit(QLineEdit* NovyEdit, std::size_t poradie, bool Visible);
+    // Places game 2's answer box under its device card.
+    void PridajEdit(QLineEdit* NovyEdit, std::size_t poradie);
     // Game 2's question, in red at 15 points.
     void NastavOtazku();
+    // The question set into its room at the window's scale now: smaller,
+    // over two lines or shortened, where it would not fit.
+    void UlozOtazku();
     // The controls laid out for the window's size now.
     void Rozloz();
     // The window manager's frame around the client area; none until shown.
@@ -122,6 +123,37 @@ private:
     void ZmazVysledok();
 
     std::filesystem::path priecinok_;  // the content played
+
+    // Controls, bottom to top; the window owns them as their parent.
+    TImage1* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    QLabel* Label4 = nullptr;  // the result of "Potvrď" in words, under the button
+
+    // The controls each page shows, of those that come and go, by EStranka.
+    std::array<std::vector<QWidget*>, 3> stranky_;
+    EStranka stranka_ = EStranka::BezHry;
+
+    // The drawing surface's canvas and the game state.
+    TCanvas* C = nullptr;
+    std::unique_ptr<THvstup> Hra1;
+    std::unique_ptr<TOvladanieHry1> Ovladanie1;  // the keys and clicks of Hra1
+    std::unique_ptr<THzapoj> Hra2;
+    THra* AktivnaH = nullptr;
+    bool Spravna = false;
+    QString otazka_;  // game 2's question as the game asks it, whole
+
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;
     std::optional<EChyba> chybaObsahu_;

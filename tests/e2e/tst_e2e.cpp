@@ -9,6 +9,7 @@
 
 #include "obsah.h"
 #include "ovladanie_hry1.h"
+#include "rozlozenie_okna.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,24 +37,22 @@
 #endif
 
 using namespace farby;
+using namespace rozlozenie;
 
 namespace {
 
 constexpr QRgb Ramcek = TOvladanieHry1::FarbaZvyraznenia;
 
 constexpr QPoint OknoNaObrazovke(94, 31);
-constexpr QPoint PlochaNaObrazovke(110, 108);
-const QRect MiestoOkna(94, 31, 990, 605);
-
+constexpr QPoint PlochaNaObrazovke = OknoNaObrazovke + MiestoPlochy.topLeft();
+const QRect MiestoOkna(OknoNaObrazovke, Okno);
 
 // Controls, in window pixels.
-const QRect Potvrd(824, 352, 160, 56);
-const QRect Hra1(824, 104, 160, 48);
-const QRect Hra2(824, 160, 160, 49);
-const QRect Nadpis(88, 16, 680, 55);
-const QRect RadioSkupina(480, 442, 40, 123);
-const QRect Edity[6] = {QRect(480, 168, 80, 23), QRect(656, 168, 80, 23), QRect(480, 272, 80, 23),
-                        QRect(656, 272, 80, 23), QRect(480, 376, 80, 23), QRect(656, 376, 80, 23)};
+const QRect Hra1 = TlacidloHry1;
+const QRect Hra2 = TlacidloHry2;
+const QRect Edity[6] = {Edit(0), Edit(1), Edit(2), Edit(3), Edit(4), Edit(5)};
+// Where the question's red text lies, in window pixels.
+const QRect Otazka(RohOtazky, QSize(300, 24));
 
 QPoint ZPlochy(QPoint p)
 {
@@ -66,30 +65,6 @@ QPoint ZOkna(QPoint p)
 QRect ZOkna(QRect r)
 {
     return r.translated(OknoNaObrazovke);
-}
-
-// Game 1 layout on the surface.
-QPoint NaKartuVRade(int i)
-{
-    return {20 + 158 * i, 60};
-}
-QPoint NaDruh(int k)
-{
-    return {170 + 158 * k, 420};
-}
-QPoint NaObrazok(int i, int posun)
-{
-    return {60 + 138 * i, 130 + posun};
-}
-QRect Obrazok(int i)
-{
-    return {50 + 138 * i, 120, 128, 128};
-}
-
-// Game 2: the six shown cards.
-QPoint KartaHry2(int i)
-{
-    return {i % 2 ? 620 : 450, 40 + 100 * (i / 2)};
 }
 
 QRgb Bod(const QImage& snimka, QPoint naObrazovke)
@@ -173,11 +148,11 @@ std::optional<QRgb> PlochaHry1(QPoint p)
     for (int i = 0; i < 5; ++i) {
         if (Obrazok(i).contains(p))
             return FarbaObrazkov;
-        if (QRect(10 + 158 * i, 50, 138, 42).contains(p))
+        if (KartaVRade(i).contains(p))
             return std::nullopt;
     }
     for (int k = 0; k < 2; ++k)
-        if (QRect(150 + 158 * k, 400, 138, 42).contains(p))
+        if (DruhVPalete(k).contains(p))
             return std::nullopt;
     return Biela;
 }
@@ -192,15 +167,13 @@ struct TOknoX {
 // lays itself out.
 QPoint VRozlozeni(QPointF navrh, QRect klient)
 {
-    const double m = std::min(klient.width() / 990.0, klient.height() / 605.0);
-    const QPoint posun((klient.width() - qRound(990 * m)) / 2, (klient.height() - qRound(605 * m)) / 2);
-    return klient.topLeft() + posun + (navrh * m).toPoint();
+    return klient.topLeft() + VOkne(navrh, klient.size());
 }
 
 // The middle of a surface pixel on the screen.
 QPoint NaPloche(QPoint p, QRect klient)
 {
-    return VRozlozeni(QPointF(16.5, 77.5) + p, klient);
+    return VRozlozeni(QPointF(MiestoPlochy.topLeft()) + QPointF(0.5, 0.5) + p, klient);
 }
 
 }  // namespace
@@ -275,7 +248,7 @@ private slots:
         for (const QRect& edit : Edity)
             CELE_V_FARBE(s, ZOkna(edit), Biela);
         CELE_V_FARBE(s, ZOkna(RadioSkupina), Biela);
-        CELE_V_FARBE(s, ZOkna(QRect(456, 416, 36, 15)), Biela);
+        CELE_V_FARBE(s, ZOkna(QRect(RohOtazky, QSize(36, 15))), Biela);
         // The blue heading and the two game buttons with their texts.
         const int modrych = Pocet(s, ZOkna(Nadpis), [](QRgb p) { return p == qRgb(0, 0, 0xFF); });
         QVERIFY2(modrych > 1000, qPrintable(QString::number(modrych)));
@@ -555,7 +528,7 @@ private slots:
             // The edit box is there: its frame is drawn.
             QVERIFY(Pocet(hra, ZOkna(Edity[i]), [](QRgb p) { return p != Biela; }) > 100);
         }
-        QVERIFY(Pocet(hra, ZOkna(QRect(456, 416, 300, 24)), [](QRgb p) { return p == qRgb(0xFF, 0x00, 0x00); }) > 50);
+        QVERIFY(Pocet(hra, ZOkna(Otazka), [](QRgb p) { return p == qRgb(0xFF, 0x00, 0x00); }) > 50);
         QVERIFY(Pocet(hra, ZOkna(RadioSkupina), JeTmavy) > 30);
 
         // Every device plugs into connector 3; the last answer is wrong.
@@ -601,7 +574,7 @@ private slots:
         });
         std::vector<QRect> skryte(std::begin(Edity), std::end(Edity));
         skryte.push_back(RadioSkupina);
-        skryte.push_back(QRect(456, 416, 300, 24));  // the question
+        skryte.push_back(Otazka);
         for (const QRect& ovladac : skryte)
             for (int y = ovladac.top(); y <= ovladac.bottom(); ++y)
                 for (int x = ovladac.left(); x <= ovladac.right(); ++x) {
@@ -686,9 +659,9 @@ private slots:
             QThread::msleep(100);
         QCOMPARE(Klient(id), klient);
         const QImage spat = CakajNaObraz("e-projektor-esc", [&](const QImage& s) {
-            return Bod(s, klient.topLeft() + QPoint(16, 77) + QPoint(150, 280)) == Azurova;
+            return Bod(s, klient.topLeft() + MiestoPlochy.topLeft() + QPoint(150, 280)) == Azurova;
         });
-        FARBA_NA(spat, klient.topLeft() + QPoint(16, 77) + QPoint(150, 280), Azurova);
+        FARBA_NA(spat, klient.topLeft() + MiestoPlochy.topLeft() + QPoint(150, 280), Azurova);
     }
 
     // f. Game 1 with the keyboard alone, as a pupil who cannot use a mouse
@@ -740,7 +713,7 @@ private slots:
 
         // "Potvrď" too early: the pupil is asked, in words, to finish.
         Xdo({"key", "ctrl+Return"});
-        const QRect vysledok = ZOkna(QRect(824, 416, 160, 120));
+        const QRect vysledok = ZOkna(Vysledok);
         const QImage ziadost = CakajNaObraz("f-ziadost", [&](const QImage& s) { return Pocet(s, vysledok, JeTmavy) > 200; });
         QVERIFY(Pocet(ziadost, vysledok, JeTmavy) > 200);
 
