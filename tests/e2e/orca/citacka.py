@@ -395,14 +395,17 @@ def main():
         print(f"Orca speaks after {c.casy['orca']:.2f} s; the logs are in {c.priecinok}", flush=True)
         for text in c.spusti_program(argumenty.prikaz, cwd=os.getcwd()):
             print("  »", text.replace("\n", " / "), flush=True)
+        vypisane = len(c.vypovede.zoznam)
         for riadok in sys.stdin:
             klavesy = riadok.split()
             if klavesy:
                 c.klaves(*klavesy)
             try:
-                povedane = c.cakaj_na(lambda _: True, sekund=3)
+                c.cakaj_na(lambda _: True, sekund=3, od=vypisane)
             except Chyba:
-                povedane = []
+                pass
+            povedane = c.povedane(od=vypisane)
+            vypisane += len(povedane)
             for text in povedane:
                 print("  »", text.replace("\n", " / "), flush=True)
 
