@@ -1888,9 +1888,10 @@ private slots:
         QCOMPARE(f.childAt(0, 0), nullptr);
     }
 
-    // Game 2 starts in its first answer box, wherever the focus was; after
-    // "Potvrď" each box and the question say whether they are right, until
-    // the next round.
+    // Game 2 starts in its first answer box, wherever the focus was. Each
+    // box's description says its answer (Orca 43 does not read the text of
+    // a Qt 6.4 box) and, after "Potvrď", whether it is right; the question
+    // says that too, until the next round.
     void game2StartsInTheFirstBoxAndTellsItsMarks()
     {
         TOkno o(Obsah(), Seed);
@@ -1900,7 +1901,7 @@ private slots:
         Klaves(f, Qt::Key_Return);
         QCOMPARE(f.focusWidget(), f.Edit1);
         for (QLineEdit* edit : Edity(f))
-            QCOMPARE(Opis(edit), QString());
+            QCOMPARE(Opis(edit), QString("prázdne"));
         QCOMPARE(Opis(f.RadioGroup1), QString());
 
         OdpovedzHra2(f, 4);
@@ -1908,14 +1909,16 @@ private slots:
         Klaves(f, Qt::Key_Return);
         QCOMPARE(Nazov(f.Label4), QString("Správne: 4 zo 7"));
         for (std::size_t i = 0; i < 6; ++i)
-            QCOMPARE(Opis(Edity(f)[i]), QString(i < 4 ? "správne" : "nesprávne"));
+            QCOMPARE(Opis(Edity(f)[i]), Edity(f)[i]->text() + (i < 4 ? ", správne" : ", nesprávne"));
         QCOMPARE(Opis(f.RadioGroup1), QString("nesprávne"));
 
-        // Answered anew, marked anew.
+        // Answered anew, marked anew; a box left empty says so.
         Polozka(f.RadioGroup1, SpravnaPolozka(f))->click();
         Edity(f)[0]->setText("0");
+        Edity(f)[5]->clear();
         QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QCOMPARE(Opis(Edity(f)[0]), QString("nesprávne"));
+        QCOMPARE(Opis(Edity(f)[0]), QString("0, nesprávne"));
+        QCOMPARE(Opis(Edity(f)[5]), QString("prázdne, nesprávne"));
         QCOMPARE(Opis(f.RadioGroup1), QString("správne"));
 
         // A new round: empty boxes without marks, from the first box again.
@@ -1924,9 +1927,39 @@ private slots:
         QCOMPARE(f.focusWidget(), f.Edit1);
         for (QLineEdit* edit : Edity(f)) {
             QCOMPARE(edit->text(), QString());
-            QCOMPARE(Opis(edit), QString());
+            QCOMPARE(Opis(edit), QString("prázdne"));
         }
         QCOMPARE(Opis(f.RadioGroup1), QString());
+    }
+
+    // What is typed into a box is in its description once the focus leaves
+    // it, not while the pupil types (that would be told under the focus).
+    // Tab into a box still selects its answer, so that typing replaces it
+    // (that it does so after the focus is told, Orca's test hears).
+    void answerBoxTellsItsAnswerAndSelectsItOnTab()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QTest::mouseClick(f.Button3, Qt::LeftButton);
+        QCOMPARE(f.focusWidget(), f.Edit1);
+        QTest::keyClicks(f.Edit1, "12");
+        QCOMPARE(Opis(f.Edit1), QString("prázdne"));
+        Klaves(f, Qt::Key_Tab);
+        QCOMPARE(f.focusWidget(), f.Edit2);
+        QCOMPARE(Opis(f.Edit1), QString("12"));
+
+        Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.focusWidget(), f.Edit1);
+        QTRY_COMPARE(f.Edit1->selectedText(), QString("12"));
+        QTest::keyClicks(f.Edit1, "3");
+        QCOMPARE(f.Edit1->text(), QString("3"));
+
+        // A click puts the cursor where it is, as ever.
+        QTest::mouseClick(f.Edit2, Qt::LeftButton);
+        QCOMPARE(f.focusWidget(), f.Edit2);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.Edit2->hasSelectedText());
     }
 };
 

@@ -5,8 +5,8 @@
 #include "pristupnost_odpovedi.h"
 
 #include "hzapoj.h"
+#include "policko_odpovede.h"
 
-#include <QLineEdit>
 #include <QString>
 
 namespace {
@@ -17,18 +17,19 @@ QString Znacka(bool spravne)
     return spravne ? QStringLiteral("správne") : QStringLiteral("nesprávne");
 }
 
-// Qt 6.4 tells a screen reader of every description set, changed or not.
-void NastavPopis(QWidget& ovladac, const QString& popis)
-{
-    if (ovladac.accessibleDescription() != popis)
-        ovladac.setAccessibleDescription(popis);
-}
-
 }  // namespace
 
 void OznacOdpovede(const std::array<QLineEdit*, PocetZariadeni>& edity, QWidget& otazka, const THzapoj* hra)
 {
     for (std::size_t i = 0; i < edity.size(); ++i)
-        NastavPopis(*edity[i], hra ? Znacka(hra->SpravneZariadenie(i)) : QString());
-    NastavPopis(otazka, hra ? Znacka(hra->SpravnaOtazka()) : QString());
+        if (auto* policko = qobject_cast<TPolickoOdpovede*>(edity[i])) {
+            if (hra)
+                policko->NastavZnacku(Znacka(hra->SpravneZariadenie(i)));
+            else
+                policko->NovaOdpoved();
+        }
+    const QString popis = hra ? Znacka(hra->SpravnaOtazka()) : QString();
+    // Qt 6.4 tells a screen reader of every description set, changed or not.
+    if (otazka.accessibleDescription() != popis)
+        otazka.setAccessibleDescription(popis);
 }

@@ -16,5 +16,5 @@ class THzapoj;
 // cross beside each device and the question, each answer box and the
 // question's radio group say in their description ("správne",
 // "nesprávne"), read when the pupil comes to them. `hra` is the evaluated
-// game; none takes the marks away.
+// game; none starts a new round, without marks and with empty answers.
 void OznacOdpovede(const std::array<QLineEdit*, PocetZariadeni>& edity, QWidget& otazka, const THzapoj* hra);

@@ -14,6 +14,7 @@
 #include "ovladanie_hry1.h"
 #include "oznam.h"
 #include "platno.h"
+#include "policko_odpovede.h"
 #include "pristupnost_odpovedi.h"
 #include "radiogroup.h"
 #include "text_chyby.h"
@@ -154,7 +155,7 @@ void TForm1::VytvorOvladace()
 
     std::array<QLineEdit*, PocetZariadeni> edity{};
     for (std::size_t i = 0; i < edity.size(); ++i) {
-        edity[i] = new QLineEdit(this);
+        edity[i] = new TPolickoOdpovede(this);
         edity[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         // Game 2 puts the boxes under its cards; they sit there from the start.
         PridajEdit(edity[i], i, false);

@@ -273,7 +273,8 @@ def main():
             chyba(f"game 2, the surface has {plocha.childCount} places")
 
         # Answered and confirmed with Enter in a box: the result is announced,
-        # each box and the question say whether they are right, each once.
+        # each box says its answer and whether it is right, the question
+        # whether it is, each told once.
         znacka = len(s.udalosti)
         s.klaves("7", "Return")
         if not s.cakaj(lambda: s.oznamy(znacka)):
@@ -283,7 +284,8 @@ def main():
         if len(oznamy) != 1 or not oznamy[0].startswith("Správne: ") or not oznamy[0].endswith(" zo 7"):
             chyba(f"game 2's result announced as {oznamy}")
         znacky = [o.description for o in boxy] + [otazky[0].description]
-        if znacky[0] != "nesprávne" or any(z not in ("správne", "nesprávne") for z in znacky):
+        if znacky[0] != "7, nesprávne" or any(z != "prázdne, nesprávne" for z in znacky[1:6]) or \
+                znacky[6] not in ("správne", "nesprávne"):
             chyba(f"the marks of the boxes and the question: {znacky}")
         popisy = s.od(znacka, "object:property-change:accessible-description")
         if len(popisy) != len({(u.rola, u.meno) for u in popisy}):
