@@ -16,8 +16,10 @@ bindings are not installed."""
 import collections
 import os
 import shutil
+import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 PRESKOC = 77
@@ -60,8 +62,13 @@ class Skuska:
         if not cislo:
             chyba("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + cislo
-        self.procesy.append(subprocess.Popen([SPUSTAC_ZBERNICE, "--launch-immediately"],
-                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # The accessibility bus in a folder of this run: in a shared one
+        # another run's bus would take its place. The launcher's process
+        # group ends with it the bus it started.
+        self.beh = tempfile.mkdtemp(prefix="pristupnost-")
+        os.environ["XDG_RUNTIME_DIR"] = self.beh
+        self.spustac = subprocess.Popen([SPUSTAC_ZBERNICE, "--launch-immediately"], start_new_session=True,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
         prostredie = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # As in the end-to-end test: libxkbcommon-x11 trips ASan's strict check.
@@ -118,6 +125,9 @@ class Skuska:
         for proces in reversed(self.procesy):
             proces.kill()
             proces.wait()
+        os.killpg(self.spustac.pid, signal.SIGTERM)
+        self.spustac.wait()
+        shutil.rmtree(self.beh, ignore_errors=True)
 
     def cakaj(self, podmienka, sekund=20):
         """Pumps the accessibility events until `podmienka` holds."""
@@ -183,6 +193,10 @@ def main():
         okno = subprocess.run(["xdotool", "search", "--name", "Edukačný softvér"], capture_output=True,
                               text=True).stdout.split()
         subprocess.run(["xdotool", "windowfocus", okno[0]], check=True)
+        # Keys go to the focused control only once Qt has made the window
+        # active; before, the focus moves without telling.
+        if not s.cakaj(lambda: app.getChildAtIndex(0).getState().contains(s.pyatspi.STATE_ACTIVE)):
+            chyba("the window did not become active")
 
         # Game 1 from the keyboard: the surface's places are its children,
         # and the focus is on the one the highlight is on.
