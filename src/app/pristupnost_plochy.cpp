@@ -16,8 +16,9 @@
 
 namespace {
 
-// A place reads as an item of the scene: Orca says its name and where it
-// is, no role word after every step.
+// A place is an item of the scene: when it gets the focus Orca says its
+// name alone, no role word after every step; asked where the pupil is, it
+// adds the role and the place's number among all of them.
 constexpr QAccessible::Role RolaMiesta = QAccessible::ListItem;
 
 // One place of the surface. It holds no data of its own: what it says is
