@@ -204,6 +204,9 @@ class Citacka:
         zaciatok = time.monotonic()
         domov = self._cesta("domov")
         beh = self._cesta("beh")
+        # The sockets of an earlier run in the same folder would be taken
+        # for this run's.
+        shutil.rmtree(beh, ignore_errors=True)
         for priecinok in (domov, beh):
             os.makedirs(priecinok, exist_ok=True)
         os.chmod(beh, 0o700)
