@@ -174,15 +174,18 @@ void BM_KeyStep_Game1(benchmark::State& stav)
 }
 BENCHMARK(BM_KeyStep_Game1);
 
-// What a screen reader is told after every key and click of game 1.
+// What a screen reader is told after every key and click of game 1: the
+// scene and its places, each with its name.
 void BM_Describe_Game1(benchmark::State& stav)
 {
     TCanvas c;
     auto hra = RozohranaHra1(c);
     hra->PustiMys(0, 0);
     TOvladanieHry1 ovladanie(*hra, c);
-    for (auto _ : stav)
-        benchmark::DoNotOptimize(ovladanie.Popis());
+    for (auto _ : stav) {
+        benchmark::DoNotOptimize(hra->Popis());
+        benchmark::DoNotOptimize(ovladanie.Miesta());
+    }
 }
 BENCHMARK(BM_Describe_Game1);
 

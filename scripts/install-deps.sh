@@ -32,10 +32,14 @@ fi
 if [ "${1:-run}" = windows-test ]; then
   packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick unzip liblnk-utils)
 fi
+# The end-to-end tests hear the games through a real screen reader: Orca
+# speaking Slovak with espeak-ng through speech-dispatcher (its espeak-ng
+# module is only recommended, so named here), to ALSA's null device.
 if [ "${1:-run}" = test ]; then
   packages+=(xvfb xdotool x11-utils imagemagick openbox clang libclang-rt-14-dev libbenchmark-dev
              desktop-file-utils appstream dpkg-dev file reuse lintian
-             dbus at-spi2-core python3-pyatspi)
+             dbus at-spi2-core python3-pyatspi
+             orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 fi
 
 missing=()

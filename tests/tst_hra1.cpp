@@ -1076,7 +1076,8 @@ private slots:
 
     // What a screen reader reads: the cards left in the row, each picture by
     // its number with its cards, after "Potvrď" whether each is right, and
-    // the palette.
+    // the palette. The pictures still without cards are told together, so
+    // that the whole can be heard in a few seconds.
     void describesTheSceneInWords()
     {
         THra1 h(21);
@@ -1084,8 +1085,7 @@ private slots:
         const auto meno = [&](int j) { return BezOkrajovychMedzier(hra->PoleNazvov()[static_cast<std::size_t>(j)]->Meno); };
         const std::string druhy = "\nDruhy: Vstupné, Výstupné, Vstupno-výstupné.";
         QCOMPARE(hra->Popis(), "Rad názvov: " + meno(0) + ", " + meno(1) + ", " + meno(2) + ", " + meno(3) + ", " +
-                                   meno(4) + ".\nObrázok 1: bez kartičiek.\nObrázok 2: bez kartičiek.\nObrázok 3: bez "
-                                             "kartičiek.\nObrázok 4: bez kartičiek.\nObrázok 5: bez kartičiek." + druhy);
+                                   meno(4) + ".\nBez kartičiek: obrázky 1, 2, 3, 4, 5." + druhy);
 
         // Every name on its own picture, the kinds right but on picture 1.
         std::vector<std::string> mena;
@@ -1118,6 +1118,12 @@ private slots:
         Klikni(*hra, XObrazka(2) + 5, YPolozenehoNazvu + 5);
         QVERIFY2(hra->Popis().starts_with("Rad názvov: " + mena[2] + ".\n"), hra->Popis().c_str());
         QVERIFY2(ObsahujeVsetko(hra->Popis(), {"Obrázok 3: bez názvu, druh "}), hra->Popis().c_str());
+        QVERIFY2(hra->KartyObrazka(2).starts_with("bez názvu, druh "), hra->KartyObrazka(2).c_str());
+        // One picture without cards is one picture.
+        Klikni(*hra, XObrazka(2) + 5, YPolozenehoDruhu + 5);
+        QVERIFY2(ObsahujeVsetko(hra->Popis(), {"\nBez kartičiek: obrázok 3.\nDruhy: "}), hra->Popis().c_str());
+        QVERIFY2(!ObsahujeVsetko(hra->Popis(), {"Obrázok 3:"}), hra->Popis().c_str());
+        QCOMPARE(hra->KartyObrazka(2), std::string("bez kartičiek"));
         const TKarticka& vRade = *hra->PoleNazvov()[static_cast<std::size_t>(IndexMena(*hra, hra->Obrazky()[2].Nazov))];
         QVERIFY(hra->JeVRade(vRade));
         hra->KlinutieMysi(vRade.X + 1, vRade.Y + 1);

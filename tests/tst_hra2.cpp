@@ -579,6 +579,25 @@ private slots:
             ocakavany += "\nZariadenie " + std::to_string(i + 1) + ": " + s.hra->PoleNazvov()[i]->Meno +
                          (i == 1 ? " (správne)." : " (nesprávne).");
         QCOMPARE(s.hra->Popis(), ocakavany + otazka + " (správne)");
+        QVERIFY(s.hra->Hodnotenie().Zariadenia[1]);
+        QVERIFY(!s.hra->Hodnotenie().Zariadenia[0]);
+        QVERIFY(s.hra->Hodnotenie().Otazka);
+    }
+
+    // A connector the content describes is told by its number after the
+    // computer; the others are not, so a partial description adds only
+    // what it has.
+    void describesTheConnectorsTheContentDescribes()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        TStol s(obsah);
+        s.Spusti(9);
+        s.hra->PopisyKonektorov[2] = "modrý lichobežník s pätnástimi dierkami";
+        s.hra->PopisyKonektorov[5] = "malý okrúhly otvor";
+        QVERIFY2(s.hra->Popis().starts_with("Počítač s konektormi 1 až 6.\nKonektor 3: modrý lichobežník s pätnástimi "
+                                            "dierkami.\nKonektor 6: malý okrúhly otvor.\nZariadenie 1: "),
+                 s.hra->Popis().c_str());
     }
 
     // With nothing typed and nothing chosen every answer is wrong.

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace pomocnik;
@@ -640,45 +641,102 @@ private slots:
         QCOMPARE(h.ovladanie->Zvyraznene(), Miesto('P', 1));
     }
 
-    // ----- in words -----
+    // ----- for a screen reader -----
 
-    void describesWhatIsHighlighted_data()
+    // Every place the keys reach, row by row, where the frame goes round it.
+    void placesAreTheRowsInOrder()
+    {
+        THra1SOvladanim h(21);
+        const TMiestaPlochy miesta = h.ovladanie->Miesta();
+        const std::size_t paleta = h.ovladanie->PocetMiest(ERiadok::Paleta);
+        QCOMPARE(miesta.Miesta.size(), 5 + 5 + paleta);
+        std::size_t index = 0;
+        for (const ERiadok riadok : {ERiadok::Nazvy, ERiadok::Obrazky, ERiadok::Paleta})
+            for (std::size_t i = 0; i < h.ovladanie->PocetMiest(riadok); ++i)
+                QCOMPARE(miesta.Miesta[index++].Obdlznik, h.ovladanie->Obdlznik({riadok, i}));
+        QCOMPARE(miesta.Zvyraznene, std::optional<std::size_t>(0));
+    }
+
+    // What a pupil hears of the place the keys are on, after each kind of
+    // step: the card on it, the picture with its cards, the card held.
+    void namesThePlaceTheKeysAreOn_data()
     {
         QTest::addColumn<QString>("klavesy");
-        QTest::addColumn<QString>("zaciatok");  // %1: name card 0, %2: name card 1
-        QTest::newRow("a name card") << "" << "Zvýraznená kartička %1, miesto 1 v rade názvov.\n";
-        QTest::newRow("a picture") << "RD" << "Zvýraznený obrázok 2.\n";
-        QTest::newRow("a kind") << "DDR" << "Zvýraznený druh Výstupné.\n";
-        QTest::newRow("an empty place") << "EEU" << "Zvýraznené prázdne miesto 1 v rade názvov.\n";
-        QTest::newRow("a held card")
-            << "RERR"
-            << "Držíš kartičku %2 nad obrázkom 3. Šípky vľavo a vpravo vyberú obrázok, Enter ju položí, Escape ju "
-               "vráti.\n";
+        QTest::addColumn<int>("index");   // in the places: 0-4 names, 5-9 pictures, then the palette
+        QTest::addColumn<QString>("meno");  // %1, %2: name cards 0 and 1
+        QTest::newRow("a name card") << "" << 0 << "Názov %1.";
+        QTest::newRow("a picture") << "RD" << 6 << "Obrázok 2: bez kartičiek.";
+        QTest::newRow("a kind") << "DDR" << 11 << "Druh Výstupné.";
+        QTest::newRow("an empty place") << "EEU" << 0 << "Prázdne miesto 1 v rade názvov.";
+        QTest::newRow("a held card") << "RERR" << 7 << "Držíš kartičku %2. Obrázok 3: bez kartičiek.";
+        QTest::newRow("a card put down") << "REE" << 5 << "Obrázok 1: názov %2, bez druhu.";
+        QTest::newRow("a name and a kind") << "EEDEE" << 5 << "Obrázok 1: názov %1, druh Vstupné.";
+        QTest::newRow("a held kind") << "DDRE" << 5 << "Držíš kartičku Výstupné. Obrázok 1: bez kartičiek.";
+        QTest::newRow("a card sent home") << "REX" << 1 << "Názov %2.";
+        QTest::newRow("a card taken off") << "REEE" << 5 << "Obrázok 1: bez kartičiek.";
     }
 
-    void describesWhatIsHighlighted()
+    void namesThePlaceTheKeysAreOn()
     {
         QFETCH(QString, klavesy);
-        QFETCH(QString, zaciatok);
+        QFETCH(int, index);
+        QFETCH(QString, meno);
         THra1SOvladanim h(21);
         h.Stlac(klavesy);
-        const QString ocakavany =
-            QString(zaciatok)
-                .replace("%1", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(0)->Meno)))
-                .replace("%2", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(1)->Meno)));
-        const QString popis = QString::fromStdString(h.ovladanie->Popis());
-        QCOMPARE(popis, ocakavany + QString::fromStdString(h.hra->Popis()));
+        const TMiestaPlochy miesta = h.ovladanie->Miesta();
+        QCOMPARE(miesta.Zvyraznene, std::optional<std::size_t>(static_cast<std::size_t>(index)));
+        const QString ocakavane = QString(meno)
+                                      .replace("%1", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(0)->Meno)))
+                                      .replace("%2", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(1)->Meno)));
+        QCOMPARE(QString::fromStdString(miesta.Miesta[static_cast<std::size_t>(index)].Meno), ocakavane);
     }
 
-    void describesASelectionAndADrag()
+    // A held card hangs over one picture only: the others read as they are.
+    void onlyThePictureUnderTheHeldCardSaysSo()
+    {
+        THra1SOvladanim h(21);
+        h.Stlac("ER");
+        const TMiestaPlochy miesta = h.ovladanie->Miesta();
+        for (std::size_t i = 5; i < 10; ++i)
+            QCOMPARE(QString::fromStdString(miesta.Miesta[i].Meno).startsWith("Držíš"), i == 6);
+    }
+
+    // After "Potvrď" the pictures say whether their cards are right, while
+    // the marks show; a card taken off takes the marks and the words away.
+    void picturesSayWhetherTheyAreRight()
+    {
+        THra1SOvladanim h(21);
+        for (int i = 0; i < 5; ++i)
+            h.Stlac(i == 0 ? "EEU" : "REEU");
+        h.Stlac("DDEEDEEDEEDEEDEE");
+        QVERIFY(h.hra->KoniecHry({}));
+        h.ovladanie->Klaves(EKlaves::Domov);  // a move keeps the marks
+        const TMiestaPlochy miesta = h.ovladanie->Miesta();
+        for (std::size_t i = 0; i < 5; ++i) {
+            const QString meno = QString::fromStdString(miesta.Miesta[5 + i].Meno);
+            QVERIFY2(meno.contains("správne)") && meno.count("(") == 2, qPrintable(meno));
+        }
+        h.Stlac("E");  // picture 1's kind taken off
+        for (const TMiestoPlochy& miesto : h.ovladanie->Miesta().Miesta)
+            QVERIFY2(!QString::fromStdString(miesto.Meno).contains("správne"), miesto.Meno.c_str());
+    }
+
+    // A card selected by a click says how to go on; while the mouse drags,
+    // no place has the highlight.
+    void namesASelectionAndNoPlaceDuringADrag()
     {
         THra1SOvladanim h(21);
         const QString meno = QString::fromStdString(BezOkrajovychMedzier(h.Nazov(2)->Meno));
         h.Klik(XNazvu(2) + 10, 60);
-        QVERIFY(QString::fromStdString(h.ovladanie->Popis())
-                    .startsWith("Vybraná kartička " + meno + ": klikni na obrázok, kam ju položiť.\n"));
+        TMiestaPlochy miesta = h.ovladanie->Miesta();
+        QCOMPARE(miesta.Zvyraznene, std::optional<std::size_t>(2));
+        QCOMPARE(QString::fromStdString(miesta.Miesta[2].Meno),
+                 "Vybraná kartička " + meno + ": klikni na obrázok, kam ju položiť.");
         h.ovladanie->MysDole(XNazvu(2) + 10, 60);
-        QVERIFY(QString::fromStdString(h.ovladanie->Popis()).startsWith("Ťaháš kartičku " + meno + ".\n"));
+        h.ovladanie->MysPohyb(XNazvu(2) + 60, 90);
+        miesta = h.ovladanie->Miesta();
+        QCOMPARE(miesta.Zvyraznene, std::nullopt);
+        QCOMPARE(QString::fromStdString(miesta.Miesta[2].Meno), QString("Prázdne miesto 3 v rade názvov."));
     }
 };
 

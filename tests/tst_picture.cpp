@@ -291,6 +291,28 @@ private slots:
     }
 
     // The drop test ignores the image's own size.
+    // A picture is heard by its place in the row; with the description the
+    // content gives, by that too.
+    void pictureIsNamedByItsPlaceAndDescription_data()
+    {
+        QTest::addColumn<QString>("popis");
+        QTest::addColumn<int>("poradie");
+        QTest::addColumn<QString>("meno");
+        QTest::newRow("no description") << "" << 0 << "Obrázok 1";
+        QTest::newRow("the last place") << "" << 4 << "Obrázok 5";
+        QTest::newRow("described") << "čierna krabička s tlačidlami" << 2 << "Obrázok 3, čierna krabička s tlačidlami";
+    }
+
+    void pictureIsNamedByItsPlaceAndDescription()
+    {
+        QFETCH(QString, popis);
+        QFETCH(int, poradie);
+        QFETCH(QString, meno);
+        TPicture p = PrvyObrazok();
+        p.Popis = popis.toStdString();
+        QCOMPARE(QString::fromStdString(MenoObrazka(p, static_cast<std::size_t>(poradie))), meno);
+    }
+
     void smallImageStillCountsAs128()
     {
         TCanvas c;

@@ -175,6 +175,44 @@ QString Opis(const QWidget* w)
     return rozhranie ? rozhranie->text(QAccessible::Description) : QString("<no interface>");
 }
 
+// The messages the window tells a screen reader through its notification,
+// each as it is shown. (Offscreen, Qt has no accessibility: the events
+// themselves are seen through AT-SPI in the end-to-end tests.)
+class TOznamy : public QObject {
+public:
+    explicit TOznamy(const TForm1& f) : oznam_(f.findChild<QWidget*>("Oznam"))
+    {
+        if (oznam_)
+            oznam_->installEventFilter(this);
+    }
+    QStringList Zobrazene;
+    QWidget* Oznam() const { return oznam_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::Show)
+            Zobrazene << oznam_->accessibleName();
+        return false;
+    }
+
+private:
+    QWidget* oznam_;
+};
+
+// Game 1's keys by letter, as the keyboard gives them: L, R, U, D left,
+// right, up, down; E Enter; X Esc.
+void Klavesy(TForm1& f, const QString& klavesy)
+{
+    for (const QChar k : klavesy)
+        QTest::keyClick(f.windowHandle(), k == 'L'   ? Qt::Key_Left
+                                          : k == 'R' ? Qt::Key_Right
+                                          : k == 'U' ? Qt::Key_Up
+                                          : k == 'D' ? Qt::Key_Down
+                                          : k == 'E' ? Qt::Key_Return
+                                                     : Qt::Key_Escape);
+}
+
 // Types the right connector into the first `spravnych` boxes of game 2 and a
 // wrong one into the rest.
 void OdpovedzHra2(TForm1& f, int spravnych)
@@ -1725,10 +1763,9 @@ private slots:
         QVERIFY(Opis(Ov(f).Image1).contains("(správne)"));
     }
 
-    // The surface is a canvas named "Hracia plocha"; its description says
-    // what lies where and what the highlight is on, and follows the game.
-    // (That a screen reader is told of each change the end-to-end test
-    // sees through AT-SPI: offscreen, Qt has no accessibility to tell.)
+    // The surface is a canvas named "Hracia plocha" whose children are the
+    // places of game 1, named by what lies there; the place the keys are on
+    // has the focus, and the description tells the whole scene.
     void screenReaderFollowsTheSurface()
     {
         TOkno o(Obsah(), Seed);
@@ -1739,37 +1776,249 @@ private slots:
         QCOMPARE(plocha->role(), QAccessible::Canvas);
         QCOMPARE(plocha->text(QAccessible::Name), QString("Hracia plocha"));
         QCOMPARE(plocha->text(QAccessible::Description), QString());
+        QCOMPARE(plocha->childCount(), 0);
 
         QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
         QVERIFY(plocha->state().focusable);
         QVERIFY(plocha->state().focused);
-        const QString meno0 = QString::fromStdString(f.Stav().Hra1->PoleNazvov()[0]->Meno).trimmed();
-        QVERIFY2(plocha->text(QAccessible::Description).startsWith("Zvýraznená kartička " + meno0 + ", miesto 1 v rade názvov.\nRad názvov: "),
-                 qPrintable(plocha->text(QAccessible::Description)));
-        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Stav().Ovladanie1->Popis()));
+        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Stav().Hra1->Popis()));
+        const TMiestaPlochy miesta = f.Stav().Ovladanie1->Miesta();
+        QCOMPARE(plocha->childCount(), static_cast<int>(miesta.Miesta.size()));
+        QVERIFY(plocha->childCount() > 10);
+        for (int i = 0; i < plocha->childCount(); ++i) {
+            QAccessibleInterface* miesto = plocha->child(i);
+            QVERIFY(miesto && miesto->isValid());
+            QCOMPARE(miesto->text(QAccessible::Name), QString::fromStdString(miesta.Miesta[std::size_t(i)].Meno));
+            QCOMPARE(miesto->rect(), miesta.Miesta[std::size_t(i)].Obdlznik.translated(Ov(f).Image1->mapToGlobal(QPoint())));
+            QCOMPARE(miesto->parent(), plocha);
+            QCOMPARE(plocha->indexOfChild(miesto), i);
+            QCOMPARE(miesto->state().focused, i == 0);
+            QVERIFY(miesto->state().focusable);
+            QCOMPARE(plocha->child(i), miesto);  // the same object every time
+        }
+        QCOMPARE(plocha->focusChild(), plocha->child(0));
+        QCOMPARE(plocha->child(0)->text(QAccessible::Name), QString("Názov Myš."));
+        const QPoint stredObrazka3 = Ov(f).Image1->mapToGlobal(QPoint(50 + 138 * 2 + 64, 120 + 64));
+        QCOMPARE(plocha->childAt(stredObrazka3.x(), stredObrazka3.y()), plocha->child(7));
 
         Klaves(f, Qt::Key_Down);
-        QVERIFY(plocha->text(QAccessible::Description).startsWith("Zvýraznený obrázok 1.\n"));
+        QCOMPARE(plocha->indexOfChild(plocha->focusChild()), 5);
+        QCOMPARE(plocha->focusChild()->text(QAccessible::Name), QString("Obrázok 1: bez kartičiek."));
         Klaves(f, Qt::Key_Up);
         Klaves(f, Qt::Key_Return);
-        QVERIFY2(plocha->text(QAccessible::Description).startsWith("Držíš kartičku " + meno0 + " nad obrázkom 1."),
-                 qPrintable(plocha->text(QAccessible::Description)));
+        QCOMPARE(plocha->focusChild()->text(QAccessible::Name), QString("Držíš kartičku Myš. Obrázok 1: bez kartičiek."));
         Klaves(f, Qt::Key_Return);
-        QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 1: názov " + meno0 + ", bez druhu."),
+        QCOMPARE(plocha->focusChild()->text(QAccessible::Name), QString("Obrázok 1: názov Myš, bez druhu."));
+        QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 1: názov Myš, bez druhu.\n"),
                  qPrintable(plocha->text(QAccessible::Description)));
-        // A drag is told as it happens.
+        QCOMPARE(plocha->child(0)->text(QAccessible::Name), QString("Prázdne miesto 1 v rade názvov."));
+
+        // After the mouse has dragged, no place has the focus; the drop is told.
         QTest::mousePress(Ov(f).Image1, Qt::LeftButton, {}, NaKartuVRade(1));
-        QVERIFY2(plocha->text(QAccessible::Description).startsWith("Ťaháš kartičku Myš.\n"),
-                 qPrintable(plocha->text(QAccessible::Description)));
         QTest::mouseMove(Ov(f).Image1, NazovNaObrazok(1));
         QTest::mouseRelease(Ov(f).Image1, Qt::LeftButton, {}, NazovNaObrazok(1));
-        QVERIFY2(plocha->text(QAccessible::Description).contains("\nObrázok 2: názov Myš, bez druhu."),
-                 qPrintable(plocha->text(QAccessible::Description)));
+        QCOMPARE(plocha->focusChild(), nullptr);
+        QCOMPARE(plocha->child(6)->text(QAccessible::Name), QString("Obrázok 2: názov Myš, bez druhu."));
+        QVERIFY(plocha->text(QAccessible::Description).contains("\nObrázok 2: názov Myš, bez druhu.\n"));
 
         VyplnObrazky(f, 0);
         QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
         QCOMPARE(Nazov(Ov(f).Label4), QString("Správne: 10 z 10"));
         QVERIFY(plocha->text(QAccessible::Description).contains("(správne)"));
+        for (int i = 5; i < 10; ++i)
+            QVERIFY2(plocha->child(i)->text(QAccessible::Name).count("(správne)") == 2,
+                     qPrintable(plocha->child(i)->text(QAccessible::Name)));
+
+        // Game 2 is played in the boxes: the surface has no places.
+        f.Button3Click();
+        QCOMPARE(plocha->childCount(), 0);
+        QCOMPARE(plocha->focusChild(), nullptr);
+        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Stav().Hra2->Popis()));
+    }
+
+    // Each step of game 1 leaves the focus on the place it leaves the pupil
+    // on. A place that changes under the focus comes back as a new object
+    // (a screen reader speaks a new focus, not a changed name); the others
+    // stay the objects they were. The scene's description changes only
+    // when the scene does.
+    void eachStepLeavesTheFocusOnItsPlace_data()
+    {
+        QTest::addColumn<QString>("predtym");
+        QTest::addColumn<QString>("krok");
+        QTest::addColumn<QString>("fokus");  // the focused place's name after the step
+        QTest::addColumn<bool>("inde");      // the focus is on another place than before
+        QTest::addColumn<bool>("novy");      // the place under the focus is a new object
+        QTest::addColumn<bool>("scena");     // the scene's description changed
+        QTest::newRow("a move") << "" << "R" << "Názov Myš." << true << false << false;
+        QTest::newRow("a move to the pictures") << "" << "D" << "Obrázok 1: bez kartičiek." << true << false << false;
+        QTest::newRow("the end of the row") << "" << "L" << "Názov Myš." << false << false << false;
+        QTest::newRow("a pick-up") << "" << "E" << "Držíš kartičku Myš. Obrázok 1: bez kartičiek." << true << false
+                                   << true;
+        QTest::newRow("a move with the card") << "E" << "R" << "Držíš kartičku Myš. Obrázok 2: bez kartičiek." << true
+                                              << false << false;
+        QTest::newRow("a put-down") << "E" << "E" << "Obrázok 1: názov Myš, bez druhu." << false << true << true;
+        QTest::newRow("sent home") << "E" << "X" << "Názov Myš." << true << false << true;
+        QTest::newRow("a card taken off") << "EE" << "E" << "Obrázok 1: bez kartičiek." << false << true << true;
+        QTest::newRow("Enter on an empty picture") << "D" << "E" << "Obrázok 1: bez kartičiek." << false << false
+                                                   << false;
+    }
+
+    void eachStepLeavesTheFocusOnItsPlace()
+    {
+        QFETCH(QString, predtym);
+        QFETCH(QString, krok);
+        QFETCH(QString, fokus);
+        QFETCH(bool, inde);
+        QFETCH(bool, novy);
+        QFETCH(bool, scena);
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        Klavesy(f, predtym);
+        QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(Ov(f).Image1);
+        const int indexPred = plocha->indexOfChild(plocha->focusChild());
+        const QAccessible::Id idPred = QAccessible::uniqueId(plocha->focusChild());
+        const QString menoPred = plocha->focusChild()->text(QAccessible::Name);
+        const QString popisPred = plocha->text(QAccessible::Description);
+
+        Klavesy(f, krok);
+        QAccessibleInterface* po = plocha->focusChild();
+        QVERIFY(po);
+        QCOMPARE(po->text(QAccessible::Name), fokus);
+        QVERIFY(po->state().focused);
+        QCOMPARE(plocha->indexOfChild(po) != indexPred, inde);
+        QCOMPARE(QAccessible::uniqueId(po) != idPred, inde || novy);
+        // The place left behind is the same object unless it changed.
+        if (plocha->child(indexPred)->text(QAccessible::Name) == menoPred)
+            QCOMPARE(QAccessible::uniqueId(plocha->child(indexPred)), idPred);
+        QCOMPARE(plocha->text(QAccessible::Description) != popisPred, scena);
+        QCOMPARE(plocha->text(QAccessible::Description), QString::fromStdString(f.Stav().Hra1->Popis()));
+    }
+
+    // Away from the surface no place has the focus; back, the highlighted
+    // one has it again.
+    void placeHasTheFocusOnlyWhileTheSurfaceHasTheKeyboard()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        Klavesy(f, "R");
+        QAccessibleInterface* plocha = QAccessible::queryAccessibleInterface(Ov(f).Image1);
+        Ov(f).Button2->setFocus(Qt::TabFocusReason);
+        QCOMPARE(plocha->focusChild(), nullptr);
+        QVERIFY(!plocha->child(1)->state().focused);
+        Ov(f).Image1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(plocha->focusChild(), plocha->child(1));
+        QVERIFY(plocha->child(1)->state().focused);
+    }
+
+    // A game's start and every result are told through the notification,
+    // shown anew for each, even when the words are the same.
+    void announcesGameStartsAndResults()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        TOznamy oznamy(f);
+        QVERIFY(oznamy.Oznam());
+        QCOMPARE(QAccessible::queryAccessibleInterface(oznamy.Oznam())->role(), QAccessible::Notification);
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        VyplnObrazky(f, 1);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
+        OdpovedzHra2(f, 2);
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        const QString hra1 = "1. hra: ku každému obrázku polož jeho názov a druh. Šípky vyberajú miesto, Enter "
+                             "kartičku zdvihne a položí, Escape ju vráti, Ctrl+Enter hru vyhodnotí.";
+        const QString hra2 = "2. hra: napíš pod každé zariadenie číslo konektora, do ktorého sa zapája, a odpovedz "
+                             "na otázku pod nimi. Enter hru vyhodnotí.";
+        QCOMPARE(oznamy.Zobrazene, (QStringList{hra1, "Polož kartičky ku všetkým obrázkom.",
+                                                "Polož kartičky ku všetkým obrázkom.", "Správne: 5 z 10", hra2,
+                                                "Správne: 2 zo 7"}));
+        QCOMPARE(Nazov(oznamy.Oznam()), QString("Správne: 2 zo 7"));
+        // Nothing of it shows, and it never takes the keyboard.
+        QVERIFY(oznamy.Oznam()->width() <= 1 && oznamy.Oznam()->height() <= 1);
+        QCOMPARE(oznamy.Oznam()->focusPolicy(), Qt::NoFocus);
+        QVERIFY(f.focusWidget() != oznamy.Oznam());
+        QCOMPARE(f.childAt(0, 0), nullptr);
+    }
+
+    // Game 2 starts in its first answer box, wherever the focus was. Each
+    // box's description says its answer (Orca 43 does not read the text of
+    // a Qt 6.4 box) and, after "Potvrď", whether it is right; the question
+    // says that too, until the next round.
+    void game2StartsInTheFirstBoxAndTellsItsMarks()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        Ov(f).Button3->setFocus();
+        Klaves(f, Qt::Key_Return);
+        QCOMPARE(f.focusWidget(), Ov(f).Edit1);
+        for (QLineEdit* edit : Edity(f))
+            QCOMPARE(Opis(edit), QString("prázdne"));
+        QCOMPARE(Opis(Ov(f).RadioGroup1), QString());
+
+        OdpovedzHra2(f, 4);
+        Polozka(Ov(f).RadioGroup1, (SpravnaPolozka(f) + 1) % 6)->click();
+        Klaves(f, Qt::Key_Return);
+        QCOMPARE(Nazov(Ov(f).Label4), QString("Správne: 4 zo 7"));
+        for (std::size_t i = 0; i < 6; ++i)
+            QCOMPARE(Opis(Edity(f)[i]), Edity(f)[i]->text() + (i < 4 ? ", správne" : ", nesprávne"));
+        QCOMPARE(Opis(Ov(f).RadioGroup1), QString("nesprávne"));
+
+        // Answered anew, marked anew; a box left empty says so.
+        Polozka(Ov(f).RadioGroup1, SpravnaPolozka(f))->click();
+        Edity(f)[0]->setText("0");
+        Edity(f)[5]->clear();
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);
+        QCOMPARE(Opis(Edity(f)[0]), QString("0, nesprávne"));
+        QCOMPARE(Opis(Edity(f)[5]), QString("prázdne, nesprávne"));
+        QCOMPARE(Opis(Ov(f).RadioGroup1), QString("správne"));
+
+        // A new round: empty boxes without marks, from the first box again.
+        Edity(f)[3]->setFocus();
+        QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
+        QCOMPARE(f.focusWidget(), Ov(f).Edit1);
+        for (QLineEdit* edit : Edity(f)) {
+            QCOMPARE(edit->text(), QString());
+            QCOMPARE(Opis(edit), QString("prázdne"));
+        }
+        QCOMPARE(Opis(Ov(f).RadioGroup1), QString());
+    }
+
+    // What is typed into a box is in its description once the focus leaves
+    // it, not while the pupil types (that would be told under the focus).
+    // Tab into a box still selects its answer, so that typing replaces it
+    // (that it does so after the focus is told, Orca's test hears).
+    void answerBoxTellsItsAnswerAndSelectsItOnTab()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        Aktivuj(f);
+        QTest::mouseClick(Ov(f).Button3, Qt::LeftButton);
+        QCOMPARE(f.focusWidget(), Ov(f).Edit1);
+        QTest::keyClicks(Ov(f).Edit1, "12");
+        QCOMPARE(Opis(Ov(f).Edit1), QString("prázdne"));
+        Klaves(f, Qt::Key_Tab);
+        QCOMPARE(f.focusWidget(), Ov(f).Edit2);
+        QCOMPARE(Opis(Ov(f).Edit1), QString("12"));
+
+        Klaves(f, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.focusWidget(), Ov(f).Edit1);
+        QTRY_COMPARE(Ov(f).Edit1->selectedText(), QString("12"));
+        QTest::keyClicks(Ov(f).Edit1, "3");
+        QCOMPARE(Ov(f).Edit1->text(), QString("3"));
+
+        // A click puts the cursor where it is, as ever.
+        QTest::mouseClick(Ov(f).Edit2, Qt::LeftButton);
+        QCOMPARE(f.focusWidget(), Ov(f).Edit2);
+        QCoreApplication::processEvents();
+        QVERIFY(!Ov(f).Edit2->hasSelectedText());
     }
 };
 

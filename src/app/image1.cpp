@@ -4,29 +4,13 @@
 
 #include "image1.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
-namespace {
-
-// A screen reader meets the surface as a canvas: graphics one plays with.
-QAccessibleInterface* PristupnostPlochy(const QString& trieda, QObject* objekt)
-{
-    if (trieda == QLatin1String("TImage1") && objekt && objekt->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Canvas);
-    return nullptr;
-}
-
-}  // namespace
-
 TImage1::TImage1(QWidget* rodic) : QWidget(rodic)
 {
-    static const bool pristupnost = (QAccessible::installFactory(PristupnostPlochy), true);
-    Q_UNUSED(pristupnost);
     resize(TCanvas::Sirka, TCanvas::Vyska);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,4 +72,16 @@ void TImage1::mouseReleaseEvent(QMouseEvent* udalost)
 void TImage1::keyPressEvent(QKeyEvent* udalost)
 {
     emit KeyDown(udalost->key(), udalost->modifiers());
+}
+
+void TImage1::focusInEvent(QFocusEvent* udalost)
+{
+    QWidget::focusInEvent(udalost);
+    pristupnost_.ZiskalaFokus();
+}
+
+void TImage1::focusOutEvent(QFocusEvent* udalost)
+{
+    QWidget::focusOutEvent(udalost);
+    pristupnost_.StratilaFokus();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platno.h"
+#include "pristupnost_plochy.h"
 
 #include <QWidget>
 
@@ -20,6 +21,8 @@ public:
     explicit TImage1(QWidget* rodic = nullptr);
 
     TCanvas& Canvas() { return canvas_; }
+    // What a screen reader finds on the surface.
+    TPristupnostPlochy& Pristupnost() { return pristupnost_; }
 
 signals:
     void MouseDown(int x, int y);
@@ -33,6 +36,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* udalost) override;
     void mouseReleaseEvent(QMouseEvent* udalost) override;
     void keyPressEvent(QKeyEvent* udalost) override;
+    void focusInEvent(QFocusEvent* udalost) override;
+    void focusOutEvent(QFocusEvent* udalost) override;
 
 private:
     bool Dorucit(const QMouseEvent& udalost) const;
@@ -41,4 +46,5 @@ private:
 
     TCanvas canvas_;
     Qt::MouseButton stlacene_ = Qt::NoButton;  // the button that started the press
+    TPristupnostPlochy pristupnost_{*this};
 };

@@ -12,14 +12,16 @@
 #include "nahodne.h"
 #include "obsah_hry.h"
 #include "ovladanie_hry1.h"
+#include "oznam.h"
 #include "platno.h"
+#include "policko_odpovede.h"
+#include "pristupnost_odpovedi.h"
 #include "radiogroup.h"
 #include "text_chyby.h"
 #include "text_v_priestore.h"
 #include "umiestnenie_okna.h"
 #include "vysledok_slovami.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -165,7 +167,7 @@ void TForm1::VytvorOvladace()
 
     std::array<QLineEdit*, PocetZariadeni> edity{};
     for (std::size_t i = 0; i < edity.size(); ++i) {
-        edity[i] = new QLineEdit(this);
+        edity[i] = new TPolickoOdpovede(this);
         edity[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         // Game 2 puts the boxes under its cards; they sit there from the start.
         PridajEdit(edity[i], i);
@@ -183,6 +185,8 @@ void TForm1::VytvorOvladace()
     Label4->setTextFormat(Qt::PlainText);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    oznam_ = new TOznam(this);
 
     // The layout at 990 x 605; the answer boxes are placed by PridajEdit.
     using enum TRozlozenie::TVelkost;
@@ -304,6 +308,7 @@ void TForm1::Button2Click()
         Ovladanie1 = std::make_unique<TOvladanieHry1>(*Hra1, *C);
         Spravna = AktivnaH->HraSaMysou();
         ZmazVysledok();
+        oznam_->Povedz(ZaciatokHry1());
         // Game 1 is played with the keys too, on the surface.
         Image1->setFocusPolicy(Qt::StrongFocus);
         Image1->setFocus(Qt::OtherFocusReason);
@@ -323,20 +328,26 @@ void TForm1::Button3Click()
         for (std::size_t i = 0; i < edity.size(); ++i) {
             QLineEdit* edit = edity[i];
             PridajEdit(edit, i);
-            // A new round starts with empty answers: the last pupil's would
-            // be marked against the new cards.
-            edit->clear();
             const std::string zariadenie = BezOkrajovychMedzier(Hra2->PoleNazvov()[i]->Meno);
             edit->setAccessibleName(QString::fromStdString(zariadenie) + QStringLiteral(" – číslo konektora"));
         }
         RadioGroup1->ZrusVyber();
         NastavOtazku();
+        OznacOdpovede(edity, *RadioGroup1, nullptr);
         Spravna = AktivnaH->HraSaMysou();
         ZmazVysledok();
-        // Game 2 is answered in the boxes; the surface takes no keys.
-        if (Image1->hasFocus())
-            Edit1->setFocus(Qt::OtherFocusReason);
+        oznam_->Povedz(ZaciatokHry2());
+        // Game 2 is answered in the boxes, from the first; the surface takes
+        // no keys.
+        Edit1->setFocus(Qt::OtherFocusReason);
         Image1->setFocusPolicy(Qt::NoFocus);
+        // A new round starts with empty answers: the last pupil's would be
+        // marked against the new cards. Emptied after the focus has moved:
+        // Orca takes a box whose text changes before it has heard of the
+        // focus for the focus itself, and then does not read it.
+        for (QLineEdit* edit : edity)
+            if (!edit->text().isEmpty())
+                edit->clear();
         PoZmeneHry();
     });
 }
@@ -437,6 +448,9 @@ void TForm1::Button1Click()
         return;
     Label4->setText(VysledokSlovami(AktivnaH->KoniecHry(Odpovede())));
     Label4->show();
+    oznam_->Povedz(Label4->text());
+    if (AktivnaH == Hra2.get())
+        OznacOdpovede(Edity(), *RadioGroup1, Hra2.get());
     PoZmeneHry();
 }
 
@@ -530,16 +544,6 @@ void TForm1::SkryVysledokBezZnaciek()
 void TForm1::PoZmeneHry()
 {
     SkryVysledokBezZnaciek();
-
-    QString popis;
-    if (Ovladanie())
-        popis = QString::fromStdString(Ovladanie()->Popis());
-    else if (AktivnaH)
-        popis = QString::fromStdString(AktivnaH->Popis());
-    if (popis != Image1->accessibleDescription()) {
-        Image1->setAccessibleDescription(popis);
-        // Qt does not announce a new description by itself.
-        QAccessibleEvent zmena(Image1, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&zmena);
-    }
+    Image1->Pristupnost().Nastav(Ovladanie() ? Ovladanie()->Miesta() : TMiestaPlochy{},
+                                 AktivnaH ? QString::fromStdString(AktivnaH->Popis()) : QString());
 }

@@ -27,6 +27,7 @@ class THvstup;
 class THzapoj;
 class TImage1;
 class TOvladanieHry1;
+class TOznam;
 class TRadioGroup;
 
 // Tells the user that the content is faulty; true to go on (OK), false to
@@ -160,4 +161,5 @@ private:
     TRozlozenie rozlozenie_;
     QRect dostupne_;  // the screen's available area the window was placed in
     bool ramikZnamy_ = false;  // placed again with its frame
+    TOznam* oznam_ = nullptr;  // tells a screen reader of a game's start and its result
 };

@@ -309,30 +309,44 @@ bool THvstup::JeVRade(const TKarticka& nazov) const
 }
 
 // Pupil-facing words: the program speaks Slovak.
-std::string THvstup::Popis() const
+std::string THvstup::KartyObrazka(std::size_t i) const
 {
     // The marks of "Potvrď", while they are on the surface.
     const bool znacky = ohodnotene_ && hodnotenie_.Obrazky;
     const auto spravnost = [znacky](bool spravne) { return !znacky ? "" : spravne ? " (správne)" : " (nesprávne)"; };
+    const TPicture& obrazok = obrazky_.at(i);
+    const TKarticka* nazov = obrazok.KartickaNazov;
+    const TKarticka* druh = obrazok.KartickaDruh;
+    if (!nazov && !druh)
+        return "bez kartičiek";
+    const THodnotenieObrazka hodnotenie = znacky ? (*hodnotenie_.Obrazky)[i] : THodnotenieObrazka{};
+    return (nazov ? "názov " + BezOkrajovychMedzier(nazov->Meno) + spravnost(hodnotenie.Nazov)
+                  : std::string("bez názvu")) +
+           (druh ? ", druh " + BezOkrajovychMedzier(druh->Meno) + spravnost(hodnotenie.Druh)
+                 : std::string(", bez druhu"));
+}
 
+// Short enough to be heard whole: the pictures still without cards are
+// told together.
+std::string THvstup::Popis() const
+{
     std::string rad;
     for (const auto& nazov : poleNazvov_)
         if (nazov && JeVRade(*nazov))
             rad += (rad.empty() ? "" : ", ") + BezOkrajovychMedzier(nazov->Meno);
     std::string popis = rad.empty() ? "Rad názvov je prázdny." : "Rad názvov: " + rad + ".";
 
+    std::vector<std::string> prazdne;
     for (std::size_t i = 0; i < PocetObrazkov && i < obrazky_.size(); ++i) {
-        const TPicture& obrazok = obrazky_[i];
-        popis += "\nObrázok " + std::to_string(i + 1) + ": ";
-        const TKarticka* nazov = obrazok.KartickaNazov;
-        const TKarticka* druh = obrazok.KartickaDruh;
-        if (!nazov && !druh) {
-            popis += "bez kartičiek.";
-            continue;
-        }
-        const THodnotenieObrazka hodnotenie = znacky ? (*hodnotenie_.Obrazky)[i] : THodnotenieObrazka{};
-        popis += nazov ? "názov " + BezOkrajovychMedzier(nazov->Meno) + spravnost(hodnotenie.Nazov) : "bez názvu";
-        popis += druh ? ", druh " + BezOkrajovychMedzier(druh->Meno) + spravnost(hodnotenie.Druh) : ", bez druhu";
+        if (!obrazky_[i].KartickaNazov && !obrazky_[i].KartickaDruh)
+            prazdne.push_back(std::to_string(i + 1));
+        else
+            popis += "\n" + MenoObrazka(obrazky_[i], i) + ": " + KartyObrazka(i) + ".";
+    }
+    if (!prazdne.empty()) {
+        popis += prazdne.size() == 1 ? "\nBez kartičiek: obrázok " : "\nBez kartičiek: obrázky ";
+        for (std::size_t k = 0; k < prazdne.size(); ++k)
+            popis += (k ? ", " : "") + prazdne[k];
         popis += ".";
     }
 

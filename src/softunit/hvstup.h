@@ -89,6 +89,9 @@ public:
     const TKarticka* Zdroj() const { return kliknutaKarta_ ? zdroj_ : nullptr; }
 
     std::string Popis() const override;
+    // The cards on picture i in words ("názov Myš, bez druhu"), after
+    // "Potvrď" each with whether it is right, while the marks show.
+    std::string KartyObrazka(std::size_t i) const;
 
     // The pictures (the first five are in play), the palette of kinds and
     // the card being dragged, if any.

@@ -193,6 +193,9 @@ std::string THzapoj::Popis() const
 {
     const auto spravnost = [this](bool spravne) { return !ohodnotene_ ? "" : spravne ? " (správne)" : " (nesprávne)"; };
     std::string popis = "Počítač s konektormi 1 až " + std::to_string(PocetKonektorov) + ".";
+    for (std::size_t k = 0; k < PopisyKonektorov.size(); ++k)
+        if (!PopisyKonektorov[k].empty())
+            popis += "\nKonektor " + std::to_string(k + 1) + ": " + PopisyKonektorov[k] + ".";
     for (std::size_t i = 0; i < PocetZariadeni; ++i)
         popis += "\nZariadenie " + std::to_string(i + 1) + ": " + BezOkrajovychMedzier(poleNazvov_[i]->Meno) +
                  spravnost(hodnotenie_.Zariadenia[i]) + ".";

@@ -80,6 +80,11 @@ public:
     std::int32_t Otazka() const { return otazka_; }    // index of the connector asked about
     std::int32_t Odpoved() const { return odpoved_; }  // the chosen item + 1, 0 for none, after KoniecHry
 
+    // What each connector of the computer looks like (by its number from
+    // 1), in words for a pupil who cannot see the picture; it must not name
+    // the connector. Empty while the content describes none.
+    std::array<std::string, PocetKonektorov> PopisyKonektorov;
+
 private:
     std::array<std::unique_ptr<TKarticka>, PocetKonektorov> poleKablov_;
     QImage pc_;

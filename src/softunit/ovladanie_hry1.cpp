@@ -319,32 +319,43 @@ void TOvladanieHry1::MysHore(std::int32_t X, std::int32_t Y)
     }
 }
 
-std::string TOvladanieHry1::Popis() const
+TMiestaPlochy TOvladanieHry1::Miesta() const
 {
-    return PopisZvyraznenia() + "\n" + hra_.Popis();
+    TMiestaPlochy miesta;
+    for (const ERiadok riadok : {ERiadok::Nazvy, ERiadok::Obrazky, ERiadok::Paleta})
+        for (std::size_t i = 0; i < PocetMiest(riadok); ++i) {
+            const TMiesto miesto{riadok, i};
+            if (viditelne_ && miesto == zvyraznene_)
+                miesta.Zvyraznene = miesta.Miesta.size();
+            miesta.Miesta.push_back({Obdlznik(miesto), MenoMiesta(miesto)});
+        }
+    return miesta;
 }
 
-// Pupil-facing words: the program speaks Slovak.
-std::string TOvladanieHry1::PopisZvyraznenia() const
+// Pupil-facing words: the program speaks Slovak. Short, as they are heard
+// on every key.
+std::string TOvladanieHry1::MenoMiesta(TMiesto miesto) const
 {
     const auto meno = [](const TKarticka& karta) { return BezOkrajovychMedzier(karta.Meno); };
-    const std::string cislo = std::to_string(zvyraznene_.Stlpec + 1);
-    if (const TKarticka* drzana = Drzana())
-        return "Držíš kartičku " + meno(*drzana) + " nad obrázkom " + cislo +
-               ". Šípky vľavo a vpravo vyberú obrázok, Enter ju položí, Escape ju vráti.";
-    if (const TKarticka* tahana = hra_.KliknutaKarta())
-        return "Ťaháš kartičku " + meno(*tahana) + ".";
-    if (vybrana_)
-        return "Vybraná kartička " + meno(*vybrana_) + ": klikni na obrázok, kam ju položiť.";
-    switch (zvyraznene_.Riadok) {
+    switch (miesto.Riadok) {
     case ERiadok::Nazvy:
-        if (const TKarticka* nazov = KartaNaMieste(zvyraznene_))
-            return "Zvýraznená kartička " + meno(*nazov) + ", miesto " + cislo + " v rade názvov.";
-        return "Zvýraznené prázdne miesto " + cislo + " v rade názvov.";
-    case ERiadok::Obrazky:
-        return "Zvýraznený obrázok " + cislo + ".";
-    case ERiadok::Paleta:
-        return "Zvýraznený druh " + meno(*hra_.PoleDruhov()[zvyraznene_.Stlpec]) + ".";
+        if (const TKarticka* nazov = KartaNaMieste(miesto))
+            return nazov == vybrana_ ? "Vybraná kartička " + meno(*nazov) + ": klikni na obrázok, kam ju položiť."
+                                     : "Názov " + meno(*nazov) + ".";
+        return "Prázdne miesto " + std::to_string(miesto.Stlpec + 1) + " v rade názvov.";
+    case ERiadok::Obrazky: {
+        std::string text = MenoObrazka(hra_.Obrazky()[miesto.Stlpec], miesto.Stlpec) + ": " +
+                           hra_.KartyObrazka(miesto.Stlpec) + ".";
+        // The held card hangs over the highlighted picture.
+        if (const TKarticka* drzana = Drzana(); drzana && miesto == zvyraznene_)
+            text = "Držíš kartičku " + meno(*drzana) + ". " + text;
+        return text;
+    }
+    case ERiadok::Paleta: {
+        const TKarticka& druh = *hra_.PoleDruhov()[miesto.Stlpec];
+        return &druh == vybrana_ ? "Vybraná kartička " + meno(druh) + ": klikni na obrázok, kam ju položiť."
+                                 : "Druh " + meno(druh) + ".";
+    }
     }
     return {};
 }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "miesta_plochy.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -76,8 +78,11 @@ public:
     // The rectangle the frame surrounds.
     QRect Obdlznik(TMiesto miesto) const;
 
-    // The game in words, what is highlighted first.
-    std::string Popis() const;
+    // The places row by row, each named as a pupil hears it: the card on
+    // it, a picture with its cards (and whether they are right while the
+    // marks of "Potvrď" show) and the card held over it; and the
+    // highlighted place while the highlight shows.
+    TMiestaPlochy Miesta() const;
 
 private:
     void Posun(EKlaves klaves);
@@ -97,7 +102,7 @@ private:
     std::size_t PrvyObrazokBez(const TKarticka& karta) const;
     // The picture (its 128 x 128 square) under the point, or PocetObrazkov.
     std::size_t ObrazokNa(std::int32_t X, std::int32_t Y) const;
-    std::string PopisZvyraznenia() const;
+    std::string MenoMiesta(TMiesto miesto) const;
 
     THvstup& hra_;
     TCanvas& G;

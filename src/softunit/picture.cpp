@@ -65,3 +65,12 @@ void TPicture::UlozKarty()
         KartickaDruh->Y = Y + StranaObrazka + 50;
     }
 }
+
+// Pupil-facing words: the program speaks Slovak.
+std::string MenoObrazka(const TPicture& obrazok, std::size_t poradie)
+{
+    std::string meno = "Obrázok " + std::to_string(poradie + 1);
+    if (!obrazok.Popis.empty())
+        meno += ", " + obrazok.Popis;
+    return meno;
+}

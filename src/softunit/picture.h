@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     QRect MiestoBmp() const;
 
     QImage Bmp;
+    // What the picture shows, in words for a pupil who cannot see it; it
+    // must not name the device. Empty while the content describes none.
+    std::string Popis;
     std::string Nazov;
     std::int32_t Druh;
     TKarticka* KartickaNazov = nullptr;
@@ -41,3 +45,7 @@ public:
     std::int32_t X = 0;
     std::int32_t Y = 0;
 };
+
+// The picture as a pupil hears it: "Obrázok 2" by its place in the row
+// (`poradie` from 0), with its description when it has one.
+std::string MenoObrazka(const TPicture& obrazok, std::size_t poradie);

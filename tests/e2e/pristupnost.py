@@ -13,13 +13,17 @@ through AT-SPI as Orca reads it, driven with xdotool.
 Exits 77 (skipped) when Xvfb, xdotool, D-Bus, the AT-SPI bus or its Python
 bindings are not installed."""
 
+import collections
 import os
 import shutil
+import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 PRESKOC = 77
+Udalost = collections.namedtuple("Udalost", "typ rola meno detail1 rodic")
 VLASTNA_ZBERNICA = "EDUSOFT_PRISTUPNOST_ZBERNICA"
 SPUSTAC_ZBERNICE = "/usr/libexec/at-spi-bus-launcher"
 
@@ -58,8 +62,13 @@ class Skuska:
         if not cislo:
             chyba("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + cislo
-        self.procesy.append(subprocess.Popen([SPUSTAC_ZBERNICE, "--launch-immediately"],
-                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # The accessibility bus in a folder of this run: in a shared one
+        # another run's bus would take its place. The launcher's process
+        # group ends with it the bus it started.
+        self.beh = tempfile.mkdtemp(prefix="pristupnost-")
+        os.environ["XDG_RUNTIME_DIR"] = self.beh
+        self.spustac = subprocess.Popen([SPUSTAC_ZBERNICE, "--launch-immediately"], start_new_session=True,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
         prostredie = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # As in the end-to-end test: libxkbcommon-x11 trips ASan's strict check.
@@ -74,18 +83,51 @@ class Skuska:
         self.kontext = GLib.MainContext.default()
         self.udalosti = []
         pyatspi.Registry.registerEventListener(self.pri_udalosti, "object:property-change:accessible-description",
-                                               "object:property-change:accessible-name")
+                                               "object:property-change:accessible-name",
+                                               "object:state-changed:focused", "object:state-changed:showing",
+                                               "object:children-changed")
 
     def pri_udalosti(self, udalost):
         try:
-            self.udalosti.append((udalost.type, udalost.source.getRoleName(), udalost.source.name))
+            zdroj = udalost.source
+            rodic = zdroj.parent
+            self.udalosti.append(Udalost(str(udalost.type), zdroj.getRoleName(), zdroj.name, udalost.detail1,
+                                         rodic.getRoleName() if rodic else ""))
         except Exception:  # the object may be gone already
             pass
+
+    def od(self, znacka, typ, rola=None, rodic=None, detail1=None):
+        """The events since `znacka` of a type (its beginning), from a role,
+        under a parent's role."""
+        return [u for u in self.udalosti[znacka:] if u.typ.startswith(typ) and (rola is None or u.rola == rola)
+                and (rodic is None or u.rodic == rodic) and (detail1 is None or u.detail1 == detail1)]
+
+    def fokusy_na_ploche(self, znacka):
+        """The names of the surface's places the focus moved to since `znacka`."""
+        return [u.meno for u in self.od(znacka, "object:state-changed:focused", rodic="canvas", detail1=1)]
+
+    def oznamy(self, znacka):
+        """What the notifications shown since `znacka` said."""
+        return [u.meno for u in self.od(znacka, "object:state-changed:showing", rola="notification", detail1=1)]
+
+    def utis(self, ticho=0.4):
+        """Pumps the events until none has come for `ticho` seconds, so that
+        a late duplicate would be counted too."""
+        pocet, posledna = len(self.udalosti), time.monotonic()
+        while time.monotonic() - posledna < ticho:
+            while self.kontext.iteration(False):
+                pass
+            if len(self.udalosti) != pocet:
+                pocet, posledna = len(self.udalosti), time.monotonic()
+            time.sleep(0.02)
 
     def koniec(self):
         for proces in reversed(self.procesy):
             proces.kill()
             proces.wait()
+        os.killpg(self.spustac.pid, signal.SIGTERM)
+        self.spustac.wait()
+        shutil.rmtree(self.beh, ignore_errors=True)
 
     def cakaj(self, podmienka, sekund=20):
         """Pumps the accessibility events until `podmienka` holds."""
@@ -151,44 +193,118 @@ def main():
         okno = subprocess.run(["xdotool", "search", "--name", "Edukačný softvér"], capture_output=True,
                               text=True).stdout.split()
         subprocess.run(["xdotool", "windowfocus", okno[0]], check=True)
+        # Keys go to the focused control only once Qt has made the window
+        # active; before, the focus moves without telling.
+        if not s.cakaj(lambda: app.getChildAtIndex(0).getState().contains(s.pyatspi.STATE_ACTIVE)):
+            chyba("the window did not become active")
 
-        # Game 1 from the keyboard: the surface says what the highlight is on.
+        # Game 1 from the keyboard: the surface's places are its children,
+        # and the focus is on the one the highlight is on.
+        znacka = len(s.udalosti)
         s.klaves("Return")
-        if not s.cakaj(lambda: plocha.description.startswith("Zvýraznená kartička ")):
+        if not s.cakaj(lambda: s.fokusy_na_ploche(znacka)):
+            chyba("game 1 started, no place of the surface got the focus; events: " + str(s.udalosti[znacka:]))
+        s.utis()
+        miesta = [plocha.getChildAtIndex(i) for i in range(plocha.childCount)]
+        print("game 1:", " | ".join(m.name for m in miesta), flush=True)
+        if len(miesta) < 13 or miesta[5].name != "Obrázok 1: bez kartičiek.":
+            chyba("the places are " + str([m.name for m in miesta]))
+        if any(m.getRoleName() != "list item" for m in miesta):
+            chyba("a place is not a list item: " + str([m.getRoleName() for m in miesta]))
+        prve = s.fokusy_na_ploche(znacka)
+        if len(prve) != 1 or not prve[0].startswith("Názov "):
+            chyba(f"the first place told: {prve}")
+        if not miesta[0].getState().contains(s.pyatspi.STATE_FOCUSED):
+            chyba("the first place is not focused")
+        oznamy = s.oznamy(znacka)
+        if len(oznamy) != 1 or not oznamy[0].startswith("1. hra: "):
+            chyba(f"the start of game 1 told as {oznamy}")
+        if not plocha.description.startswith("Rad názvov: ") or "Bez kartičiek: obrázky 1, 2, 3, 4, 5." not in \
+                plocha.description:
             chyba(f"game 1 started, the description is \"{plocha.description}\"")
-        print("game 1:", plocha.description.replace("\n", " / "), flush=True)
-        pred = len(s.udalosti)
-        s.klaves("Down")
-        if not s.cakaj(lambda: any(u[0].endswith("accessible-description") and u[2] == "Hracia plocha"
-                                   for u in s.udalosti[pred:])):
-            chyba("no description-changed event after a key")
-        if not plocha.description.startswith("Zvýraznený obrázok 1.\n"):
-            chyba(f"after Down the description is \"{plocha.description}\"")
-        s.klaves("Up", "Return")
-        if not s.cakaj(lambda: plocha.description.startswith("Držíš kartičku ")):
-            chyba(f"a card picked up, the description is \"{plocha.description}\"")
-        print("holding:", plocha.description.split("\n")[0], flush=True)
 
-        # "Potvrď" too early: the result line is read.
-        s.klaves("Return", "ctrl+Return")
+        def krok(klavesy, miesto, popis_zmeneny, novy=False):
+            """Keys, then the one place the focus moved to, and how often the
+            scene's description was told to have changed."""
+            znacka = len(s.udalosti)
+            s.klaves(*klavesy)
+            if not s.cakaj(lambda: s.fokusy_na_ploche(znacka)):
+                chyba(f"{klavesy}: no place got the focus; events: {s.udalosti[znacka:]}")
+            s.utis()
+            fokusy = s.fokusy_na_ploche(znacka)
+            popisy = s.od(znacka, "object:property-change:accessible-description", rola="canvas")
+            odstranene = s.od(znacka, "object:children-changed:remove", rola="canvas")
+            print(f"{' '.join(klavesy)}: {fokusy}, description told {len(popisy)}x", flush=True)
+            if fokusy != [miesto]:
+                chyba(f"{klavesy}: the focus went to {fokusy}, not once to {miesto!r}")
+            if len(popisy) != (1 if popis_zmeneny else 0):
+                chyba(f"{klavesy}: the description was told {len(popisy)} times")
+            if novy and len(odstranene) != 1:
+                chyba(f"{klavesy}: the place under the focus did not come back as a new object: {odstranene}")
+
+        krok(["Down"], "Obrázok 1: bez kartičiek.", False)
+        meno = miesta[0].name[len("Názov "):-1]
+        krok(["Up", "Return"], f"Držíš kartičku {meno}. Obrázok 1: bez kartičiek.", True)
+        krok(["Return"], f"Obrázok 1: názov {meno}, bez druhu.", True, novy=True)
+        print("the pick-up and the put-down told", flush=True)
+
+        # "Potvrď" too early: the request is announced, and the result line is read.
+        znacka = len(s.udalosti)
+        s.klaves("ctrl+Return")
         ziadost = "Polož kartičky ku všetkým obrázkom."
-        if not s.cakaj(lambda: s.najdi(app, "label", ziadost)):
-            chyba("the result line is not seen")
+        if not s.cakaj(lambda: s.najdi(app, "label", ziadost) and s.oznamy(znacka)):
+            chyba("the result line is not seen or not announced")
+        s.utis()
+        if s.oznamy(znacka) != [ziadost]:
+            chyba(f"announced: {s.oznamy(znacka)}")
         print("result line:", ziadost, flush=True)
 
-        # Game 2: the answer boxes are named after their devices, the radio
+        # Game 2: its start is announced and the focus goes to the first
+        # answer box; the boxes are named after their devices, the radio
         # group after the question.
+        znacka = len(s.udalosti)
         s.klaves("Tab", "Tab", "Tab", "Return")
+        if not s.cakaj(lambda: s.od(znacka, "object:state-changed:focused", rola="text", detail1=1)):
+            chyba("game 2 started, no answer box got the focus")
+        s.utis()
         boxy = s.cakaj(lambda: [o for o in s.najdi(app, "text") if o.name.endswith(" – číslo konektora")])
         if not boxy or len(boxy) != 6:
             chyba("the six answer boxes are not named; seen: " +
                   ", ".join(f"[{o.getRoleName()}] {o.name}" for o in s.vsetky(app)))
+        fokus = [u.meno for u in s.od(znacka, "object:state-changed:focused", detail1=1)]
+        if fokus[-1] != boxy[0].name:
+            chyba(f"the focus went to {fokus}, not to the first box {boxy[0].name}")
+        oznamy = s.oznamy(znacka)
+        if len(oznamy) != 1 or not oznamy[0].startswith("2. hra: napíš pod každé zariadenie číslo konektora"):
+            chyba(f"the start of game 2 told as {oznamy}")
         otazky = [o for o in s.vsetky(app) if o.name.endswith(" má na obrázku číslo:") and o.childCount == 6]
         if not otazky:
             chyba("the radio group is not named after the question")
         print("game 2:", "; ".join(o.name for o in boxy), "|", otazky[0].name, flush=True)
         if not s.cakaj(lambda: plocha.description.startswith("Počítač s konektormi 1 až 6.")):
             chyba(f"game 2, the description is \"{plocha.description}\"")
+        if plocha.childCount != 0:
+            chyba(f"game 2, the surface has {plocha.childCount} places")
+
+        # Answered and confirmed with Enter in a box: the result is announced,
+        # each box says its answer and whether it is right, the question
+        # whether it is, each told once.
+        znacka = len(s.udalosti)
+        s.klaves("7", "Return")
+        if not s.cakaj(lambda: s.oznamy(znacka)):
+            chyba("the result of game 2 is not announced")
+        s.utis()
+        oznamy = s.oznamy(znacka)
+        if len(oznamy) != 1 or not oznamy[0].startswith("Správne: ") or not oznamy[0].endswith(" zo 7"):
+            chyba(f"game 2's result announced as {oznamy}")
+        znacky = [o.description for o in boxy] + [otazky[0].description]
+        if znacky[0] != "7, nesprávne" or any(z != "prázdne, nesprávne" for z in znacky[1:6]) or \
+                znacky[6] not in ("správne", "nesprávne"):
+            chyba(f"the marks of the boxes and the question: {znacky}")
+        popisy = s.od(znacka, "object:property-change:accessible-description")
+        if len(popisy) != len({(u.rola, u.meno) for u in popisy}):
+            chyba(f"a description told twice: {popisy}")
+        print("game 2 result:", oznamy[0], "| marks:", ", ".join(znacky), flush=True)
     finally:
         s.koniec()
     print("PASS", flush=True)
