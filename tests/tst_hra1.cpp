@@ -10,6 +10,7 @@
 #include "nahodne.h"
 #include "platno.h"
 
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -94,8 +95,97 @@ private slots:
         QCOMPARE(hra.PoleDruhov().size(), std::size_t{3});
         QCOMPARE(hra.PoleDruhov()[1]->Meno, std::string(" Výstupné"));
         QCOMPARE(hra.PoleDruhov()[1]->Typ, 2);
-        QCOMPARE(hra.PoleDruhov()[1]->Cosi(), std::string_view("druh"));
+        QCOMPARE(hra.PoleDruhov()[1]->Cosi(), EKarta::Druh);
         QVERIFY(!hra.KliknutaKarta());
+    }
+
+    // Long names and kinds are fitted to their cards wherever the cards
+    // lie: in the row, on the palette and on the pictures the white between
+    // the cards stays white.
+    void longNamesStayOnTheirCards()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah,
+                  {{1, 1, " Multifunkčné zariadenie (tlačiareň, skener)"}, {2, 2, " Grafický tablet s perom"},
+                   {3, 1, " Najneobhospodarovávateľnejšievyzerajúce"}, {4, 2, " Monitor"},
+                   {5, 1, " Bezdrôtová klávesnica s touchpadom"}},
+                  "1 Vstupné zariadenie s dlhým názvom\n2 Výstupné zariadenie s ešte dlhším názvom");
+        TCanvas c;
+        auto hra = Spusti(c, 3);
+        const auto medzeryBiele = [&c](int prvaKarta, int krok, int y, int kariet) {
+            for (int k = 0; k < kariet; ++k)
+                for (int x = prvaKarta + krok * k + 138; x < prvaKarta + krok * (k + 1) && x < 800; ++x)
+                    for (int r = y; r < y + 42; ++r)
+                        if (c.Pixel(x, r) != Biela)
+                            return QString("%1,%2").arg(x).arg(r);
+            return QString();
+        };
+        QCOMPARE(medzeryBiele(XNazvu(0), 158, YNazvu, 5), QString());
+        QCOMPARE(medzeryBiele(XPalety(0), 158, YPalety, 2), QString());
+        for (int i = 0; i < 5; ++i) {
+            PolozNazov(*hra, i, i);
+            PolozDruh(*hra, i % 2, i);
+        }
+        // On the pictures the cards lie 138 apart, edge to edge: no text of
+        // one runs onto the next.
+        for (int i = 0; i < 5; ++i)
+            for (const int y : {YPolozenehoNazvu, YPolozenehoDruhu}) {
+                const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
+                const QRgb farba = y == YPolozenehoNazvu ? Azurova : Zlta;
+                QVERIFY(p.KartickaNazov && p.KartickaDruh);
+                for (int r = y; r < y + 42; r += 3)
+                    QCOMPARE(c.Pixel(XObrazka(i) + 137, r), farba);
+            }
+    }
+
+    // Device pictures of any size are drawn in their 128 x 128 squares,
+    // scaled smoothly, centred, on the raster and drawn again at twice the
+    // size; nothing of them lies over the neighbours or past the surface.
+    void picturesOfAnySizeStayInTheirSquares()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry1(obsah, {{1, 1, " Fotoaparát"}, {2, 2, " Tlačiareň"}, {3, 1, " Myš"}, {4, 2, " Monitor"},
+                          {5, 1, " Kábel"}});
+        const QSize rozmery[] = {{300, 200}, {200, 300}, {64, 64}, {128, 128}, {1, 4096}};
+        for (int n = 1; n <= 5; ++n)
+            obsah.Obrazok(QString("%1.png").arg(n), rozmery[n - 1].width(), rozmery[n - 1].height(),
+                          QColor::fromRgb(FarbaObrazka(n)));
+        TCanvas c;
+        auto hra = Spusti(c, 5);
+        QImage dvakrat(1600, 1000, QImage::Format_RGB32);
+        QPainter maliar(&dvakrat);
+        maliar.scale(2, 2);
+        c.Prehraj(maliar);
+        maliar.end();
+
+        for (int i = 0; i < 5; ++i) {
+            const TPicture& p = hra->Obrazky()[static_cast<std::size_t>(i)];
+            const int n = int(std::find(std::begin(rozmery), std::end(rozmery), p.Bmp.size()) - std::begin(rozmery)) + 1;
+            const QRgb farba = FarbaObrazka(n);
+            const QRect stvorec(XObrazka(i), YObrazka, 128, 128);
+            const QRect miesto = p.MiestoBmp();
+            QVERIFY(stvorec.contains(miesto));
+            // The picture fills its place; the rest of the square and all
+            // round it is white.
+            for (int y = stvorec.top() - 2; y <= stvorec.bottom() + 2; ++y)
+                for (int x = stvorec.left() - 2; x <= stvorec.right() + 2; ++x) {
+                    const QRgb ocakavana = miesto.contains(x, y) ? farba : Biela;
+                    if (c.Pixel(x, y) != ocakavana)
+                        QFAIL(qPrintable(QString("picture %1 (%2.png): %3,%4 is %5").arg(i).arg(n).arg(x).arg(y).arg(
+                            Hex(c.Pixel(x, y)))));
+                }
+            // Drawn again larger: where the scale puts the same place.
+            const QRect vacsie(2 * miesto.left(), 2 * miesto.top(), 2 * miesto.width(), 2 * miesto.height());
+            for (const QPoint bod : {vacsie.topLeft(), vacsie.bottomRight(), vacsie.center()})
+                QCOMPARE(dvakrat.pixel(bod), farba);
+            for (const QPoint bod : {vacsie.topLeft() - QPoint(1, 1), vacsie.bottomRight() + QPoint(1, 1),
+                                     QPoint(2 * stvorec.right() + 2, vacsie.center().y())})
+                QCOMPARE(dvakrat.pixel(bod), Biela);
+        }
+        // A card is still dropped by the 128 x 128 square.
+        PolozNazov(*hra, 0, 0);
+        QVERIFY(hra->Obrazky()[0].KartickaNazov);
+        QCOMPARE(hra->Obrazky()[0].KartickaNazov->Y, YPolozenehoNazvu);
     }
 
     void layoutAfterStart()
@@ -118,7 +208,7 @@ private slots:
             QCOMPARE(c.Pixel(p.X + 127, p.Y + 127), FarbaObrazka(cisloPodlaMena.at(p.Nazov)));
 
             const TKarticka& k = *hra->PoleNazvov()[static_cast<std::size_t>(i)];
-            QCOMPARE(k.Cosi(), std::string_view("nazov"));
+            QCOMPARE(k.Cosi(), EKarta::Nazov);
             QCOMPARE(k.Typ, 0);
             QCOMPARE(k.X, XNazvu(i));
             QCOMPARE(k.Y, YNazvu);
@@ -495,7 +585,7 @@ private slots:
         QVERIFY(prva != paleta);
         QCOMPARE(prva->Meno, paleta->Meno);
         QCOMPARE(prva->Typ, paleta->Typ);
-        QCOMPARE(prva->Cosi(), std::string_view("druh"));
+        QCOMPARE(prva->Cosi(), EKarta::Druh);
         QCOMPARE(prva->PovX, XPalety(1));
         QCOMPARE(prva->PovY, YPalety);
         hra->TahanieMysi(XObrazka(3) + 1, 121);

@@ -119,7 +119,7 @@ private slots:
         for (std::size_t i = 0; i < ocakavane.size(); ++i) {
             QCOMPARE(hra.PoleNazvov()[i]->Meno, ocakavane[i].first);
             QCOMPARE(hra.PoleNazvov()[i]->Typ, ocakavane[i].second);
-            QCOMPARE(hra.PoleNazvov()[i]->Cosi(), std::string_view("nazov"));
+            QCOMPARE(hra.PoleNazvov()[i]->Cosi(), EKarta::Nazov);
         }
         QCOMPARE(hra.Otazka(), 0);
         QCOMPARE(hra.Odpoved(), 0);
@@ -152,6 +152,25 @@ private slots:
         QCOMPARE(s.c.Pixel(101, 101), FarbaPc);
         QCOMPARE(s.c.Pixel(0, 0), FarbaPc);
         QCOMPARE(s.c.Pixel(799, 499), FarbaPc);
+    }
+
+    // A long device name is fitted to its card: between the two columns of
+    // cards the computer picture shows.
+    void longNamesStayOnTheirCards()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, "1\nMultifunkčné zariadenie (tlačiareň, skener)\nGrafický tablet s perom\n;\n"
+                         "2\nNajneobhospodarovávateľnejšievyzerajúce\n;\n3\nBezdrôtová klávesnica s touchpadom\n;\n"
+                         "4\nReproduktory s dlhým názvom zariadenia\n;\n5\nMikrofón\n");
+        TStol s;
+        s.Spusti(4);
+        for (int i = 0; i < 6; i += 2)
+            for (int x = XMriezky(i) + 138; x < XMriezky(i + 1); ++x)
+                for (int y = YMriezky(i); y < YMriezky(i) + 42; ++y)
+                    QCOMPARE(s.c.Pixel(x, y), FarbaPc);
+        for (int i = 1; i < 6; i += 2)
+            for (int y = YMriezky(i); y < YMriezky(i) + 42; ++y)
+                QCOMPARE(s.c.Pixel(XMriezky(i) + 138, y), FarbaPc);
     }
 
     void smallComputerPictureLeavesTheRestWhite()

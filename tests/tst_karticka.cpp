@@ -5,6 +5,7 @@
 #include "karticka.h"
 #include "platno.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -31,9 +32,32 @@ bool JeTmavy(QRgb p)
     return qRed(p) < 80 && qGreen(p) < 80 && qBlue(p) < 80;
 }
 
+int Sirka(const std::string& text, const QFont& pismo)
+{
+    return QFontMetrics(pismo).horizontalAdvance(QString::fromStdString(text));
+}
+
+// A name exactly `pixelov` wide in the cards' font: a name made longer
+// with letters of different widths until one ends exactly there; empty if
+// none does.
+std::string NazovSirky(int pixelov)
+{
+    const QFont pismo;
+    const char* znaky[] = {"W", "m", "a", "r", "t", "i", "l", ".", "'"};
+    for (std::string zaklad = " Tlačiareň"; Sirka(zaklad, pismo) < pixelov; zaklad += "a")
+        for (const char* prvy : znaky)
+            for (const char* druhy : znaky) {
+                const std::string text = zaklad + prvy + druhy;
+                if (Sirka(text, pismo) == pixelov)
+                    return text;
+            }
+    return {};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Druh)
+Q_DECLARE_METATYPE(EKarta)
 
 class TstKarticka : public QObject {
     Q_OBJECT
@@ -164,22 +188,132 @@ private slots:
         QVERIFY(tmavych > 10);
     }
 
-    void longTextRunsPastTheTile()
+    // A name wider than its card is set smaller, then cut: what is drawn
+    // stays on the card, in its room of 128 pixels from 5 pixels in, both
+    // sorts of card. (It used to run out of the card into the next one.)
+    void textStaysOnTheCard_data()
+    {
+        QTest::addColumn<Druh>("druh");
+        QTest::addColumn<QString>("meno");
+        const QString siroke[] = {QString::fromStdString(NazovSirky(SirkaTextuKarty + 1)),
+                                  " Grafický tablet s perom", " Multifunkčné zariadenie (tlačiareň, skener, kopírka)",
+                                  " Najneobhospodarovávateľnejšievyzerajúce", QString(60, 'W')};
+        for (const QString& meno : siroke) {
+            QTest::addRow("name card, %s", qPrintable(meno.left(24))) << Druh::Nazov << meno;
+            QTest::addRow("kind card, %s", qPrintable(meno.left(24))) << Druh::Druh << meno;
+        }
+    }
+
+    void textStaysOnTheCard()
+    {
+        QFETCH(Druh, druh);
+        QFETCH(QString, meno);
+        QVERIFY2(!meno.isEmpty(), "no name of that width was found");
+        const QRgb farba = druh == Druh::Nazov ? Azurova : Zlta;
+        TCanvas c;
+        auto k = NovaKarta(druh, meno.toStdString(), 100, 200, c);
+        k->NakresliKart();
+        for (int y = 195; y < 250; ++y)
+            for (int x = 95; x < 400; ++x) {
+                const QRgb p = c.Pixel(x, y);
+                const bool naKarte = x >= 100 && x < 238 && y >= 200 && y < 242;
+                if (!naKarte && p != Biela)
+                    QFAIL(qPrintable(QString("%1,%2 off the card is %3").arg(x).arg(y).arg(p, 0, 16)));
+                if (naKarte && JeTmavy(p) && (x < 105 || x >= 105 + SirkaTextuKarty))
+                    QFAIL(qPrintable(QString("ink at %1,%2, outside the card's room").arg(x).arg(y)));
+            }
+        // The card is the card's colour at its right edge, not the text's cells.
+        QCOMPARE(c.Pixel(237, 205), farba);
+
+        // Exactly the text as fitted, in its font, from its place.
+        const TTextKarty text = TextKarty(meno.toStdString(), c.Pismo());
+        TCanvas vzor;
+        vzor.NastavFarbuStetca(QColor::fromRgb(farba));
+        vzor.VyplnObdlznik(100, 200, 238, 242);
+        vzor.NapisText(105, 205 + text.Posun, text.Text, text.Pismo);
+        QCOMPARE(c.Obraz(), vzor.Obraz());
+    }
+
+    // The one measure the cards and the content checker share.
+    void textKartyFitsTheCardsRoom_data()
+    {
+        QTest::addColumn<QString>("meno");
+        QTest::addColumn<bool>("zmensene");
+        QTest::addColumn<bool>("skratene");
+        QTest::newRow("short") << " Myš" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("the widest of the example content") << " Výstupné zariadenie" << false << false;
+        QTest::newRow("exactly as wide as the room")
+            << QString::fromStdString(NazovSirky(SirkaTextuKarty)) << false << false;
+        QTest::newRow("one pixel too wide") << QString::fromStdString(NazovSirky(SirkaTextuKarty + 1)) << true << false;
+        QTest::newRow("23 letters") << " Grafický tablet s perom" << true << false;
+        QTest::newRow("very long") << " Multifunkčné zariadenie (tlačiareň, skener, kopírka)" << true << true;
+        QTest::newRow("one long word") << " Najneobhospodarovávateľnejšievyzerajúce" << true << true;
+        QTest::newRow("a thousand letters") << QString(1000, QChar(0x17E)) << true << true;
+    }
+
+    void textKartyFitsTheCardsRoom()
+    {
+        QFETCH(QString, meno);
+        QFETCH(bool, zmensene);
+        QFETCH(bool, skratene);
+        QVERIFY2(meno.isEmpty() == (QTest::currentDataTag() == QByteArray("empty")), "no name of that width was found");
+        const QFont pismoKariet;
+        const std::string text = meno.toStdString();
+        const TTextKarty t = TextKarty(text, pismoKariet);
+        QCOMPARE(t.Zmensene, zmensene);
+        QCOMPARE(t.Skratene, skratene);
+        QVERIFY2(Sirka(t.Text, t.Pismo) <= SirkaTextuKarty, qPrintable(QString::number(Sirka(t.Text, t.Pismo))));
+        const int velkost = QFontInfo(pismoKariet).pixelSize();
+        const int pixelov = QFontInfo(t.Pismo).pixelSize();
+        if (!zmensene) {
+            // As it is, in the cards' own font.
+            QCOMPARE(t.Text, text);
+            QCOMPARE(t.Pismo, pismoKariet);
+            QCOMPARE(t.Posun, 0);
+            return;
+        }
+        QCOMPARE(t.Pismo.family(), pismoKariet.family());
+        QVERIFY(pixelov < velkost);
+        // Never below three quarters of the cards' font.
+        QVERIFY2(4 * pixelov >= 3 * velkost, qPrintable(QString::number(pixelov)));
+        // The baseline stays where the cards' font has it.
+        QCOMPARE(t.Posun, QFontMetrics(pismoKariet).ascent() - QFontMetrics(t.Pismo).ascent());
+        if (!skratene) {
+            QCOMPARE(t.Text, text);
+            // As large as fits: one pixel larger would not.
+            QFont vacsie = t.Pismo;
+            vacsie.setPixelSize(pixelov + 1);
+            QVERIFY(Sirka(text, vacsie) > SirkaTextuKarty);
+        } else {
+            QCOMPARE(4 * pixelov, 3 * velkost);
+            const QString nakreslene = QString::fromStdString(t.Text);
+            QVERIFY2(nakreslene.endsWith(QChar(0x2026)), qPrintable(nakreslene));
+            QVERIFY(meno.startsWith(nakreslene.chopped(1)));
+            // As much of the name as the room takes.
+            QVERIFY(nakreslene.size() > 8);
+        }
+    }
+
+    // A copy handed out by a kind card is drawn as the card is.
+    void copyOfAKindCardIsFittedAsTheCard()
     {
         TCanvas c;
-        const std::string meno(60, 'W');
-        TKartickaNazov k(meno, 10, 50, c, 0);
-        k.NakresliKart();
-        const int sirkaTextu = QFontMetrics(QFont()).horizontalAdvance(QString::fromStdString(meno));
-        QVERIFY2(sirkaTextu > 200, "the test text must be wider than the tile");
-        // Right of the tile, on the text's row: not white.
-        bool nieco = false;
-        for (int x = 150; x < 15 + sirkaTextu; ++x)
-            if (c.Pixel(x, 60) != Biela)
-                nieco = true;
-        QVERIFY(nieco);
-        // The tile itself is not stretched.
-        QCOMPARE(c.Pixel(150, 51), Biela);
+        TKartickaDruh paleta(" Multifunkčné zariadenie (tlačiareň, skener, kopírka)", 150, 400, c, 1);
+        paleta.NakresliKart();
+        const QImage predtym = c.Obraz().copy(150, 400, 138, 42);
+        TTahanaKarta t = paleta.DajTahatelnyObjekt();
+        t.Karta->Premiestni(10, 10);
+        t.Karta->NakresliKart();
+        QCOMPARE(c.Obraz().copy(10, 10, 138, 42), predtym);
+        // A name changed on the card is measured again.
+        t.Karta->Meno = " Myš";
+        t.Karta->NakresliKart();
+        TCanvas vzor;
+        vzor.NastavFarbuStetca(Qt::yellow);
+        vzor.VyplnObdlznik(10, 10, 148, 52);
+        vzor.NapisText(15, 15, " Myš");
+        QCOMPARE(c.Obraz().copy(10, 10, 138, 42), vzor.Obraz().copy(10, 10, 138, 42));
     }
 
     void drawingDoesNotChangeThePosition()
@@ -249,7 +383,7 @@ private slots:
         QCOMPARE(t.Karta, t.Vlastnena.get());
         QVERIFY(t.Karta != &paleta);
         QVERIFY(dynamic_cast<TKartickaDruh*>(t.Karta));
-        QCOMPARE(t.Karta->Cosi(), std::string_view("druh"));
+        QCOMPARE(t.Karta->Cosi(), EKarta::Druh);
         QCOMPARE(t.Karta->Meno, paleta.Meno);
         QCOMPARE(t.Karta->Typ, 3);
         QCOMPARE(t.Karta->G, &c);
@@ -313,27 +447,30 @@ private slots:
         QVERIFY(!t.Vlastnena);
     }
 
-    void cosiTellsTheKindRegardlessOfText_data()
+    void cosiTellsTheSortRegardlessOfText_data()
     {
         QTest::addColumn<Druh>("druh");
         QTest::addColumn<QString>("meno");
-        QTest::addColumn<QString>("cosi");
-        QTest::newRow("name card") << Druh::Nazov << "Myš" << "nazov";
-        QTest::newRow("name card named druh") << Druh::Nazov << "druh" << "nazov";
-        QTest::newRow("name card, empty text") << Druh::Nazov << "" << "nazov";
-        QTest::newRow("kind card") << Druh::Druh << "Vstupné" << "druh";
-        QTest::newRow("kind card named nazov") << Druh::Druh << "nazov" << "druh";
-        QTest::newRow("kind card, empty text") << Druh::Druh << "" << "druh";
+        QTest::addColumn<EKarta>("cosi");
+        QTest::newRow("name card") << Druh::Nazov << "Myš" << EKarta::Nazov;
+        QTest::newRow("name card named druh") << Druh::Nazov << "druh" << EKarta::Nazov;
+        QTest::newRow("name card, empty text") << Druh::Nazov << "" << EKarta::Nazov;
+        QTest::newRow("kind card") << Druh::Druh << "Vstupné" << EKarta::Druh;
+        QTest::newRow("kind card named nazov") << Druh::Druh << "nazov" << EKarta::Druh;
+        QTest::newRow("kind card, empty text") << Druh::Druh << "" << EKarta::Druh;
     }
 
-    void cosiTellsTheKindRegardlessOfText()
+    void cosiTellsTheSortRegardlessOfText()
     {
         QFETCH(Druh, druh);
         QFETCH(QString, meno);
-        QFETCH(QString, cosi);
+        QFETCH(EKarta, cosi);
         TCanvas c;
         auto k = NovaKarta(druh, meno.toStdString(), 0, 0, c);
-        QCOMPARE(QString::fromUtf8(k->Cosi().data(), static_cast<qsizetype>(k->Cosi().size())), cosi);
+        QCOMPARE(k->Cosi(), cosi);
+        // A copy handed out by a kind card is of its sort.
+        if (TTahanaKarta t = k->DajTahatelnyObjekt(); t.Vlastnena)
+            QCOMPARE(t.Karta->Cosi(), EKarta::Druh);
     }
 };
 

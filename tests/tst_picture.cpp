@@ -261,6 +261,35 @@ private slots:
         QVERIFY(!p.KartickaDruh);
     }
 
+    // A picture of any size is drawn fitted into its 128 x 128 square: as
+    // large as fits, its sides' ratio kept, in the middle.
+    void pictureIsFittedIntoItsSquare_data()
+    {
+        QTest::addColumn<QSize>("rozmer");
+        QTest::addColumn<QRect>("miesto");  // for the picture at (50, 120)
+        QTest::newRow("300 x 200, a photo") << QSize(300, 200) << QRect(50, 141, 128, 85);
+        QTest::newRow("200 x 300, upright") << QSize(200, 300) << QRect(71, 120, 85, 128);
+        QTest::newRow("64 x 64, an icon, enlarged") << QSize(64, 64) << QRect(50, 120, 128, 128);
+        QTest::newRow("128 x 128, as it should be") << QSize(128, 128) << QRect(50, 120, 128, 128);
+        QTest::newRow("1 x 4096, a line") << QSize(1, 4096) << QRect(113, 120, 1, 128);
+        QTest::newRow("4096 x 1") << QSize(4096, 1) << QRect(50, 183, 128, 1);
+        QTest::newRow("129 x 128") << QSize(129, 128) << QRect(50, 120, 128, 127);
+        QTest::newRow("no picture") << QSize() << QRect();
+    }
+
+    void pictureIsFittedIntoItsSquare()
+    {
+        QFETCH(QSize, rozmer);
+        QFETCH(QRect, miesto);
+        QImage obraz(rozmer, QImage::Format_RGB32);
+        TPicture p(obraz, "Myš", 1);
+        p.NastavXY(50, 120);
+        QCOMPARE(p.MiestoBmp(), miesto);
+        QCOMPARE(VpisanyObrazok(rozmer, QRect(50, 120, 128, 128)), miesto);
+        if (!miesto.isEmpty())
+            QVERIFY(QRect(50, 120, 128, 128).contains(miesto));
+    }
+
     // The drop test ignores the image's own size.
     void smallImageStillCountsAs128()
     {

@@ -166,6 +166,122 @@ private slots:
         QCOMPARE(d.Pixel(794, 0), Biela);
     }
 
+    // A text in a font of its own: its cells are as large as that font
+    // makes them, and the same text in the canvas's font is another cell.
+    void textInAnotherFontHasItsCells()
+    {
+        TCanvas c;
+        QFont mensie = c.Pismo();
+        mensie.setPixelSize(9);
+        const std::string text = "Náhlavná súprava";
+        const QString t = QString::fromStdString(text);
+        c.NastavFarbuStetca(Qt::yellow);
+        c.NapisText(10, 10, text, mensie);
+        c.NapisText(10, 40, text);
+        const QFontMetrics male(mensie);
+        const QFontMetrics velke(c.Pismo());
+        QVERIFY(male.horizontalAdvance(t) < velke.horizontalAdvance(t));
+        for (const auto& [y, miery] : {std::pair{10, &male}, std::pair{40, &velke}}) {
+            const int sirka = miery->horizontalAdvance(t);
+            QCOMPARE(c.Pixel(10 + sirka - 1, y), 0xFFFFFF00u);
+            QCOMPARE(c.Pixel(10 + sirka, y), Biela);
+            QCOMPARE(c.Pixel(10, y + miery->height() - 1), 0xFFFFFF00u);
+            QCOMPARE(c.Pixel(10, y + miery->height()), Biela);
+        }
+        // The smaller cell is the text written in that font, nothing else.
+        QImage vzor(male.horizontalAdvance(t), male.height(), QImage::Format_RGB32);
+        vzor.fill(Qt::yellow);
+        QPainter p(&vzor);
+        p.setFont(mensie);
+        p.drawText(0, male.ascent(), t);
+        p.end();
+        QCOMPARE(c.Obraz().copy(QRect(QPoint(10, 10), vzor.size())), vzor);
+    }
+
+    // A picture is fitted to its place: scaled to fill it exactly, smoothly,
+    // nothing drawn outside; one of the place's size is drawn as it is.
+    void pictureFillsItsPlace_data()
+    {
+        QTest::addColumn<QSize>("rozmer");
+        QTest::addColumn<QRect>("miesto");
+        QTest::newRow("larger") << QSize(300, 200) << QRect(50, 60, 128, 85);
+        QTest::newRow("smaller") << QSize(64, 64) << QRect(50, 60, 128, 128);
+        QTest::newRow("as large") << QSize(128, 128) << QRect(50, 60, 128, 128);
+        QTest::newRow("very thin") << QSize(1, 4096) << QRect(113, 60, 1, 128);
+        QTest::newRow("past the edge") << QSize(300, 300) << QRect(750, 450, 100, 100);
+    }
+
+    void pictureFillsItsPlace()
+    {
+        QFETCH(QSize, rozmer);
+        QFETCH(QRect, miesto);
+        QImage obr(rozmer, QImage::Format_RGB32);
+        obr.fill(Qt::red);
+        TCanvas c;
+        c.NakresliObrazok(miesto, obr);
+        const QRect naPloche = miesto.intersected(QRect(0, 0, 800, 500));
+        for (int y = naPloche.top() - 1; y <= naPloche.bottom() + 1; ++y)
+            for (int x = naPloche.left() - 1; x <= naPloche.right() + 1; ++x)
+                if (QRect(0, 0, 800, 500).contains(x, y) && c.Pixel(x, y) != (naPloche.contains(x, y) ? Cervena : Biela))
+                    QFAIL(qPrintable(QString("%1,%2 is %3").arg(x).arg(y).arg(c.Pixel(x, y), 0, 16)));
+        // Drawn again at its own size, and at twice: the same place.
+        QCOMPARE(Prehrane(c, 1), c.Obraz());
+        const QImage dvakrat = Prehrane(c, 2);
+        QCOMPARE(dvakrat.pixel(2 * naPloche.left(), 2 * naPloche.top()), Cervena);
+        QCOMPARE(dvakrat.pixel(2 * naPloche.right() + 1, 2 * naPloche.bottom() + 1), Cervena);
+        if (naPloche.right() < 799)
+            QCOMPARE(dvakrat.pixel(2 * naPloche.right() + 2, 2 * naPloche.top()), Biela);
+
+        // A picture of its place's size is drawn as the unscaled picture is.
+        if (rozmer == miesto.size()) {
+            TCanvas d;
+            d.NakresliObrazok(miesto.x(), miesto.y(), obr);
+            QCOMPARE(c.Obraz(), d.Obraz());
+        }
+    }
+
+    // Drawn again at twice the size, a large picture is made smaller from
+    // itself, not from its small version: the detail of a picture twice the
+    // place's size is still there.
+    void largePictureIsSharpWhenDrawnLarger()
+    {
+        QImage sachovnica(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                sachovnica.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        TCanvas c;
+        c.NakresliObrazok(QRect(100, 100, 128, 128), sachovnica);
+        // On the raster every 2 x 2 square of the board is a grey pixel.
+        const QRgb sedy = c.Pixel(160, 160);
+        QVERIFY2(qGray(sedy) > 60 && qGray(sedy) < 190, qPrintable(QString::number(sedy, 16)));
+        const QImage dvakrat = Prehrane(c, 2);
+        int ciernych = 0;
+        int bielych = 0;
+        for (int y = 220; y < 420; ++y)
+            for (int x = 220; x < 420; ++x) {
+                ciernych += qGray(dvakrat.pixel(x, y)) < 40 ? 1 : 0;
+                bielych += qGray(dvakrat.pixel(x, y)) > 215 ? 1 : 0;
+            }
+        QVERIFY2(ciernych > 10000 && bielych > 10000, qPrintable(QString("%1 black, %2 white").arg(ciernych).arg(bielych)));
+    }
+
+    // A huge picture, drawn into a small place many times and at many
+    // scales, is made smaller once per size.
+    void hugePictureIsDrawnAtEveryScale()
+    {
+        QImage velky(4096, 4096, QImage::Format_RGB32);
+        velky.fill(Qt::red);
+        TCanvas c;
+        for (int i = 0; i < 50; ++i) {
+            c.NastavFarbuStetca(Qt::white);
+            c.VyplnObdlznik(0, 0, 800, 500);
+            c.NakresliObrazok(QRect(10, 10, 128, 128), velky);
+            QCOMPARE(c.Pixel(137, 137), Cervena);
+        }
+        for (const qreal mierka : {0.5, 1.25, 1.5, 2.0, 3.7})
+            QCOMPARE(Prehrane(c, mierka).pixel(qRound(70 * mierka), qRound(70 * mierka)), Cervena);
+    }
+
     void drawingKeepsWhatIsBeneath()
     {
         TCanvas c;
@@ -316,6 +432,32 @@ private slots:
         // The raster blown up has no such detail: the measure tells them apart.
         const QImage zdvojeny = c.Obraz().scaled(1600, 1000);
         QCOMPARE(farby::RozneStvorce(zdvojeny, vacsia), 0);
+    }
+
+    // A text in a smaller font is set at the larger scale in that font: as
+    // wide as the smaller font makes it there, and sharp.
+    void textInAnotherFontIsSetAtTheScaleInThatFont()
+    {
+        TCanvas c;
+        QFont mensie = c.Pismo();
+        mensie.setPixelSize(9);
+        c.NastavFarbuStetca(Qt::white);
+        const std::string text = "Reproduktory Reproduktory";
+        c.NapisText(20, 20, text, mensie);
+        const QRect bunka(20, 20, QFontMetrics(mensie).horizontalAdvance(QString::fromStdString(text)),
+                          QFontMetrics(mensie).height());
+        const QImage obraz = Prehrane(c, 2);
+        const QRect vacsia(40, 40, 2 * bunka.width(), 2 * bunka.height());
+        const int naRastri = PoslednyTmavyStlpec(c.Obraz(), bunka.adjusted(0, 0, 200, 0));
+        const int prehrane = PoslednyTmavyStlpec(obraz, vacsia.adjusted(0, 0, 400, 0));
+        QVERIFY2(qAbs(prehrane - 2 * naRastri) <= 6, qPrintable(QString("%1 against %2").arg(prehrane).arg(2 * naRastri)));
+        QVERIFY(farby::RozneStvorce(obraz, vacsia) > 20);
+        // The next text is in the canvas's own font again.
+        c.NapisText(20, 60, text);
+        const int vlastne = PoslednyTmavyStlpec(Prehrane(c, 2), QRect(40, 120, 1500, 30));
+        const int vlastneNaRastri = PoslednyTmavyStlpec(c.Obraz(), QRect(20, 60, 700, 15));
+        QVERIFY(vlastneNaRastri > naRastri + 20);
+        QVERIFY2(qAbs(vlastne - 2 * vlastneNaRastri) <= 6, qPrintable(QString::number(vlastne)));
     }
 
     // A name from the content folder is shown as written, also when it

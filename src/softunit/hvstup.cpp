@@ -119,7 +119,7 @@ void THvstup::Nakresli()
     G->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
         const TPicture& obrazok = obrazky_[i];
-        G->NakresliObrazok(obrazok.X, obrazok.Y, obrazok.Bmp);
+        G->NakresliObrazok(obrazok.MiestoBmp(), obrazok.Bmp);
         // The i-th card of the row, wherever it lies now (none before the first deal).
         if (poleNazvov_[i])
             poleNazvov_[i]->NakresliKart();

@@ -6,6 +6,10 @@
 
 #include "platno.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QString>
+
 #include <algorithm>
 #include <climits>
 
@@ -46,11 +50,44 @@ std::int32_t Posunute(std::int32_t a, std::int32_t o)
 
 }  // namespace
 
+TTextKarty TextKarty(const std::string& text, const QFont& pismoKarty)
+{
+    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (QFontMetrics(pismoKarty).horizontalAdvance(t) <= SirkaTextuKarty)
+        return {pismoKarty, text};
+
+    const int velkost = QFontInfo(pismoKarty).pixelSize();
+    const int najmensia = std::max(1, (3 * velkost + 3) / 4);
+    const int nadUciarim = QFontMetrics(pismoKarty).ascent();
+    QFont mensie = pismoKarty;
+    for (int pixelov = velkost - 1; pixelov >= najmensia; --pixelov) {
+        mensie.setPixelSize(pixelov);
+        const QFontMetrics miery(mensie);
+        if (miery.horizontalAdvance(t) <= SirkaTextuKarty)
+            return {mensie, text, nadUciarim - miery.ascent(), true, false};
+    }
+    mensie.setPixelSize(najmensia);
+    const QFontMetrics miery(mensie);
+    return {mensie, miery.elidedText(t, Qt::ElideRight, SirkaTextuKarty).toStdString(), nadUciarim - miery.ascent(),
+            true, true};
+}
+
+const TTextKarty& TKarticka::TextNaKarte() const
+{
+    if (!text_ || text_->Meno != Meno)
+        text_ = TNameranyText{Meno, TextKarty(Meno, G->Pismo())};
+    return text_->Text;
+}
+
 void TKarticka::NakresliSFarbou(QColor farba) const
 {
     G->NastavFarbuStetca(farba);
     G->VyplnObdlznik(X, Y, Posunute(X, SirkaKarty + 10), Posunute(Y, VyskaKarty));
-    G->NapisText(Posunute(X, 5), Posunute(Y, 5), Meno);
+    const TTextKarty& text = TextNaKarte();
+    if (text.Zmensene)
+        G->NapisText(Posunute(X, OkrajTextuKarty), Posunute(Y, OkrajTextuKarty + text.Posun), text.Text, text.Pismo);
+    else
+        G->NapisText(Posunute(X, OkrajTextuKarty), Posunute(Y, OkrajTextuKarty), Meno);
 }
 
 void TKartickaNazov::NakresliKart() const
@@ -71,6 +108,7 @@ void TKartickaDruh::NakresliKart() const
 TTahanaKarta TKartickaDruh::DajTahatelnyObjekt()
 {
     auto kopia = std::make_unique<TKartickaDruh>(Meno, X, Y, *G, Typ);
+    kopia->text_ = text_;  // the same name, already measured
     TKarticka* karta = kopia.get();
     return {karta, std::move(kopia)};
 }

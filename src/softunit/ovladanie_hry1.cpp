@@ -168,7 +168,7 @@ void TOvladanieHry1::Zdvihni(TKarticka& karta)
 // its sort.
 std::size_t TOvladanieHry1::PrvyObrazokBez(const TKarticka& karta) const
 {
-    const bool nazov = karta.Cosi() == "nazov";
+    const bool nazov = karta.Cosi() == EKarta::Nazov;
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
         const TPicture& obrazok = hra_.Obrazky()[i];
         if (!(nazov ? obrazok.KartickaNazov : obrazok.KartickaDruh))

@@ -7,6 +7,21 @@
 #include "karticka.h"
 #include "obsah_hry.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+
+QRect VpisanyObrazok(QSize rozmer, const QRect& miesto)
+{
+    if (rozmer.isEmpty() || miesto.isEmpty())
+        return {};
+    const double mierka =
+        std::min(double(miesto.width()) / rozmer.width(), double(miesto.height()) / rozmer.height());
+    const QSize velkost(std::max(1, qRound(rozmer.width() * mierka)), std::max(1, qRound(rozmer.height() * mierka)));
+    return {miesto.x() + (miesto.width() - velkost.width()) / 2, miesto.y() + (miesto.height() - velkost.height()) / 2,
+            velkost.width(), velkost.height()};
+}
+
 TPicture::TPicture(QImage obrazok, std::string N, std::int32_t Z) : Bmp(std::move(obrazok)), Nazov(std::move(N)), Druh(Z)
 {
 }
@@ -25,13 +40,18 @@ bool TPicture::Vloz(TKarticka& K)
         return false;
 
     bool vlozena = false;
-    TKarticka*& slot = K.Cosi() == "nazov" ? KartickaNazov : KartickaDruh;
+    TKarticka*& slot = K.Cosi() == EKarta::Nazov ? KartickaNazov : KartickaDruh;
     if (!slot) {
         slot = &K;
         vlozena = true;
     }
     UlozKarty();
     return vlozena;
+}
+
+QRect TPicture::MiestoBmp() const
+{
+    return VpisanyObrazok(Bmp.size(), QRect(X, Y, StranaObrazka, StranaObrazka));
 }
 
 void TPicture::UlozKarty()

@@ -75,34 +75,56 @@ void TCanvas::VyplnObdlznik(int vlavo, int hore, int vpravo, int dole)
 
 void TCanvas::NapisText(int x, int y, const std::string& text)
 {
-    const TBunka& bunka = TextovaBunka(text);
+    Napis(x, y, text, nullptr);
+}
+
+void TCanvas::NapisText(int x, int y, const std::string& text, const QFont& pismo)
+{
+    Napis(x, y, text, &pismo);
+}
+
+// `pismo`: none for the canvas's own font.
+void TCanvas::Napis(int x, int y, const std::string& text, const QFont* pismo)
+{
+    const TBunka& bunka = TextovaBunka(text, pismo);
     if (!bunka.Obraz.isNull()) {
-        if (!NaPloche(x, y, bunka.Obraz.width(), bunka.Obraz.height()).isEmpty())
-            Zapamataj({TKrok::TDruh::Text, QRect(QPoint(x, y), bunka.Obraz.size()), stetec_, bunka.Text, bunka.Obraz});
+        if (!NaPloche(x, y, bunka.Obraz.width(), bunka.Obraz.height()).isEmpty()) {
+            TKrok krok{TKrok::TDruh::Text, QRect(QPoint(x, y), bunka.Obraz.size()), stetec_, bunka.Text, bunka.Obraz};
+            if (pismo)
+                krok.Pismo = *pismo;
+            Zapamataj(std::move(krok));
+        }
     }
     Zmenene();
 }
 
-const TCanvas::TBunka& TCanvas::TextovaBunka(const std::string& text)
+const TCanvas::TBunka& TCanvas::TextovaBunka(const std::string& text, const QFont* pismo)
 {
-    // The cell's colour is part of it: the key is the colour, then the text.
+    // The cell's colour and font are part of it: the key is the colour, the
+    // length of the font's name and the name (none for the canvas's own
+    // font), then the text.
     const QRgb farba = stetec_.rgb();
+    const std::string menoPisma = pismo ? pismo->key().toStdString() : std::string();
+    const auto dlzka = static_cast<std::uint32_t>(menoPisma.size());
     std::string kluc(reinterpret_cast<const char*>(&farba), sizeof farba);
+    kluc.append(reinterpret_cast<const char*>(&dlzka), sizeof dlzka);
+    kluc += menoPisma;
     kluc += text;
     if (auto it = bunky_.find(kluc); it != bunky_.end())
         return it->second;
     if (bunky_.size() >= MaxBuniek)
         bunky_.clear();
 
+    const QFont& f = pismo ? *pismo : pismo_;
     const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics miery(pismo_);
+    const QFontMetrics miery(f);
     TBunka bunka;
     const int sirka = miery.horizontalAdvance(t);
     if (sirka > 0) {
         bunka.Obraz = QImage(sirka, miery.height(), QImage::Format_RGB32);
         bunka.Obraz.fill(stetec_);
         QPainter p(&bunka.Obraz);
-        p.setFont(pismo_);
+        p.setFont(f);
         p.setPen(Qt::black);
         p.drawText(0, miery.ascent(), t);
         bunka.Text.setText(t);
@@ -118,6 +140,38 @@ void TCanvas::NakresliObrazok(int x, int y, const QImage& obrazok)
     if (!NaPloche(x, y, obrazok.width(), obrazok.height()).isEmpty())
         Zapamataj({TKrok::TDruh::Obrazok, QRect(QPoint(x, y), obrazok.size()), {}, {}, obrazok});
     Zmenene();
+}
+
+// Drawn again larger, a picture is scaled from at most four times its
+// place: sharp on any screen, and a large photo is read through once, not
+// at every size the window passes through.
+void TCanvas::NakresliObrazok(const QRect& miesto, const QImage& obrazok)
+{
+    if (obrazok.size() == miesto.size()) {
+        NakresliObrazok(miesto.x(), miesto.y(), obrazok);
+        return;
+    }
+    if (!miesto.isEmpty() && !obrazok.isNull() &&
+        !NaPloche(miesto.x(), miesto.y(), miesto.width(), miesto.height()).isEmpty()) {
+        constexpr int NajviacKrat = 4;
+        const QSize najvacsia = miesto.size() * NajviacKrat;
+        const QImage predloha = obrazok.width() > najvacsia.width() || obrazok.height() > najvacsia.height()
+                                     ? VoVelkosti(obrazok, najvacsia)
+                                     : obrazok;
+        Zapamataj({TKrok::TDruh::Obrazok, miesto, {}, {}, VoVelkosti(obrazok, miesto.size()), {}, predloha});
+    }
+    Zmenene();
+}
+
+const QImage& TCanvas::VoVelkosti(const QImage& obrazok, QSize velkost) const
+{
+    const TKlucObrazka kluc{obrazok.cacheKey(), velkost.width(), velkost.height()};
+    if (auto it = zmensene_.find(kluc); it != zmensene_.end())
+        return it->second;
+    if (zmensene_.size() >= MaxZmensenych)
+        zmensene_.clear();
+    return zmensene_.emplace(kluc, obrazok.scaled(velkost, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+        .first->second;
 }
 
 void TCanvas::Zapamataj(TKrok krok)
@@ -151,10 +205,30 @@ void TCanvas::Prehraj(QPainter& maliar) const
             break;
         case TKrok::TDruh::Text:
             maliar.fillRect(krok.Miesto, krok.Farba);
-            maliar.drawStaticText(krok.Miesto.topLeft(), krok.Text);
+            if (krok.Pismo) {
+                maliar.setFont(*krok.Pismo);
+                maliar.drawStaticText(krok.Miesto.topLeft(), krok.Text);
+                maliar.setFont(pismo_);
+            } else {
+                maliar.drawStaticText(krok.Miesto.topLeft(), krok.Text);
+            }
             break;
         case TKrok::TDruh::Obrazok:
-            maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+            if (krok.Predloha.isNull()) {
+                maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+                break;
+            }
+            // A scaled picture: made smaller once for the screen's pixels,
+            // or enlarged smoothly by the painter.
+            {
+                const QSize naObrazovke = maliar.transform().mapRect(QRectF(krok.Miesto)).size().toSize();
+                if (naObrazovke == krok.Miesto.size())
+                    maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+                else if (naObrazovke.width() < krok.Predloha.width() && naObrazovke.height() < krok.Predloha.height())
+                    maliar.drawImage(QRectF(krok.Miesto), VoVelkosti(krok.Predloha, naObrazovke));
+                else
+                    maliar.drawImage(QRectF(krok.Miesto), krok.Predloha);
+            }
             break;
         }
     }

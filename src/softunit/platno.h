@@ -10,9 +10,12 @@
 #include <QRect>
 #include <QStaticText>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -41,9 +44,17 @@ public:
     // UTF-8 text in black, the top-left of its first character cell at
     // (x, y), the character cells filled with the brush colour.
     void NapisText(int x, int y, const std::string& text);
+    // The same in another font, e.g. a card's text set smaller to fit.
+    void NapisText(int x, int y, const std::string& text, const QFont& pismo);
+    // The font texts are written in.
+    const QFont& Pismo() const { return pismo_; }
 
     // Unscaled, blended over what lies beneath, clipped by the surface.
     void NakresliObrazok(int x, int y, const QImage& obrazok);
+    // Smoothly scaled to fill `miesto`; a picture of that size is drawn
+    // unscaled. Drawn again at a larger scale it is scaled from the picture
+    // itself, so a large picture stays as sharp as the screen allows.
+    void NakresliObrazok(const QRect& miesto, const QImage& obrazok);
 
     // The surface as it is now.
     const QImage& Obraz() const;
@@ -72,11 +83,16 @@ private:
         QColor Farba;  // of the fill or of the text's cells
         QStaticText Text{};
         QImage Obrazok{};  // the picture, or the text's cells as the raster shows them
+        std::optional<QFont> Pismo{};  // of a text not in the canvas's own font
+        QImage Predloha{};  // a scaled picture as it was given, drawn again at other scales
     };
 
     void Zmenene();
-    const TBunka& TextovaBunka(const std::string& text);
+    void Napis(int x, int y, const std::string& text, const QFont* pismo);
+    const TBunka& TextovaBunka(const std::string& text, const QFont* pismo);
     void Zapamataj(TKrok krok);
+    // `obrazok` smoothly scaled to `velkost`, kept for the next draws.
+    const QImage& VoVelkosti(const QImage& obrazok, QSize velkost) const;
 
     mutable QImage obraz_;
     mutable std::size_t naRastri_ = 0;  // the steps already drawn on the raster
@@ -89,6 +105,23 @@ private:
     // image of its character cells and copied from there.
     std::unordered_map<std::string, TBunka> bunky_;
     static constexpr std::size_t MaxBuniek = 256;
+
+    // Pictures scaled to their places, for the raster and for other scales
+    // (a scene is drawn again many times, its pictures always the same).
+    struct TKlucObrazka {
+        qint64 Obrazok;
+        int Sirka;
+        int Vyska;
+        bool operator==(const TKlucObrazka&) const = default;
+    };
+    struct THashObrazka {
+        std::size_t operator()(const TKlucObrazka& k) const noexcept
+        {
+            return std::hash<qint64>()(k.Obrazok) ^ (std::size_t(k.Sirka) << 20) ^ std::size_t(k.Vyska);
+        }
+    };
+    mutable std::unordered_map<TKlucObrazka, QImage, THashObrazka> zmensene_;
+    static constexpr std::size_t MaxZmensenych = 32;
 
     // What was drawn since the surface was last filled whole; a redraw of a
     // game starts with that fill, so this stays a few dozen steps long. Past
