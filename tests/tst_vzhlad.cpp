@@ -11,8 +11,10 @@
 // Sans by Qt 6.4; with another default font the test is skipped. A changed
 // picture is written to the build folder to be looked at.
 
+#include "cesta_qt.h"
 #include "hvstup.h"
 #include "hzapoj.h"
+#include "model_obsahu.h"
 #include "nahodne.h"
 #include "ovladanie_hry1.h"
 #include "platno.h"
@@ -23,21 +25,15 @@
 #include <QPainter>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
 
-// The games read their content from the working folder.
-class TVPriecinku {
-public:
-    explicit TVPriecinku(const QString& cesta) : povodny_(QDir::currentPath()) { QDir::setCurrent(cesta); }
-    ~TVPriecinku() { QDir::setCurrent(povodny_); }
-    TVPriecinku(const TVPriecinku&) = delete;
-    TVPriecinku& operator=(const TVPriecinku&) = delete;
-
-private:
-    QString povodny_;
-};
+std::filesystem::path Data()
+{
+    return CestaZTextu(QStringLiteral(EDUSOFT_DATA_DIR));
+}
 
 QImage Nakreslene(const TCanvas& c, qreal mierka)
 {
@@ -65,7 +61,7 @@ using TScena = std::function<void(TCanvas&)>;
 void Hra1Rozdana(TCanvas& c)
 {
     Randomize(7);
-    THvstup hra(c);
+    THvstup hra(c, NacitajHru1(Data()));
     hra.SpustiHru();
 }
 
@@ -74,7 +70,7 @@ void Hra1Rozdana(TCanvas& c)
 void Hra1Ohodnotena(TCanvas& c)
 {
     Randomize(7);
-    THvstup hra(c);
+    THvstup hra(c, NacitajHru1(Data()));
     hra.SpustiHru();
     for (std::size_t i = 0; i < PocetObrazkov; ++i) {
         const TKarticka& nazov = *hra.PoleNazvov()[i];
@@ -93,7 +89,7 @@ void Hra1Ohodnotena(TCanvas& c)
 void Hra1KartaVRuke(TCanvas& c)
 {
     Randomize(7);
-    THvstup hra(c);
+    THvstup hra(c, NacitajHru1(Data()));
     hra.SpustiHru();
     TOvladanieHry1 ovladanie(hra, c);
     ovladanie.Klaves(EKlaves::Vpravo);
@@ -104,7 +100,7 @@ void Hra1KartaVRuke(TCanvas& c)
 void Hra2Ohodnotena(TCanvas& c)
 {
     Randomize(7);
-    THzapoj hra(c);
+    THzapoj hra(c, NacitajHru2(Data()));
     hra.SpustiHru();
     hra.NastavOtazku();
     TOdpovede odpovede;
@@ -161,7 +157,6 @@ private slots:
         QFETCH(QString, odtlacok);
         QImage obraz;
         {
-            TVPriecinku data(EDUSOFT_DATA_DIR);
             TCanvas c;
             scena(c);
             obraz = Nakreslene(c, mierka);
