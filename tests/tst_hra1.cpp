@@ -34,6 +34,15 @@ constexpr int YPalety = 400;
 constexpr int YPolozenehoNazvu = 248;
 constexpr int YPolozenehoDruhu = 298;
 
+// Game 1 read from the folder of `obsah`, started with `seed`.
+std::unique_ptr<THvstup> Spusti(TCanvas& c, const TDocasnyObsah& obsah, std::uint32_t seed)
+{
+    auto hra = std::make_unique<THvstup>(c, NacitajHru1(obsah.Priecinok()));
+    Randomize(seed);
+    hra->SpustiHru();
+    return hra;
+}
+
 void Pocmaraj(TCanvas& c)
 {
     c.NastavFarbuStetca(QColor::fromRgb(Purpurova));
@@ -111,7 +120,7 @@ private slots:
                    {5, 1, " Bezdrôtová klávesnica s touchpadom"}},
                   "1 Vstupné zariadenie s dlhým názvom\n2 Výstupné zariadenie s ešte dlhším názvom");
         TCanvas c;
-        auto hra = Spusti(c, 3);
+        auto hra = Spusti(c, obsah, 3);
         const auto medzeryBiele = [&c](int prvaKarta, int krok, int y, int kariet) {
             for (int k = 0; k < kariet; ++k)
                 for (int x = prvaKarta + krok * k + 138; x < prvaKarta + krok * (k + 1) && x < 800; ++x)
@@ -151,7 +160,7 @@ private slots:
             obsah.Obrazok(QString("%1.png").arg(n), rozmery[n - 1].width(), rozmery[n - 1].height(),
                           QColor::fromRgb(FarbaObrazka(n)));
         TCanvas c;
-        auto hra = Spusti(c, 5);
+        auto hra = Spusti(c, obsah, 5);
         QImage dvakrat(1600, 1000, QImage::Format_RGB32);
         QPainter maliar(&dvakrat);
         maliar.scale(2, 2);

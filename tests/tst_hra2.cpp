@@ -162,7 +162,7 @@ private slots:
         ObsahHry2(obsah, "1\nMultifunkčné zariadenie (tlačiareň, skener)\nGrafický tablet s perom\n;\n"
                          "2\nNajneobhospodarovávateľnejšievyzerajúce\n;\n3\nBezdrôtová klávesnica s touchpadom\n;\n"
                          "4\nReproduktory s dlhým názvom zariadenia\n;\n5\nMikrofón\n");
-        TStol s;
+        TStol s(obsah);
         s.Spusti(4);
         for (int i = 0; i < 6; i += 2)
             for (int x = XMriezky(i) + 138; x < XMriezky(i + 1); ++x)
