@@ -509,12 +509,13 @@ private slots:
             << "hra3.txt" << DobreHra3 + ";\n6\nMikrofón \n"
             << QStringList{"hra3.txt: warning on line 16: the name \"Mikrofón \" ends with a blank, which no one sees, "
                            "but the game takes it as part of the name; delete it"};
-        const QString neviditelne = "\" holds characters that cannot be seen, shown here as codes (<U+00A0> is "
-                                    "Word's non-breaking space, which prints as a plain blank, so the line looks "
-                                    "right): write them again as plain blanks, or delete them";
-        QTest::newRow("noBreakSpaceFromWord") << "hra.txt" << DobreHra + "1 1 Web\xC2\xA0kamera\n"
-                                              << QStringList{"hra.txt: warning on line 8: the name \"Web<U+00A0>kamera" +
-                                                             neviditelne};
+        QTest::newRow("noBreakSpaceFromWord")
+            << "hra.txt" << DobreHra + "1 1 Web\xC2\xA0kamera\n"
+            << QStringList{"hra.txt: warning on line 8: the name \"Web<U+00A0>kamera\" holds a special blank, shown "
+                           "here as a code (<U+00A0> is Word's non-breaking space): it prints as a plain blank, so the "
+                           "line looks right, but it is not one; write a plain blank instead"};
+        const QString neviditelne = "\" holds characters that cannot be seen, shown here as codes (such as <U+200B>, "
+                                    "a zero-width space, or <U+FEFF>, a byte-order mark): delete them";
         QTest::newRow("zeroWidthSpace") << "hra3.txt" << DobreHra3 + "Sk\xE2\x80\x8B" "ener\n"
                                         << QStringList{"hra3.txt: warning on line 14: the name \"Sk<U+200B>ener" +
                                                        neviditelne};
@@ -650,9 +651,9 @@ private slots:
             "hra.txt:",
             "  upozornenie na riadku 2: názov „Monitor “ končí medzerou, ktorú nikto nevidí, ale hra ju berie ako časť "
             "názvu; vymaž ju",
-            "  upozornenie na riadku 3: názov „Tlačiareň<U+00A0>laserová“ obsahuje neviditeľné znaky, tu vypísané ako "
-            "kódy (<U+00A0> je nedeliteľná medzera z Wordu, ktorá vyzerá ako obyčajná medzera, takže riadok sa zdá "
-            "v poriadku): napíš ich znova ako obyčajné medzery alebo ich vymaž",
+            "  upozornenie na riadku 3: názov „Tlačiareň<U+00A0>laserová“ obsahuje zvláštnu medzeru, tu vypísanú ako "
+            "kód (<U+00A0> je nedeliteľná medzera z Wordu): vyzerá ako obyčajná medzera, takže riadok sa zdá "
+            "v poriadku, ale nie je ňou; napíš namiesto nej obyčajnú medzeru",
             "  upozornenie na riadku 4: názov „<U+0009>Myš“ obsahuje tabulátor (tu vypísaný ako <U+0009>; prichádza "
             "s textom skopírovaným z tabuľky): na kartičke bude na tom mieste široká medzera; napíš namiesto neho "
             "jednu medzeru",

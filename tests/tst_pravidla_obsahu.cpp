@@ -296,7 +296,17 @@ private slots:
             << "hra.txt" << DobreHra + "1 1 Myš \n" << QStringList{V(D::MenoMedzeraNaKonci, "hra.txt", 8, {"Myš "})};
         QTest::newRow("Word's no-break space")
             << "hra.txt" << DobreHra + "1 1 Web\xC2\xA0kamera\n"
-            << QStringList{V(D::MenoNeviditelneZnaky, "hra.txt", 8, {"Web\xC2\xA0kamera"})};
+            << QStringList{V(D::MenoZvlastnaMedzera, "hra.txt", 8, {"Web\xC2\xA0kamera"})};
+        QTest::newRow("an em space")
+            << "hra1.txt" << DobreHra1 + "4 Iné\xE2\x80\x83zariadenie\n"
+            << QStringList{V(D::MenoZvlastnaMedzera, "hra1.txt", 4, {"Iné\xE2\x80\x83zariadenie"})};
+        QTest::newRow("a no-break space and a zero-width space")
+            << "hra3.txt" << DobreHra3 + "Web\xC2\xA0kamera\xE2\x80\x8B\n"
+            << QStringList{V(D::MenoZvlastnaMedzera, "hra3.txt", 14, {"Web\xC2\xA0kamera\xE2\x80\x8B"}),
+                           V(D::MenoNeviditelneZnaky, "hra3.txt", 14, {"Web\xC2\xA0kamera\xE2\x80\x8B"})};
+        QTest::newRow("a control character")
+            << "hra3.txt" << DobreHra3 + "Web\x01kamera\n"
+            << QStringList{V(D::MenoNeviditelneZnaky, "hra3.txt", 14, {"Web\x01kamera"})};
         QTest::newRow("a zero-width space")
             << "hra3.txt" << DobreHra3 + "Sk\xE2\x80\x8B" "ener\n"
             << QStringList{V(D::MenoNeviditelneZnaky, "hra3.txt", 14, {"Sk\xE2\x80\x8B" "ener"})};
@@ -309,7 +319,7 @@ private slots:
         QTest::newRow("a tab and a no-break space")
             << "hra3.txt" << DobreHra3 + "Web\tkamera\xC2\xA0HD\n"
             << QStringList{V(D::MenoTabulator, "hra3.txt", 14, {"Web\tkamera\xC2\xA0HD"}),
-                           V(D::MenoNeviditelneZnaky, "hra3.txt", 14, {"Web\tkamera\xC2\xA0HD"})} +
+                           V(D::MenoZvlastnaMedzera, "hra3.txt", 14, {"Web\tkamera\xC2\xA0HD"})} +
                    OSirke("hra3.txt", 14, "Web\tkamera\xC2\xA0HD", false);
         QTest::newRow("a plain name with letters of Slovak")
             << "hra3.txt" << DobreHra3 + "Ďalší čítač kariet\n" << QStringList{};

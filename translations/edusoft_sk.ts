@@ -310,10 +310,6 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <translation>názov „%1“ končí medzerou, ktorú nikto nevidí, ale hra ju berie ako časť názvu; vymaž ju</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; holds characters that cannot be seen, shown here as codes (&lt;U+00A0&gt; is Word&apos;s non-breaking space, which prints as a plain blank, so the line looks right): write them again as plain blanks, or delete them</source>
-        <translation>názov „%1“ obsahuje neviditeľné znaky, tu vypísané ako kódy (&lt;U+00A0&gt; je nedeliteľná medzera z Wordu, ktorá vyzerá ako obyčajná medzera, takže riadok sa zdá v poriadku): napíš ich znova ako obyčajné medzery alebo ich vymaž</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; holds a tab (shown here as &lt;U+0009&gt;; it comes with text copied from a spreadsheet): the card shows a wide gap there; write one blank instead</source>
         <translation>názov „%1“ obsahuje tabulátor (tu vypísaný ako &lt;U+0009&gt;; prichádza s textom skopírovaným z tabuľky): na kartičke bude na tom mieste široká medzera; napíš namiesto neho jednu medzeru</translation>
     </message>
@@ -324,6 +320,14 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
             <numerusform>súbor končí %n prázdnymi riadkami: každý sa číta ako zariadenie bez názvu a žiaci by videli prázdnu kartičku; vymaž ich</numerusform>
             <numerusform>súbor končí %n prázdnymi riadkami: každý sa číta ako zariadenie bez názvu a žiaci by videli prázdnu kartičku; vymaž ich</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds a special blank, shown here as a code (&lt;U+00A0&gt; is Word&apos;s non-breaking space): it prints as a plain blank, so the line looks right, but it is not one; write a plain blank instead</source>
+        <translation>názov „%1“ obsahuje zvláštnu medzeru, tu vypísanú ako kód (&lt;U+00A0&gt; je nedeliteľná medzera z Wordu): vyzerá ako obyčajná medzera, takže riadok sa zdá v poriadku, ale nie je ňou; napíš namiesto nej obyčajnú medzeru</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds characters that cannot be seen, shown here as codes (such as &lt;U+200B&gt;, a zero-width space, or &lt;U+FEFF&gt;, a byte-order mark): delete them</source>
+        <translation>názov „%1“ obsahuje neviditeľné znaky, tu vypísané ako kódy (napríklad &lt;U+200B&gt;, medzera nulovej šírky, alebo &lt;U+FEFF&gt;, značka BOM): vymaž ich</translation>
     </message>
 </context>
 <context>

@@ -229,11 +229,16 @@ TSablona Sablona(TDruhChyby druh)
                 PRELOZ("EChyba", "the name \"%1\" ends with a blank, which no one sees, but the game takes it as part "
                                  "of the name; delete it"),
                 nullptr};
+    case TDruhChyby::MenoZvlastnaMedzera:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" holds a special blank, shown here as a code (<U+00A0> is Word's "
+                                 "non-breaking space): it prints as a plain blank, so the line looks right, but it is "
+                                 "not one; write a plain blank instead"),
+                nullptr};
     case TDruhChyby::MenoNeviditelneZnaky:
         return {BezDovodu,
-                PRELOZ("EChyba", "the name \"%1\" holds characters that cannot be seen, shown here as codes "
-                                 "(<U+00A0> is Word's non-breaking space, which prints as a plain blank, so the line "
-                                 "looks right): write them again as plain blanks, or delete them"),
+                PRELOZ("EChyba", "the name \"%1\" holds characters that cannot be seen, shown here as codes (such as "
+                                 "<U+200B>, a zero-width space, or <U+FEFF>, a byte-order mark): delete them"),
                 nullptr};
     case TDruhChyby::ObsahNenajdeny:
         return {PRELOZ("EChyba", "No content found"),

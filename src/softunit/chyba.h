@@ -73,6 +73,7 @@ enum class TDruhChyby {
     MenoDveMedzery,         // %1 the name, which holds two blanks in a row
     MenoMedzeraNaZaciatku,  // %1 the name, which begins with a blank
     MenoMedzeraNaKonci,     // %1 the name, which ends with a blank
+    MenoZvlastnaMedzera,    // %1 the name, which holds a blank other than the plain one (a no-break space)
     MenoNeviditelneZnaky,   // %1 the name, which holds characters that cannot be seen
 
     // Faults of finding the content folder, told as the window opens.

@@ -35,18 +35,30 @@ bool CitaAjHra1(const std::string& subor)
     return std::find(std::begin(SuboryHry1), std::end(SuboryHry1), subor) != std::end(SuboryHry1);
 }
 
-// Whether `text` holds a character that cannot be seen (Neviditelny) other
-// than a tab, which has a warning of its own.
-bool MaNeviditelne(std::string_view text)
+// What `text` holds of the characters that cannot be seen for what they
+// are (Neviditelny): a blank other than the plain one (Word's no-break
+// space), or another, a tab aside, which has a warning of its own.
+struct TNeviditelne {
+    bool Medzera = false;
+    bool Ine = false;
+};
+
+TNeviditelne Neviditelne(std::string_view text)
 {
+    TNeviditelne najdene;
     // Most names are ASCII letters and blanks, which are all visible.
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c < 127; }))
-        return false;
+        return najdene;
     const QString znaky = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    for (const char32_t znak : znaky.toUcs4())
-        if (znak != U'\t' && Neviditelny(znak))
-            return true;
-    return false;
+    for (const char32_t znak : znaky.toUcs4()) {
+        if (znak == U'\t' || !Neviditelny(znak))
+            continue;
+        if (QChar::category(znak) == QChar::Separator_Space)
+            najdene.Medzera = true;
+        else
+            najdene.Ine = true;
+    }
+    return najdene;
 }
 
 // The rules, run once over one content.
@@ -121,7 +133,10 @@ private:
             Varovanie(TDruhChyby::MenoDveMedzery, subor, riadok, {meno});
         if (nazov.ends_with(' '))
             Varovanie(TDruhChyby::MenoMedzeraNaKonci, subor, riadok, {meno});
-        if (MaNeviditelne(nazov))
+        const TNeviditelne neviditelne = Neviditelne(nazov);
+        if (neviditelne.Medzera)
+            Varovanie(TDruhChyby::MenoZvlastnaMedzera, subor, riadok, {meno});
+        if (neviditelne.Ine)
             Varovanie(TDruhChyby::MenoNeviditelneZnaky, subor, riadok, {meno});
 
         const TTextKarty& naKarte = NaKarte(nazov);
