@@ -12,8 +12,10 @@
 #include "hzapoj.h"
 #include "model_obsahu.h"
 #include "nahodne.h"
+#include "karticka.h"
 #include "ovladanie_hry1.h"
 #include "platno.h"
+#include "pravidla_obsahu.h"
 #include "textovy_subor.h"
 #include "unit1.h"
 
@@ -317,6 +319,63 @@ void BM_Reader_Hra3_Floor(benchmark::State& stav)
 }
 BENCHMARK(BM_Reader_Hra3_Floor)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// A content of a thousand devices in each game, made in memory as an editor
+// holds it: every name different, as a teacher's list is.
+const TObsah& TisicZariadeni()
+{
+    static const TObsah obsah = [] {
+        TObsah o;
+        o.Logo.Obrazok = QImage(400, 300, QImage::Format_RGB32);
+        std::string hra;
+        std::string hra3;
+        for (int i = 1; i <= 1000; ++i) {
+            hra += std::to_string(i % 12 + 1) + " " + std::to_string(i % 3 + 1) + " Zariadenie " + std::to_string(i) +
+                   "\n";
+            hra3 += (i % 10 == 1 ? (i > 1 ? ";\n" : "") + std::to_string(i % 6 + 1) + "\n" : std::string()) +
+                    "Prístroj č. " + std::to_string(i) + "\n";
+        }
+        TTextovySubor subor = TTextovySubor::ZBajtov(SuborObrazkov, hra);
+        o.Hra1.Zariadenia = CitajObrazky(subor);
+        for (int i = 1; i <= 12; ++i)
+            o.Hra1.Obrazky[i] = QImage(128, 128, QImage::Format_ARGB32_Premultiplied);
+        TTextovySubor druhy = TTextovySubor::ZBajtov(SuborDruhov, "1 Vstupné\n2 Výstupné\n3 Vstupno-výstupné\n");
+        o.Hra1.Druhy = CitajDruhy(druhy);
+        o.Hra2.Pc.Obrazok = QImage(440, 500, QImage::Format_RGB32);
+        TTextovySubor konektory = TTextovySubor::ZBajtov(SuborKonektorov, "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mic\n");
+        o.Hra2.Konektory = CitajKonektory(konektory);
+        TTextovySubor zariadenia = TTextovySubor::ZBajtov(SuborZariadeni, hra3);
+        o.Hra2.Zariadenia = CitajZariadenia(zariadenia);
+        return o;
+    }();
+    return obsah;
+}
+
+// The rules on it, as an editor runs them after every edit: well under a
+// frame (16 ms).
+void BM_Rules_1000Devices(benchmark::State& stav)
+{
+    const TObsah& obsah = TisicZariadeni();
+    for (auto _ : stav) {
+        TVysledokKontroly vysledok = SkontrolujObsah(obsah);
+        benchmark::DoNotOptimize(vysledok);
+    }
+}
+BENCHMARK(BM_Rules_1000Devices)->Unit(benchmark::kMicrosecond);
+
+// Its floor: each name measured for its card once.
+void BM_Rules_1000Devices_Floor(benchmark::State& stav)
+{
+    const TObsah& obsah = TisicZariadeni();
+    const QFont pismo;
+    for (auto _ : stav) {
+        for (const TZaznamObrazka& z : obsah.Hra1.Zariadenia.Zaznamy)
+            benchmark::DoNotOptimize(TextKarty(z.Nazov, pismo));
+        for (const TZaznamZariadenia& z : obsah.Hra2.Zariadenia.Zaznamy)
+            benchmark::DoNotOptimize(TextKarty(z.Nazov, pismo));
+    }
+}
+BENCHMARK(BM_Rules_1000Devices_Floor)->Unit(benchmark::kMicrosecond);
+
 // Remembers every result so the ratios can be printed at the end.
 class TZapisovac : public benchmark::ConsoleReporter {
 public:
@@ -385,6 +444,10 @@ int main(int argc, char** argv)
     Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
     Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 0);
     Pomer(zapisovac, "hra3.txt reader / one read, 10x", "BM_Reader_Hra3/10", "BM_Reader_Hra3_Floor/10", 0);
+    Pomer(zapisovac, "rules, 1000 devices / measuring their names", "BM_Rules_1000Devices",
+          "BM_Rules_1000Devices_Floor", 1.5);
+    if (const auto it = zapisovac.casy.find("BM_Rules_1000Devices"); it != zapisovac.casy.end())
+        std::printf("rules, 1000 devices in each game: %.2f ms (a frame: 16 ms)\n", it->second * 1e3);
     // Linear means the same time per device at every size.
     for (int nasobok : {1, 2, 5, 10}) {
         const auto it = zapisovac.casy.find("BM_Reader_Hra3/" + std::to_string(nasobok));

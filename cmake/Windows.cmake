@@ -32,7 +32,10 @@ endif()
 # edusoft_windows_program(TARGET "description" [KONZOLA]): the icon and
 # version information for TARGET.exe, which is linked without any DLL of its
 # own. A window program starts without a console; KONZOLA marks a console
-# program that opens no window, so it needs no platform plugin.
+# program that opens no window. It still has Windows' platform plugin: the
+# content checker measures the cards' texts in the system's fonts, as the
+# game draws them; the offscreen one stands in where QT_QPA_PLATFORM names
+# it (the tests under Wine name it for every program).
 function(edusoft_windows_program target popis)
   if(NOT WIN32)
     return()
@@ -50,7 +53,7 @@ function(edusoft_windows_program target popis)
   # PNG pictures are decoded by QtGui itself; the other image formats' plugins
   # would only make the file larger.
   if(arg_KONZOLA)
-    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats platforms)
+    qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin EXCLUDE_BY_TYPE imageformats)
   else()
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
     qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)

@@ -66,14 +66,22 @@ inline QByteArray BinarnySmetie()
 }
 
 // How one file of a content folder is broken.
-enum class TPokazenie { Chyba, Priecinok, Rura, Bajty };
+enum class TPokazenie { Chyba, Priecinok, Rura, Bajty, Premenuj };
 
 // Replaces `meno` in the content folder: removes it, puts a folder or a
-// named pipe in its place, or writes `bajty` into it.
+// named pipe in its place, writes `bajty` into it, or renames it to the name
+// `bajty` (a teacher's "Hra.TXT").
 inline void Pokaz(const TDocasnyObsah& obsah, const QString& meno, TPokazenie ako, const QByteArray& bajty = {})
 {
+    if (ako == TPokazenie::Premenuj) {
+        const QString nove = QString::fromUtf8(bajty);
+        obsah.Zmaz(nove);
+        QVERIFY2(QFile::rename(obsah.Cesta(meno), obsah.Cesta(nove)), qPrintable(meno + " -> " + nove));
+        return;
+    }
     obsah.Zmaz(meno);
     switch (ako) {
+    case TPokazenie::Premenuj:
     case TPokazenie::Chyba:
         break;
     case TPokazenie::Priecinok:
@@ -112,15 +120,65 @@ inline QByteArray Opakuj(const QByteArray& riadok, int krat)
 // of the fixtures here made visible.
 inline QString Viditelne(QByteArray text)
 {
-    return QString::fromUtf8(text.replace("\x7F", "<U+007F>").replace("\xEF\xBB\xBF", "<U+FEFF>"));
+    return QString::fromUtf8(
+        text.replace("\x7F", "<U+007F>").replace("\xEF\xBB\xBF", "<U+FEFF>").replace("\xC2\xA0", "<U+00A0>"));
+}
+
+// Files of other formats, by their first bytes, as a teacher puts them in
+// place of a picture or a data file.
+inline QByteArray Jpeg()
+{
+    return QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20) +
+           QByteArray(200, '\x55') + QByteArray("\xFF\xD9", 2);
+}
+
+inline QByteArray Gif()
+{
+    return QByteArray("GIF89a\x10\x00\x10\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00;", 20);
+}
+
+inline QByteArray Bmp()
+{
+    QImage obraz(16, 16, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    obraz.save(&buffer, "BMP");
+    return bmp;
+}
+
+inline QByteArray WebP()
+{
+    return QByteArray("RIFF\x24\x00\x00\x00WEBPVP8 \x18\x00\x00\x00", 20) + QByteArray(24, '\x10');
+}
+
+// Word 97-2003 (a compound file), and Word 2007 and later (a zip of XML
+// parts, the names of which stand uncompressed in the archive).
+inline QByteArray DokumentWord()
+{
+    return QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0');
+}
+
+inline QByteArray Zip(const QByteArray& subor)
+{
+    return QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + QByteArray(16, '\0') +
+           QByteArray::number(subor.size()) + subor + QByteArray(40, '\x33') + QByteArray("PK\x01\x02", 4) +
+           QByteArray(42, '\0') + subor + QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
+}
+
+inline QByteArray DokumentDocx()
+{
+    return Zip("word/document.xml");
 }
 
 // The faults of a content folder, each alone in an otherwise whole folder:
 // which file is broken how, which start meets it ("hra1" and "hra2" the
 // buttons of the games, "logo" the window opening), and the message the
-// program shows: its first line exactly (empty: the decoder's own reason,
-// which this program does not choose) and its second line exactly, in
-// English and with the bytes of the file as they are (Viditelne shows them).
+// program shows: its first line exactly (never the decoder's own words,
+// which are English in any language and say little) and its second line
+// exactly, in English and with the bytes of the file as they are (Viditelne
+// shows them).
 inline void TabulkaPokazeni()
 {
     QTest::addColumn<QString>("subor");
@@ -137,7 +195,11 @@ inline void TabulkaPokazeni()
     const int bajty = int(TPokazenie::Bajty);
     const QByteArray vstup = "Invalid input";
     const QByteArray velky = "Image too large";
-    const QByteArray dekoder;  // the decoder's own reason
+    const QByteArray dekoder = "Unable to read the picture";
+    const QByteArray neotvorim3 = "Unable to open file \"3.png\"";
+    // A case of a name that only differs in capital letters needs a file
+    // system that tells them apart.
+    [[maybe_unused]] const int premenuj = int(TPokazenie::Premenuj);
 
     // ---- hra.txt ----
     QTest::newRow("hraMissing") << "hra.txt" << chyba << QByteArray() << "hra1" << QByteArray("File not found")
@@ -184,6 +246,24 @@ inline void TabulkaPokazeni()
                                            << "hra.txt: the file is too large (" +
                                                   QByteArray::number(DobreHra.size() + (17 << 20)) +
                                                   " bytes; at most 16777216)";
+    QTest::newRow("hraIsWordDocument") << "hra.txt" << bajty << DokumentWord() << "hra1" << vstup
+                                       << QByteArray("hra.txt: the file is a Word document, not plain text: save it as "
+                                                     "plain text in the UTF-8 encoding (in Word: Save As, Plain Text)");
+    QTest::newRow("hraNoBreakSpaceAfterKind")
+        << "hra.txt" << bajty << QByteArray("1 1 Myš\n2 2 Monitor\n3 2\xC2\xA0Tlačiareň\n4 1 Klávesnica\n5 2 Reproduktory\n")
+        << "hra1" << vstup << QByteArray("hra.txt, line 3: \"2\xC2\xA0Tlačiareň\" is not a number");
+#ifndef Q_OS_WIN
+    QTest::newRow("hraNamedInCapitals") << "hra.txt" << premenuj << QByteArray("Hra.TXT") << "hra1"
+                                        << QByteArray("File not found")
+                                        << QByteArray("hra.txt: there is no such file in the content folder, but there "
+                                                      "is \"Hra.TXT\": the program tells capital letters from small "
+                                                      "ones, rename it to \"hra.txt\"");
+#endif
+    QTest::newRow("hraWithExtensionTwice") << "hra.txt" << premenuj << QByteArray("hra.txt.txt") << "hra1"
+                                           << QByteArray("File not found")
+                                           << QByteArray("hra.txt: there is no such file in the content folder, but "
+                                                         "there is \"hra.txt.txt\", whose name ends in the extension "
+                                                         "twice (Windows hides the last one): rename it to \"hra.txt\"");
     QTest::newRow("hraNumberGluedToName")
         << "hra.txt" << bajty << QByteArray("1 1 Myš\n2 1 Klávesnica\n3Tlačiareň\n4 2 Monitor\n5 2 Reproduktory\n")
         << "hra1" << vstup << QByteArray("hra.txt, line 3: \"3Tlačiareň\" is not a number");
@@ -196,6 +276,15 @@ inline void TabulkaPokazeni()
     QTest::newRow("hra1ThousandAndOneKinds") << "hra1.txt" << bajty << Opakuj("1 Vstupné\n", 1001) << "hra1" << vstup
                                              << QByteArray("hra1.txt, line 1001: one record too many: the file may "
                                                            "hold at most 1000 records");
+
+    QTest::newRow("hra1IsDocx") << "hra1.txt" << bajty << DokumentDocx() << "hra1" << vstup
+                                << QByteArray("hra1.txt: the file is a Word document, not plain text: save it as plain "
+                                              "text in the UTF-8 encoding (in Word: Save As, Plain Text)");
+    QTest::newRow("hra1SavedAsDocx") << "hra1.txt" << premenuj << QByteArray("hra1.docx") << "hra1"
+                                     << QByteArray("File not found")
+                                     << QByteArray("hra1.txt: there is no such file in the content folder, but there "
+                                                   "is \"hra1.docx\", a word processor's document: save it as plain "
+                                                   "text in the UTF-8 encoding, named \"hra1.txt\"");
 
     // ---- the pictures of game 1 ----
     QTest::newRow("pictureMissing") << "3.png" << chyba << QByteArray() << "hra1"
@@ -225,6 +314,30 @@ inline void TabulkaPokazeni()
     QTest::newRow("pictureDeclaresLargestHeader")
         << "3.png" << bajty << HlavickaPng(0x7FFFFFFF, 0x7FFFFFFF) << "hra1" << dekoder
         << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is not a readable PNG picture");
+    QTest::newRow("pictureIsJpeg") << "3.png" << bajty << Jpeg() << "hra1" << dekoder
+                                   << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is a JPEG "
+                                                 "picture, not PNG: open it in a drawing program and save it as PNG");
+    QTest::newRow("pictureIsBmp") << "3.png" << bajty << Bmp() << "hra1" << dekoder
+                                  << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is a BMP "
+                                                "picture, not PNG: open it in a drawing program and save it as PNG");
+    QTest::newRow("pictureSavedAsJpg") << "3.png" << premenuj << QByteArray("3.jpg") << "hra1" << neotvorim3
+                                       << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line is not "
+                                                     "in the content folder, but \"3.jpg\" is: save it as a PNG "
+                                                     "picture named \"3.png\"");
+    QTest::newRow("pictureSavedAsJpegInCapitals") << "3.png" << premenuj << QByteArray("3.JPEG") << "hra1" << neotvorim3
+                                                  << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this "
+                                                                "line is not in the content folder, but \"3.JPEG\" "
+                                                                "is: save it as a PNG picture named \"3.png\"");
+#ifndef Q_OS_WIN
+    QTest::newRow("pictureNamedInCapitals") << "3.png" << premenuj << QByteArray("3.PNG") << "hra1" << neotvorim3
+                                            << QByteArray("hra.txt, line 3: the picture \"3.png\" named on this line "
+                                                          "is not in the content folder, but \"3.PNG\" is: the program "
+                                                          "tells capital letters from small ones, rename it to "
+                                                          "\"3.png\"");
+#endif
+    QTest::newRow("okIsGif") << "ok.png" << bajty << Gif() << "hra1" << dekoder
+                             << QByteArray("ok.png: the picture is a GIF picture, not PNG: open it in a drawing program "
+                                           "and save it as PNG");
     QTest::newRow("okMissing") << "ok.png" << chyba << QByteArray() << "hra1"
                                << QByteArray("Unable to open file \"ok.png\"")
                                << QByteArray("ok.png: the picture is not in the content folder");
@@ -235,6 +348,24 @@ inline void TabulkaPokazeni()
     QTest::newRow("pcMissing") << "pc.png" << chyba << QByteArray() << "hra2"
                                << QByteArray("Unable to open file \"pc.png\"")
                                << QByteArray("pc.png: the picture is not in the content folder");
+    QTest::newRow("pcIsWebP") << "pc.png" << bajty << WebP() << "hra2" << dekoder
+                              << QByteArray("pc.png: the picture is a WebP picture, not PNG: open it in a drawing "
+                                            "program and save it as PNG");
+    QTest::newRow("pcWithExtensionTwice") << "pc.png" << premenuj << QByteArray("pc.png.png") << "hra2"
+                                          << QByteArray("Unable to open file \"pc.png\"")
+                                          << QByteArray("pc.png: the picture is not in the content folder, but "
+                                                        "\"pc.png.png\" is, whose name ends in the extension twice "
+                                                        "(Windows hides the last one): rename it to \"pc.png\"");
+    QTest::newRow("hra2IsZip") << "hra2.txt" << bajty << Zip("hra2.txt") << "hra2" << vstup
+                               << QByteArray("hra2.txt: the file is a zip archive, not plain text: unpack it and put "
+                                             "the files from it in the content folder");
+#ifndef Q_OS_WIN
+    QTest::newRow("hra3NamedInCapitals") << "hra3.txt" << premenuj << QByteArray("HRA3.txt") << "hra2"
+                                         << QByteArray("File not found")
+                                         << QByteArray("hra3.txt: there is no such file in the content folder, but "
+                                                       "there is \"HRA3.txt\": the program tells capital letters from "
+                                                       "small ones, rename it to \"hra3.txt\"");
+#endif
     QTest::newRow("pcDeclares5000Square") << "pc.png" << bajty << HlavickaPng(5000, 5000) << "hra2" << velky
                                           << QByteArray("pc.png: the picture is 5000 x 5000 pixels (at most 4096 x "
                                                         "4096)");
@@ -286,6 +417,10 @@ inline void TabulkaPokazeni()
                                      << QByteArray("Unable to open file \"logo.png\"")
                                      << QByteArray("logo.png: the picture is not a file");
 #endif
+    QTest::newRow("logoSavedAsGif") << "logo.png" << premenuj << QByteArray("logo.gif") << "logo"
+                                    << QByteArray("Unable to open file \"logo.png\"")
+                                    << QByteArray("logo.png: the picture is not in the content folder, but \"logo.gif\" "
+                                                  "is: save it as a PNG picture named \"logo.png\"");
     QTest::newRow("logoEmpty") << "logo.png" << bajty << QByteArray() << "logo" << dekoder
                                << QByteArray("logo.png: the picture is not a PNG picture");
     QTest::newRow("logoTruncated") << "logo.png" << bajty << PestryPng().left(200) << "logo" << dekoder

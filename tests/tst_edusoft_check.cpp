@@ -10,6 +10,8 @@
 
 #include "chyba.h"
 #include "hvstup.h"
+#include "image1.h"
+#include "karticka.h"
 #include "model_obsahu.h"
 #include "obrazok.h"
 #include "platno.h"
@@ -68,6 +70,41 @@ TBeh Spusti(const QStringList& argumenty, const QString& priecinok = QDir::curre
     beh.riadky = QString::fromUtf8(proces.readAllStandardOutput().replace("\r\n", "\n")).split('\n', Qt::SkipEmptyParts);
     beh.chyby = QString::fromUtf8(proces.readAllStandardError().replace("\r\n", "\n"));
     return beh;
+}
+
+// How the window's cards show `meno`: measured in the font of the window's
+// own surface, as the game draws it.
+TTextKarty NaKarteOkna(const std::string& meno)
+{
+    TImage1 plocha;
+    return TextKarty(meno, plocha.Canvas().Pismo());
+}
+
+// A name the cards set smaller but do not cut in the window's font: the
+// text lengthened a letter at a time until it no longer fits as it is.
+std::string ZmensenyNazov(std::string zaciatok)
+{
+    while (!NaKarteOkna(zaciatok).Zmensene)
+        zaciatok += 'e';
+    return zaciatok;
+}
+
+// What the checker says of a name too wide for its card, measured in the
+// window's font; empty when it fits.
+QString OSirke(const QString& miesto, const std::string& meno, const std::string& naKarte)
+{
+    const TTextKarty text = NaKarteOkna(naKarte);
+    const QString m = QString::fromStdString(meno);
+    if (text.Skratene) {
+        QString videne = QString::fromStdString(text.Text);
+        if (naKarte.size() > meno.size() && videne.startsWith(' '))
+            videne.remove(0, 1);
+        return miesto + ": the name \"" + m + "\" is too wide for its card even in smaller letters: pupils see only \"" +
+               videne + "\"; shorten it";
+    }
+    if (text.Zmensene)
+        return miesto + ": the name \"" + m + "\" is too wide for its card: the card shows it in smaller letters";
+    return QString();
 }
 
 QString Vsetko(const TBeh& beh)
@@ -190,14 +227,10 @@ private slots:
 
         const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::tempPath());
         QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
-        // The words of the error box, its reason in brackets; the decoder's
-        // own reason is not ours to know, only that it is given.
+        // The words of the error box, its reason in brackets.
         const QString ocakavany = RiadokKontroly(QString::fromUtf8(prvyRiadok), Viditelne(druhyRiadok));
-        const QString vzor = prvyRiadok.isEmpty() ? QRegularExpression::escape(ocakavany.chopped(1)) + ".+\\)"
-                                                  : QRegularExpression::escape(ocakavany);
         const QStringList chyby = Chyby(beh);
-        QVERIFY2(chyby.filter(QRegularExpression("^" + vzor + "$")).size() == 1,
-                 qPrintable(ocakavany + "\n" + Vsetko(beh)));
+        QVERIFY2(chyby.count(ocakavany) == 1, qPrintable(ocakavany + "\n" + Vsetko(beh)));
         // Garbage may hold more faults than the program stops at, but all of
         // them are in the broken file, listed in its group.
         const QString miesto = ocakavany.left(ocakavany.indexOf(':'));
@@ -414,10 +447,15 @@ private slots:
             << "hra.txt" << DobreHra + "1 9 Projektor\n"
             << QStringList{"hra.txt: warning on line 8: kind 9 is not in hra1.txt: no kind card would be right for this "
                            "device"};
+        // The game scales a picture of any size into its place.
         QTest::newRow("devicePictureNot128") << "4.png" << QByteArray("64x100")
                                              << QStringList{"hra.txt: warning on line 4: the picture \"4.png\" is 64 x "
-                                                            "100 pixels; the game treats every device picture as "
-                                                            "128 x 128"};
+                                                            "100 pixels, not 128 x 128: the game scales it into its "
+                                                            "place, keeping its proportions"};
+        QTest::newRow("devicePhoto") << "4.png" << QByteArray("300x200")
+                                     << QStringList{"hra.txt: warning on line 4: the picture \"4.png\" is 300 x 200 "
+                                                    "pixels, not 128 x 128: the game scales it into its place, keeping "
+                                                    "its proportions"};
         QTest::newRow("pcLargerThanSurface")
             << "pc.png" << QByteArray("801x500")
             << QStringList{"pc.png: warning: the picture is 801 x 500 pixels, larger than the drawing surface (800 x "
@@ -436,10 +474,54 @@ private slots:
             << "hra.txt" << DobreHra + "1 1\n2 1 \t \n"
             << QStringList{"hra.txt: warning on line 8: the device has no name: its name card would be blank",
                            "hra.txt: warning on line 9: the device has no name: its name card would be blank"};
+        // The empty line that ends the file is told as what it is.
         QTest::newRow("twoLineBreaksAtEndOfHra3")
             << "hra3.txt" << DobreHra3 + "\n"
-            << QStringList{"hra3.txt: warning on line 14: an empty line is read as a device with no name: its card "
+            << QStringList{"hra3.txt: warning on line 14: the file ends with 1 empty line: it is read as a device with "
+                           "no name, and pupils would see an empty card; delete it"};
+        QTest::newRow("threeEmptyLinesEndHra3")
+            << "hra3.txt" << DobreHra3 + "\n\n\n"
+            << QStringList{"hra3.txt: warning on line 14: the file ends with 3 empty lines: each is read as a device "
+                           "with no name, and pupils would see an empty card; delete them"};
+        QTest::newRow("emptyLineAmongDevices")
+            << "hra3.txt" << QByteArray("1\nMyš\n\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n5\nReproduktory\n")
+            << QStringList{"hra3.txt: warning on line 3: an empty line is read as a device with no name: its card "
                            "would be blank"};
+        // Names as a teacher pastes them: from a spreadsheet, from Word.
+        QTest::newRow("tabFromSpreadsheet")
+            << "hra.txt" << DobreHra + "1\t1\tMyš\n"
+            << QStringList{"hra.txt: warning on line 8: the name \"<U+0009>Myš\" holds a tab (shown here as <U+0009>; it "
+                           "comes with text copied from a spreadsheet): the card shows a wide gap there; write one "
+                           "blank instead"};
+        QTest::newRow("twoBlanksInName")
+            << "hra1.txt" << DobreHra1 + "4 Iné  zariadenie\n"
+            << QStringList{"hra1.txt: warning on line 4: the name \"Iné  zariadenie\" holds two blanks in a row: the "
+                           "card shows a wide gap; leave one blank"};
+        QTest::newRow("twoBlanksAfterNumber")
+            << "hra2.txt" << QByteArray("1  USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n")
+            << QStringList{"hra2.txt: warning on line 1: the name \" USB\" holds two blanks in a row: the card shows "
+                           "a wide gap; leave one blank"};
+        QTest::newRow("blankBeforeDevice")
+            << "hra3.txt" << DobreHra3 + " Webkamera\n"
+            << QStringList{"hra3.txt: warning on line 14: the name \" Webkamera\" begins with a blank: the card shows "
+                           "it moved to the right; delete the blank"};
+        QTest::newRow("blankAfterName")
+            << "hra3.txt" << DobreHra3 + ";\n6\nMikrofón \n"
+            << QStringList{"hra3.txt: warning on line 16: the name \"Mikrofón \" ends with a blank, which no one sees, "
+                           "but the game takes it as part of the name; delete it"};
+        QTest::newRow("noBreakSpaceFromWord")
+            << "hra.txt" << DobreHra + "1 1 Web\xC2\xA0kamera\n"
+            << QStringList{"hra.txt: warning on line 8: the name \"Web<U+00A0>kamera\" holds a special blank, shown "
+                           "here as a code (<U+00A0> is Word's non-breaking space): it prints as a plain blank, so the "
+                           "line looks right, but it is not one; write a plain blank instead"};
+        const QString neviditelne = "\" holds characters that cannot be seen, shown here as codes (such as <U+200B>, "
+                                    "a zero-width space, or <U+FEFF>, a byte-order mark): delete them";
+        QTest::newRow("zeroWidthSpace") << "hra3.txt" << DobreHra3 + "Sk\xE2\x80\x8B" "ener\n"
+                                        << QStringList{"hra3.txt: warning on line 14: the name \"Sk<U+200B>ener" +
+                                                       neviditelne};
+        QTest::newRow("byteOrderMarkInName") << "hra2.txt" << QByteArray("1 USB\n2 HDMI\n3 VGA\n4 \xEF\xBB\xBFSieť\n5 Zvuk\n6 Mikrofón\n")
+                                             << QStringList{"hra2.txt: warning on line 4: the name \"<U+FEFF>Sieť" +
+                                                            neviditelne};
         QTest::newRow("emptyKindAndConnectorNames")
             << "hra1.txt" << DobreHra1 + "4\n"
             << QStringList{"hra1.txt: warning on line 4: the kind has no name: its kind card would be blank"};
@@ -474,9 +556,18 @@ private slots:
             << "hra.txt" << DobreHra + "3\n\n\n2 Tlačiareň\n"
             << QStringList{"hra.txt: warning on line 8: only the picture number 3 is on this line: the game takes the "
                            "kind number and the name from line 11 as the rest of this record"};
-        // A long name runs past its card; the game copes, so no warning.
-        QTest::newRow("longNameIsFine") << "hra.txt" << DobreHra + "1 1 " + QByteArray(1000 - 1, 'W') + "\n"
-                                        << QStringList{};
+        // A name too wide for its card is set smaller, or cut: the pupils'
+        // text, measured in the font the window draws its cards in.
+        const std::string dlhy(1000 - 1, 'W');
+        QTest::newRow("longNameIsCut") << "hra.txt" << DobreHra + "1 1 " + QByteArray::fromStdString(dlhy) + "\n"
+                                       << QStringList{OSirke("hra.txt: warning on line 8", dlhy, " " + dlhy)};
+        const std::string zmenseny = ZmensenyNazov("Vstupno-výstupné");
+        QVERIFY(!NaKarteOkna(zmenseny).Skratene);
+        QTest::newRow("kindSetSmaller") << "hra1.txt" << DobreHra1 + "4 " + QByteArray::fromStdString(zmenseny) + "\n"
+                                        << QStringList{OSirke("hra1.txt: warning on line 4", zmenseny, " " + zmenseny)};
+        const std::string skrateny = "Multifunkčné zariadenie (tlačiareň, skener)";
+        QTest::newRow("deviceCut") << "hra3.txt" << DobreHra3 + QByteArray::fromStdString(skrateny) + "\n"
+                                   << QStringList{OSirke("hra3.txt: warning on line 14", skrateny, skrateny)};
     }
 
     void warningsAloneStillPass()
@@ -504,6 +595,92 @@ private slots:
                               : varovania.size() == 1 ? "1 warning"
                                                       : QString("%1 warnings").arg(varovania.size());
         QCOMPARE(beh.riadky.last(), "no errors, " + pocet + ": game 1 starts, game 2 starts.");
+    }
+
+    // The checker measures the cards' texts in the font the window draws
+    // them in, with the platform of the tests and with none named and no
+    // display, when it takes Qt's offscreen platform itself.
+    void checkersMeasureIsTheWindows_data()
+    {
+        QTest::addColumn<bool>("bezObrazovky");
+        QTest::newRow("the tests' platform") << false;
+        QTest::newRow("no display, no platform named") << true;
+    }
+
+    void checkersMeasureIsTheWindows()
+    {
+        QFETCH(bool, bezObrazovky);
+        const std::string zmenseny = ZmensenyNazov("Vstupno-výstupné");
+        const std::string skrateny = "Vstupno-výstupné zariadenie pripojené cez USB";
+        TDocasnyObsah obsah;
+        ZapisDobryObsah(obsah);
+        obsah.Zapis("hra1.txt", "1 Vstupné\n2 " + zmenseny + "\n3 " + skrateny + "\n");
+        QProcessEnvironment prostredie = Jazyk("en_US.UTF-8");
+        if (bezObrazovky)
+            for (const char* premenna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                prostredie.remove(premenna);
+
+        const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::currentPath(), prostredie);
+        QVERIFY2(beh.kod == 0, qPrintable(Vsetko(beh)));
+        QVERIFY(NaKarteOkna(zmenseny).Zmensene && !NaKarteOkna(zmenseny).Skratene);
+        QVERIFY(NaKarteOkna(skrateny).Skratene);
+        QCOMPARE(Varovania(beh), (QStringList{OSirke("hra1.txt: warning on line 2", zmenseny, " " + zmenseny),
+                                              OSirke("hra1.txt: warning on line 3", skrateny, " " + skrateny)}));
+        QVERIFY2(BezHlaseni(beh), qPrintable(beh.chyby));
+    }
+
+    // What reaches the pupils, in the words of a Slovak teacher's system.
+    void tellsWhatReachesPupilsInSlovak()
+    {
+        TDocasnyObsah obsah;
+        ZapisDobryObsah(obsah);
+        const std::string zmenseny = ZmensenyNazov("Vstupno-výstupné");
+        obsah.Zapis("hra.txt", "1 1 Klávesnica\n2 2 Monitor \n3 2 Tlačiareň\xC2\xA0laserová\n4\t1\tMyš\n"
+                               "5 2 Reproduktory s pripojením cez Bluetooth\n6 1  Skener\n7 3 Dotykový displej\n");
+        obsah.Obrazok("4.png", 300, 200, Qt::gray);
+        Pokaz(obsah, "6.png", TPokazenie::Premenuj, "6.JPG");
+        obsah.Zapis("hra1.txt", "1 Vstupné zariadenie\n2 Výstupné zariadenie\n3 " + zmenseny + "\n");
+        Pokaz(obsah, "hra2.txt", TPokazenie::Bajty, DokumentWord());
+        obsah.Zapis("hra3.txt", Bajty(DobreHra3 + " Webkamera\n\n\n"));
+
+        const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::currentPath(), Jazyk("sk_SK.UTF-8"));
+        QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
+        const TTextKarty reproduktory = NaKarteOkna(" Reproduktory s pripojením cez Bluetooth");
+        QVERIFY(reproduktory.Skratene);
+        const QStringList ocakavane{
+            "hra.txt:",
+            "  upozornenie na riadku 2: názov „Monitor “ končí medzerou, ktorú nikto nevidí, ale hra ju berie ako časť "
+            "názvu; vymaž ju",
+            "  upozornenie na riadku 3: názov „Tlačiareň<U+00A0>laserová“ obsahuje zvláštnu medzeru, tu vypísanú ako "
+            "kód (<U+00A0> je nedeliteľná medzera z Wordu): vyzerá ako obyčajná medzera, takže riadok sa zdá "
+            "v poriadku, ale nie je ňou; napíš namiesto nej obyčajnú medzeru",
+            "  upozornenie na riadku 4: názov „<U+0009>Myš“ obsahuje tabulátor (tu vypísaný ako <U+0009>; prichádza "
+            "s textom skopírovaným z tabuľky): na kartičke bude na tom mieste široká medzera; napíš namiesto neho "
+            "jednu medzeru",
+            "  upozornenie na riadku 4: obrázok „4.png“ má 300 × 200 bodov, nie 128 × 128: hra ho zmenší alebo "
+            "zväčší na jeho miesto a zachová mu pomer strán",
+            "  upozornenie na riadku 5: názov „Reproduktory s pripojením cez Bluetooth“ je na kartičku priširoký aj "
+            "menším písmom: žiaci uvidia len „" +
+                QString::fromStdString(reproduktory.Text).mid(1) + "“; skráť ho",
+            "  chyba na riadku 6: obrázok „6.png“ z tohto riadku nie je v priečinku s obsahom, ale je tam „6.JPG“: "
+            "ulož ho ako obrázok PNG s názvom „6.png“ (Súbor „6.png“ sa nedá otvoriť)",
+            "  upozornenie na riadku 6: názov „ Skener“ obsahuje dve medzery za sebou: na kartičke bude široká "
+            "medzera; nechaj len jednu",
+            "hra1.txt:",
+            "  upozornenie na riadku 3: názov „" + QString::fromStdString(zmenseny) +
+                "“ je na kartičku priširoký: kartička ho ukáže menším písmom",
+            "hra2.txt:",
+            "  chyba: súbor je dokument z Wordu, nie obyčajný text: ulož ho ako obyčajný text v kódovaní UTF-8 (vo "
+            "Worde: Uložiť ako, Obyčajný text) (Neplatný vstup)",
+            "hra3.txt:",
+            "  upozornenie na riadku 14: názov „ Webkamera“ začína medzerou: na kartičke bude posunutý doprava; "
+            "medzeru vymaž",
+            "  upozornenie na riadku 15: súbor končí 2 prázdnymi riadkami: každý sa číta ako zariadenie bez názvu a "
+            "žiaci by videli prázdnu kartičku; vymaž ich",
+            "2 chyby, 9 upozornení: 1. hra by sa nespustila, 2. hra by sa nespustila.",
+        };
+        QCOMPARE(beh.riadky, ocakavane);
+        QVERIFY2(BezHlaseni(beh), qPrintable(beh.chyby));
     }
 
     // Many problems in one file: a few dozen are listed, the rest counted,

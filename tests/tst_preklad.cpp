@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(PopisChyby(chyba), en);
     }
 
-    // Every kind of fault has its Slovak words, filled with every value.
+    // Every kind of fault and warning has its Slovak words, filled with every
+    // value.
     void everyFaultIsTranslated()
     {
         for (const EChyba& chyba : ChybyKazdehoDruhu()) {
@@ -140,7 +141,9 @@ private slots:
             const QStringList en = anglicky.split('\n');
             const QStringList sk = slovensky.split('\n');
             QCOMPARE(sk.size(), en.size());
-            for (int i = 0; i < en.size(); ++i)
+            // A warning has no reason to give; a fault always has one.
+            QCOMPARE(en[0].isEmpty(), JeVarovanie(chyba.Druh()));
+            for (int i = JeVarovanie(chyba.Druh()) ? 1 : 0; i < en.size(); ++i)
                 QVERIFY2(sk[i] != en[i], qPrintable(slovensky + "\n" + anglicky));
             // The English is what() says.
             QCOMPARE(anglicky, QString::fromUtf8(chyba.what()));

@@ -38,14 +38,18 @@
             <numerusform>the game needs at least %n different device names, but the file holds %1</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>TKontrola</name>
     <message numerus="yes">
         <source>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</source>
         <translation>
             <numerusform>only %n kind card fits on the drawing surface: this kind and those after it would lie off its edge</numerusform>
             <numerusform>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends with %n empty lines: each is read as a device with no name, and pupils would see an empty card; delete them</source>
+        <translation>
+            <numerusform>the file ends with %n empty line: it is read as a device with no name, and pupils would see an empty card; delete it</numerusform>
+            <numerusform>the file ends with %n empty lines: each is read as a device with no name, and pupils would see an empty card; delete them</numerusform>
         </translation>
     </message>
 </context>

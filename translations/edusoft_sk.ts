@@ -181,6 +181,154 @@ Start the program in a content folder, or name the folder: edusoft FOLDER</sourc
   %2 (obsah nainštalovaný s programom)
 Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</translation>
     </message>
+    <message>
+        <source>there is no such file in the content folder, but there is &quot;%1&quot;: the program tells capital letters from small ones, rename it to &quot;%2&quot;</source>
+        <translation>taký súbor v priečinku s obsahom nie je, ale je tam „%1“: program rozlišuje veľké a malé písmená, premenuj ho na „%2“</translation>
+    </message>
+    <message>
+        <source>there is no such file in the content folder, but there is &quot;%1&quot;, whose name ends in the extension twice (Windows hides the last one): rename it to &quot;%2&quot;</source>
+        <translation>taký súbor v priečinku s obsahom nie je, ale je tam „%1“, ktorého názov má príponu dvakrát (Windows tú poslednú skrýva): premenuj ho na „%2“</translation>
+    </message>
+    <message>
+        <source>there is no such file in the content folder, but there is &quot;%1&quot;, a word processor&apos;s document: save it as plain text in the UTF-8 encoding, named &quot;%2&quot;</source>
+        <translation>taký súbor v priečinku s obsahom nie je, ale je tam „%1“, dokument z Wordu alebo podobného programu: ulož ho ako obyčajný text v kódovaní UTF-8 s názvom „%2“</translation>
+    </message>
+    <message>
+        <source>the file is a Word document, not plain text: save it as plain text in the UTF-8 encoding (in Word: Save As, Plain Text)</source>
+        <translation>súbor je dokument z Wordu, nie obyčajný text: ulož ho ako obyčajný text v kódovaní UTF-8 (vo Worde: Uložiť ako, Obyčajný text)</translation>
+    </message>
+    <message>
+        <source>the file is a zip archive, not plain text: unpack it and put the files from it in the content folder</source>
+        <translation>súbor je archív zip, nie obyčajný text: rozbaľ ho a súbory z neho daj do priečinka s obsahom</translation>
+    </message>
+    <message>
+        <source>the picture is not in the content folder, but &quot;%2&quot; is: the program tells capital letters from small ones, rename it to &quot;%1&quot;</source>
+        <translation>obrázok nie je v priečinku s obsahom, ale je tam „%2“: program rozlišuje veľké a malé písmená, premenuj ho na „%1“</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not in the content folder, but &quot;%2&quot; is: the program tells capital letters from small ones, rename it to &quot;%1&quot;</source>
+        <translation>obrázok „%1“ z tohto riadku nie je v priečinku s obsahom, ale je tam „%2“: program rozlišuje veľké a malé písmená, premenuj ho na „%1“</translation>
+    </message>
+    <message>
+        <source>the picture is not in the content folder, but &quot;%2&quot; is, whose name ends in the extension twice (Windows hides the last one): rename it to &quot;%1&quot;</source>
+        <translation>obrázok nie je v priečinku s obsahom, ale je tam „%2“, ktorého názov má príponu dvakrát (Windows tú poslednú skrýva): premenuj ho na „%1“</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not in the content folder, but &quot;%2&quot; is, whose name ends in the extension twice (Windows hides the last one): rename it to &quot;%1&quot;</source>
+        <translation>obrázok „%1“ z tohto riadku nie je v priečinku s obsahom, ale je tam „%2“, ktorého názov má príponu dvakrát (Windows tú poslednú skrýva): premenuj ho na „%1“</translation>
+    </message>
+    <message>
+        <source>the picture is not in the content folder, but &quot;%2&quot; is: save it as a PNG picture named &quot;%1&quot;</source>
+        <translation>obrázok nie je v priečinku s obsahom, ale je tam „%2“: ulož ho ako obrázok PNG s názvom „%1“</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is not in the content folder, but &quot;%2&quot; is: save it as a PNG picture named &quot;%1&quot;</source>
+        <translation>obrázok „%1“ z tohto riadku nie je v priečinku s obsahom, ale je tam „%2“: ulož ho ako obrázok PNG s názvom „%1“</translation>
+    </message>
+    <message>
+        <source>the picture is a %2 picture, not PNG: open it in a drawing program and save it as PNG</source>
+        <translation>obrázok je vo formáte %2, nie PNG: otvor ho v kresliacom programe a ulož ako PNG</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; named on this line is a %2 picture, not PNG: open it in a drawing program and save it as PNG</source>
+        <translation>obrázok „%1“ z tohto riadku je vo formáte %2, nie PNG: otvor ho v kresliacom programe a ulož ako PNG</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is %2 x %3 pixels, not %4 x %4: the game scales it into its place, keeping its proportions</source>
+        <translation>obrázok „%1“ má %2 × %3 bodov, nie %4 × %4: hra ho zmenší alebo zväčší na jeho miesto a zachová mu pomer strán</translation>
+    </message>
+    <message>
+        <source>the picture is %1 x %2 pixels, larger than the drawing surface (%3 x %4): the rest is cut off</source>
+        <translation>obrázok má %1 × %2 bodov, viac ako plocha na kreslenie (%3 × %4): zvyšok sa odreže</translation>
+    </message>
+    <message>
+        <source>only the picture number %1 is on this line: the game takes the kind number and the name from line %2 as the rest of this record</source>
+        <translation>na tomto riadku je len číslo obrázka %1: číslo druhu a názov si hra vezme z riadka %2 ako zvyšok tohto záznamu</translation>
+    </message>
+    <message>
+        <source>the device has no name: its name card would be blank</source>
+        <translation>zariadenie nemá názov: jeho kartička s názvom by bola prázdna</translation>
+    </message>
+    <message>
+        <source>the kind has no name: its kind card would be blank</source>
+        <translation>druh nemá názov: jeho kartička by bola prázdna</translation>
+    </message>
+    <message>
+        <source>the connector has no name: its card and the question about it would be blank</source>
+        <translation>konektor nemá názov: jeho kartička aj otázka naň by boli prázdne</translation>
+    </message>
+    <message>
+        <source>the device has no name: its card would be blank</source>
+        <translation>zariadenie nemá názov: jeho kartička by bola prázdna</translation>
+    </message>
+    <message>
+        <source>an empty line is read as a device with no name: its card would be blank</source>
+        <translation>prázdny riadok sa číta ako zariadenie bez názvu: jeho kartička by bola prázdna</translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</source>
+        <translation>
+            <numerusform>na plochu na kreslenie sa zmestí len %n kartička druhu: tento druh a tie za ním by ležali mimo nej</numerusform>
+            <numerusform>na plochu na kreslenie sa zmestia len %n kartičky druhov: tento druh a tie za ním by ležali mimo nej</numerusform>
+            <numerusform>na plochu na kreslenie sa zmestí len %n kartičiek druhov: tento druh a tie za ním by ležali mimo nej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file holds no kinds: no kind card can be placed, game 1 cannot be finished</source>
+        <translation>v súbore nie sú žiadne druhy: nedá sa položiť žiadna kartička druhu, 1. hra sa nedá dokončiť</translation>
+    </message>
+    <message>
+        <source>kind %1 is not in %2: no kind card would be right for this device</source>
+        <translation>druh %1 nie je v súbore %2: pre toto zariadenie by nebola správna žiadna kartička druhu</translation>
+    </message>
+    <message>
+        <source>the number %1 is written here, but the game numbers the connectors by their order in the file: this is connector %2 (write the connectors in the order of the numbers on %3)</source>
+        <translation>je tu napísané číslo %1, ale hra čísluje konektory podľa poradia v súbore: toto je konektor %2 (napíš konektory v poradí čísel na obrázku %3)</translation>
+    </message>
+    <message>
+        <source>connector %1 is not one of 1 to %2 (%3): the devices of this group cannot be answered right</source>
+        <translation>konektor %1 nie je žiadny z 1 až %2 (%3): zariadenia tejto skupiny sa nedajú zodpovedať správne</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too wide for its card: the card shows it in smaller letters</source>
+        <translation>názov „%1“ je na kartičku priširoký: kartička ho ukáže menším písmom</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too wide for its card even in smaller letters: pupils see only &quot;%2&quot;; shorten it</source>
+        <translation>názov „%1“ je na kartičku priširoký aj menším písmom: žiaci uvidia len „%2“; skráť ho</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds two blanks in a row: the card shows a wide gap; leave one blank</source>
+        <translation>názov „%1“ obsahuje dve medzery za sebou: na kartičke bude široká medzera; nechaj len jednu</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; begins with a blank: the card shows it moved to the right; delete the blank</source>
+        <translation>názov „%1“ začína medzerou: na kartičke bude posunutý doprava; medzeru vymaž</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; ends with a blank, which no one sees, but the game takes it as part of the name; delete it</source>
+        <translation>názov „%1“ končí medzerou, ktorú nikto nevidí, ale hra ju berie ako časť názvu; vymaž ju</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds a tab (shown here as &lt;U+0009&gt;; it comes with text copied from a spreadsheet): the card shows a wide gap there; write one blank instead</source>
+        <translation>názov „%1“ obsahuje tabulátor (tu vypísaný ako &lt;U+0009&gt;; prichádza s textom skopírovaným z tabuľky): na kartičke bude na tom mieste široká medzera; napíš namiesto neho jednu medzeru</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends with %n empty lines: each is read as a device with no name, and pupils would see an empty card; delete them</source>
+        <translation>
+            <numerusform>súbor končí %n prázdnym riadkom: číta sa ako zariadenie bez názvu a žiaci by videli prázdnu kartičku; vymaž ho</numerusform>
+            <numerusform>súbor končí %n prázdnymi riadkami: každý sa číta ako zariadenie bez názvu a žiaci by videli prázdnu kartičku; vymaž ich</numerusform>
+            <numerusform>súbor končí %n prázdnymi riadkami: každý sa číta ako zariadenie bez názvu a žiaci by videli prázdnu kartičku; vymaž ich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds a special blank, shown here as a code (&lt;U+00A0&gt; is Word&apos;s non-breaking space): it prints as a plain blank, so the line looks right, but it is not one; write a plain blank instead</source>
+        <translation>názov „%1“ obsahuje zvláštnu medzeru, tu vypísanú ako kód (&lt;U+00A0&gt; je nedeliteľná medzera z Wordu): vyzerá ako obyčajná medzera, takže riadok sa zdá v poriadku, ale nie je ňou; napíš namiesto nej obyčajnú medzeru</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds characters that cannot be seen, shown here as codes (such as &lt;U+200B&gt;, a zero-width space, or &lt;U+FEFF&gt;, a byte-order mark): delete them</source>
+        <translation>názov „%1“ obsahuje neviditeľné znaky, tu vypísané ako kódy (napríklad &lt;U+200B&gt;, medzera nulovej šírky, alebo &lt;U+FEFF&gt;, značka BOM): vymaž ich</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -227,65 +375,6 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <translation>Za „%1“ nemá byť hodnota.</translation>
-    </message>
-</context>
-<context>
-    <name>TKontrola</name>
-    <message>
-        <source>the picture is %1 x %2 pixels, larger than the drawing surface (%3 x %4): the rest is cut off</source>
-        <translation>obrázok má %1 × %2 bodov, viac ako plocha na kreslenie (%3 × %4): zvyšok sa odreže</translation>
-    </message>
-    <message>
-        <source>only the picture number %1 is on this line: the game takes the kind number and the name from line %2 as the rest of this record</source>
-        <translation>na tomto riadku je len číslo obrázka %1: číslo druhu a názov si hra vezme z riadka %2 ako zvyšok tohto záznamu</translation>
-    </message>
-    <message>
-        <source>the device has no name: its name card would be blank</source>
-        <translation>zariadenie nemá názov: jeho kartička s názvom by bola prázdna</translation>
-    </message>
-    <message>
-        <source>the picture &quot;%1&quot; is %2 x %3 pixels; the game treats every device picture as %4 x %4</source>
-        <translation>obrázok „%1“ má %2 × %3 bodov; hra berie každý obrázok zariadenia ako %4 × %4</translation>
-    </message>
-    <message>
-        <source>the kind has no name: its kind card would be blank</source>
-        <translation>druh nemá názov: jeho kartička by bola prázdna</translation>
-    </message>
-    <message numerus="yes">
-        <source>only %n kind cards fit on the drawing surface: this kind and those after it would lie off its edge</source>
-        <translation>
-            <numerusform>na plochu na kreslenie sa zmestí len %n kartička druhu: tento druh a tie za ním by ležali mimo nej</numerusform>
-            <numerusform>na plochu na kreslenie sa zmestia len %n kartičky druhov: tento druh a tie za ním by ležali mimo nej</numerusform>
-            <numerusform>na plochu na kreslenie sa zmestí len %n kartičiek druhov: tento druh a tie za ním by ležali mimo nej</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the file holds no kinds: no kind card can be placed, game 1 cannot be finished</source>
-        <translation>v súbore nie sú žiadne druhy: nedá sa položiť žiadna kartička druhu, 1. hra sa nedá dokončiť</translation>
-    </message>
-    <message>
-        <source>kind %1 is not in %2: no kind card would be right for this device</source>
-        <translation>druh %1 nie je v súbore %2: pre toto zariadenie by nebola správna žiadna kartička druhu</translation>
-    </message>
-    <message>
-        <source>the connector has no name: its card and the question about it would be blank</source>
-        <translation>konektor nemá názov: jeho kartička aj otázka naň by boli prázdne</translation>
-    </message>
-    <message>
-        <source>the number %1 is written here, but the game numbers the connectors by their order in the file: this is connector %2 (write the connectors in the order of the numbers on %3)</source>
-        <translation>je tu napísané číslo %1, ale hra čísluje konektory podľa poradia v súbore: toto je konektor %2 (napíš konektory v poradí čísel na obrázku %3)</translation>
-    </message>
-    <message>
-        <source>connector %1 is not one of 1 to %2 (%3): the devices of this group cannot be answered right</source>
-        <translation>konektor %1 nie je žiadny z 1 až %2 (%3): zariadenia tejto skupiny sa nedajú zodpovedať správne</translation>
-    </message>
-    <message>
-        <source>an empty line is read as a device with no name: its card would be blank</source>
-        <translation>prázdny riadok sa číta ako zariadenie bez názvu: jeho kartička by bola prázdna</translation>
-    </message>
-    <message>
-        <source>the device has no name: its card would be blank</source>
-        <translation>zariadenie nemá názov: jeho kartička by bola prázdna</translation>
     </message>
 </context>
 <context>

@@ -11,15 +11,17 @@
 #include "cesta.h"
 #include "cesta_qt.h"
 #include "jazyk.h"
-#include "kontrola_obsahu.h"
+#include "model_obsahu.h"
+#include "pravidla_obsahu.h"
 #include "vypis_kontroly.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -47,16 +49,41 @@ void Vypis(std::FILE* kam, const QString& text)
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), kam);
 }
 
+// The checker measures the cards' texts in the font the game draws them in,
+// which the platform chooses, so it starts the platform the game would. With
+// no display (a terminal over ssh, a script on a server) it measures with
+// the system's fonts on Qt's offscreen platform instead of failing, unless a
+// platform is named.
+void BezObrazovkyMimoObrazovky(int argc, char** argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Nothing here draws: the pictures are only decoded, so no display is needed.
-    QCoreApplication aplikacia(argc, argv);
+    // The decoder's complaints ("libpng error: ...") and the platform's
+    // remarks as it starts are Qt's warnings; what the teacher needs is in
+    // the list below. Only why the program cannot start at all is told.
+    qInstallMessageHandler([](QtMsgType druh, const QMessageLogContext&, const QString& sprava) {
+        if (druh == QtFatalMsg)
+            Vypis(stderr, sprava + u'\n');
+    });
+    BezObrazovkyMimoObrazovky(argc, argv);
+    QGuiApplication aplikacia(argc, argv);
     PouziJazyk(JazykSystemu());
-    // The decoder's complaints ("libpng error: ...") are Qt's warnings; what
-    // the teacher needs is in the list below.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     // On Windows argv holds the command line in the ANSI code page, which may
     // lack letters of a folder's name (C:\Users\Učiteľ\...); Qt reads it whole.
@@ -97,7 +124,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const TVysledokKontroly vysledok = SkontrolujObsah(obsah);
+    // The cards' font is the application's, as the game's canvas takes it.
+    const TVysledokKontroly vysledok = SkontrolujObsah(NacitajObsah(obsah));
     Vypis(stdout, TVypisKontroly::Vysledok(vysledok));
     return vysledok.PocetChyb() > 0 ? 1 : 0;
 }

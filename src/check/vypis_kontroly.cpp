@@ -46,23 +46,26 @@ QString TVypisKontroly::Vysledok(const TVysledokKontroly& vysledok)
 
     for (std::size_t i = 0; i < vysledok.Nalezy.size(); ++i) {
         const TNalez& n = vysledok.Nalezy[i];
-        if (i == 0 || vysledok.Nalezy[i - 1].Subor != n.Subor)
-            text += Vypis(n.Subor) + QStringLiteral(":\n");
+        if (i == 0 || vysledok.Nalezy[i - 1].Chyba.Subor() != n.Chyba.Subor())
+            text += Vypis(n.Chyba.Subor()) + QStringLiteral(":\n");
+        const int riadok = n.Chyba.Riadok();
+        const QString popis = PopisChyby(n.Chyba);
         if (++naSubor[n.Zavaznost] > static_cast<int>(MaxChybVSubore)) {
             ++nevypisane[n.Zavaznost];
         } else if (n.Zavaznost == TZavaznost::Chyba) {
+            const QString dovod = DovodChyby(n.Chyba);
             text += QStringLiteral("  ") +
-                    (n.Riadok > 0 ? tr("error on line %1: %2 (%3)").arg(QString::number(n.Riadok), n.Popis, n.Dovod)
-                                  : tr("error: %1 (%2)").arg(n.Popis, n.Dovod)) +
+                    (riadok > 0 ? tr("error on line %1: %2 (%3)").arg(QString::number(riadok), popis, dovod)
+                                : tr("error: %1 (%2)").arg(popis, dovod)) +
                     u'\n';
         } else {
             text += QStringLiteral("  ") +
-                    (n.Riadok > 0 ? tr("warning on line %1: %2").arg(QString::number(n.Riadok), n.Popis)
-                                  : tr("warning: %1").arg(n.Popis)) +
+                    (riadok > 0 ? tr("warning on line %1: %2").arg(QString::number(riadok), popis)
+                                : tr("warning: %1").arg(popis)) +
                     u'\n';
         }
-        if (i + 1 == vysledok.Nalezy.size() || vysledok.Nalezy[i + 1].Subor != n.Subor)
-            koniecSuboru(n.Subor);
+        if (i + 1 == vysledok.Nalezy.size() || vysledok.Nalezy[i + 1].Chyba.Subor() != n.Chyba.Subor())
+            koniecSuboru(n.Chyba.Subor());
     }
 
     const int chyb = vysledok.PocetChyb();
@@ -70,9 +73,9 @@ QString TVypisKontroly::Vysledok(const TVysledokKontroly& vysledok)
     text += tr("%1, %2: %3%4, %5.")
                 .arg(chyb == 0 ? tr("no errors") : tr("%n error(s)", nullptr, chyb),
                      varovani == 0 ? tr("no warnings") : tr("%n warning(s)", nullptr, varovani),
-                     vysledok.LogoSaUkaze ? QString() : tr("the program would show an error box when it opens, "),
-                     vysledok.Hra1Zacne ? tr("game 1 starts") : tr("game 1 would not start"),
-                     vysledok.Hra2Zacne ? tr("game 2 starts") : tr("game 2 would not start")) +
+                     vysledok.LogoSaUkaze() ? QString() : tr("the program would show an error box when it opens, "),
+                     vysledok.Hra1Zacne() ? tr("game 1 starts") : tr("game 1 would not start"),
+                     vysledok.Hra2Zacne() ? tr("game 2 starts") : tr("game 2 would not start")) +
             u'\n';
     return text;
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "kontrola_obsahu.h"
+#include "pravidla_obsahu.h"
 
 #include <QCoreApplication>
 #include <QString>

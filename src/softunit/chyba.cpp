@@ -24,13 +24,15 @@ struct TSablona {
 const char* const ChybnyVstup = PRELOZ("EChyba", "Invalid input");
 const char* const NeotvorimObrazok = PRELOZ("EChyba", "Unable to open file \"%1\"");
 const char* const NecitatelnyObrazok = PRELOZ("EChyba", "Unable to read the picture");
+const char* const NenajdenySubor = PRELOZ("EChyba", "File not found");
+// A warning stops nothing: it has no reason to give.
+const char* const BezDovodu = "";
 
 TSablona Sablona(TDruhChyby druh)
 {
     switch (druh) {
     case TDruhChyby::SuborChyba:
-        return {PRELOZ("EChyba", "File not found"), PRELOZ("EChyba", "there is no such file in the content folder"),
-                nullptr};
+        return {NenajdenySubor, PRELOZ("EChyba", "there is no such file in the content folder"), nullptr};
     case TDruhChyby::SuborJePriecinok:
         return {PRELOZ("EChyba", "Is a directory"), PRELOZ("EChyba", "the file cannot be read"), nullptr};
     case TDruhChyby::SuborNecitatelny:
@@ -41,6 +43,31 @@ TSablona Sablona(TDruhChyby druh)
         return {ChybnyVstup, PRELOZ("EChyba", "the file is too large (%1 bytes; at most %2)"), nullptr};
     case TDruhChyby::SuborRastie:
         return {ChybnyVstup, PRELOZ("EChyba", "the file is too large (at most %1 bytes)"), nullptr};
+    case TDruhChyby::SuborInePismena:
+        return {NenajdenySubor,
+                PRELOZ("EChyba", "there is no such file in the content folder, but there is \"%1\": the program tells "
+                                 "capital letters from small ones, rename it to \"%2\""),
+                nullptr};
+    case TDruhChyby::SuborDvojitaPripona:
+        return {NenajdenySubor,
+                PRELOZ("EChyba", "there is no such file in the content folder, but there is \"%1\", whose name ends in "
+                                 "the extension twice (Windows hides the last one): rename it to \"%2\""),
+                nullptr};
+    case TDruhChyby::SuborInaPripona:
+        return {NenajdenySubor,
+                PRELOZ("EChyba", "there is no such file in the content folder, but there is \"%1\", a word "
+                                 "processor's document: save it as plain text in the UTF-8 encoding, named \"%2\""),
+                nullptr};
+    case TDruhChyby::SuborJeDokument:
+        return {ChybnyVstup,
+                PRELOZ("EChyba", "the file is a Word document, not plain text: save it as plain text in the UTF-8 "
+                                 "encoding (in Word: Save As, Plain Text)"),
+                nullptr};
+    case TDruhChyby::SuborJeArchiv:
+        return {ChybnyVstup,
+                PRELOZ("EChyba", "the file is a zip archive, not plain text: unpack it and put the files from it in "
+                                 "the content folder"),
+                nullptr};
     case TDruhChyby::NieJeCislo:
         return {ChybnyVstup, PRELOZ("EChyba", "\"%1\" is not a number"), nullptr};
     case TDruhChyby::NieJeCisloBom:
@@ -91,6 +118,128 @@ TSablona Sablona(TDruhChyby druh)
                 PRELOZ("EChyba", "the picture \"%1\" named on this line would take the pictures in memory past %2 MiB "
                                  "(too many large pictures; a device picture should be %3 x %3)"),
                 nullptr};
+    case TDruhChyby::ObrazokInePismena:
+        return {NeotvorimObrazok,
+                PRELOZ("EChyba", "the picture is not in the content folder, but \"%2\" is: the program tells capital "
+                                 "letters from small ones, rename it to \"%1\""),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not in the content folder, but \"%2\" is: "
+                                 "the program tells capital letters from small ones, rename it to \"%1\"")};
+    case TDruhChyby::ObrazokDvojitaPripona:
+        return {NeotvorimObrazok,
+                PRELOZ("EChyba", "the picture is not in the content folder, but \"%2\" is, whose name ends in the "
+                                 "extension twice (Windows hides the last one): rename it to \"%1\""),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not in the content folder, but \"%2\" is, "
+                                 "whose name ends in the extension twice (Windows hides the last one): rename it to "
+                                 "\"%1\"")};
+    case TDruhChyby::ObrazokInaPripona:
+        return {NeotvorimObrazok,
+                PRELOZ("EChyba", "the picture is not in the content folder, but \"%2\" is: save it as a PNG picture "
+                                 "named \"%1\""),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is not in the content folder, but \"%2\" is: "
+                                 "save it as a PNG picture named \"%1\"")};
+    case TDruhChyby::ObrazokInyFormat:
+        return {NecitatelnyObrazok,
+                PRELOZ("EChyba", "the picture is a %2 picture, not PNG: open it in a drawing program and save it as "
+                                 "PNG"),
+                PRELOZ("EChyba", "the picture \"%1\" named on this line is a %2 picture, not PNG: open it in a "
+                                 "drawing program and save it as PNG")};
+
+    case TDruhChyby::ObrazokNieJe128:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the picture \"%1\" is %2 x %3 pixels, not %4 x %4: the game scales it into its "
+                                 "place, keeping its proportions"),
+                nullptr};
+    case TDruhChyby::VacsiAkoPlocha:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the picture is %1 x %2 pixels, larger than the drawing surface (%3 x %4): the rest "
+                                 "is cut off"),
+                nullptr};
+    case TDruhChyby::LenCisloObrazka:
+        return {BezDovodu,
+                PRELOZ("EChyba", "only the picture number %1 is on this line: the game takes the kind number and the "
+                                 "name from line %2 as the rest of this record"),
+                nullptr};
+    case TDruhChyby::NazovBezMena:
+        return {BezDovodu, PRELOZ("EChyba", "the device has no name: its name card would be blank"), nullptr};
+    case TDruhChyby::DruhBezMena:
+        return {BezDovodu, PRELOZ("EChyba", "the kind has no name: its kind card would be blank"), nullptr};
+    case TDruhChyby::KonektorBezMena:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the connector has no name: its card and the question about it would be blank"),
+                nullptr};
+    case TDruhChyby::ZariadenieBezMena:
+        return {BezDovodu, PRELOZ("EChyba", "the device has no name: its card would be blank"), nullptr};
+    case TDruhChyby::PrazdnyRiadok:
+        return {BezDovodu, PRELOZ("EChyba", "an empty line is read as a device with no name: its card would be blank"),
+                nullptr};
+    case TDruhChyby::PrazdneRiadkyNaKonci:
+        return {BezDovodu,
+                PRELOZ_N("EChyba", "the file ends with %n empty lines: each is read as a device with no name, and "
+                                   "pupils would see an empty card; delete them"),
+                nullptr};
+    case TDruhChyby::DruhyMimoPlochy:
+        return {BezDovodu,
+                PRELOZ_N("EChyba", "only %n kind cards fit on the drawing surface: this kind and those after it would "
+                                   "lie off its edge"),
+                nullptr};
+    case TDruhChyby::ZiadneDruhy:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the file holds no kinds: no kind card can be placed, game 1 cannot be finished"),
+                nullptr};
+    case TDruhChyby::DruhNieJe:
+        return {BezDovodu, PRELOZ("EChyba", "kind %1 is not in %2: no kind card would be right for this device"),
+                nullptr};
+    case TDruhChyby::KonektorInePoradie:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the number %1 is written here, but the game numbers the connectors by their order in "
+                                 "the file: this is connector %2 (write the connectors in the order of the numbers on "
+                                 "%3)"),
+                nullptr};
+    case TDruhChyby::KonektorMimo:
+        return {BezDovodu,
+                PRELOZ("EChyba", "connector %1 is not one of 1 to %2 (%3): the devices of this group cannot be "
+                                 "answered right"),
+                nullptr};
+    case TDruhChyby::MenoZmensene:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" is too wide for its card: the card shows it in smaller letters"),
+                nullptr};
+    case TDruhChyby::MenoSkratene:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" is too wide for its card even in smaller letters: pupils see only "
+                                 "\"%2\"; shorten it"),
+                nullptr};
+    case TDruhChyby::MenoTabulator:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" holds a tab (shown here as <U+0009>; it comes with text copied from "
+                                 "a spreadsheet): the card shows a wide gap there; write one blank instead"),
+                nullptr};
+    case TDruhChyby::MenoDveMedzery:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" holds two blanks in a row: the card shows a wide gap; leave one "
+                                 "blank"),
+                nullptr};
+    case TDruhChyby::MenoMedzeraNaZaciatku:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" begins with a blank: the card shows it moved to the right; delete "
+                                 "the blank"),
+                nullptr};
+    case TDruhChyby::MenoMedzeraNaKonci:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" ends with a blank, which no one sees, but the game takes it as part "
+                                 "of the name; delete it"),
+                nullptr};
+    case TDruhChyby::MenoZvlastnaMedzera:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" holds a special blank, shown here as a code (<U+00A0> is Word's "
+                                 "non-breaking space): it prints as a plain blank, so the line looks right, but it is "
+                                 "not one; write a plain blank instead"),
+                nullptr};
+    case TDruhChyby::MenoNeviditelneZnaky:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the name \"%1\" holds characters that cannot be seen, shown here as codes (such as "
+                                 "<U+200B>, a zero-width space, or <U+FEFF>, a byte-order mark): delete them"),
+                nullptr};
     case TDruhChyby::ObsahNenajdeny:
         return {PRELOZ("EChyba", "No content found"),
                 PRELOZ("EChyba", "None of the content files (hra.txt, logo.png ...) is in the folders tried:\n"
@@ -132,6 +281,11 @@ std::string Miesto(TDruhChyby druh, const std::string& subor, int riadok, const 
 }
 
 }  // namespace
+
+bool JeVarovanie(TDruhChyby druh)
+{
+    return Sablona(druh).dovod == BezDovodu;
+}
 
 std::string VyplnSablonu(const std::string& sablona, const std::vector<std::string>& hodnoty, int pocet)
 {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-// What kind of fault a content fault is. Each kind has an English text in
-// two parts, a short reason ("Invalid input") and what is wrong; the values
-// of the fault fill its %1, %2 ... and %n (only ever in what is wrong). The
-// comment names the values.
+// What kind of fault a content fault is; below the faults, the kinds of the
+// content checker's warnings, which are told the same way. Each kind has an
+// English text in two parts, a short reason ("Invalid input"; none for a
+// warning) and what is wrong; the values of the fault fill its %1, %2 ...
+// and %n (only ever in what is wrong). The comment names the values.
 enum class TDruhChyby {
     SuborChyba,          // a data file is missing
     SuborJePriecinok,    // a folder stands in place of a data file
@@ -19,6 +20,14 @@ enum class TDruhChyby {
     SuborNieJeObycajny,  // a named pipe, a device ...
     SuborPrilisVelky,    // %1 its size in bytes, %2 the limit
     SuborRastie,         // it grew past the limit while read; %1 the limit
+    // A data file that is missing, beside the file the teacher meant (%1
+    // the file there, %2 the data file): named in other capital letters,
+    // with its extension twice, or a word processor's document.
+    SuborInePismena,
+    SuborDvojitaPripona,
+    SuborInaPripona,
+    SuborJeDokument,     // a Word (or other Office) document, not plain text
+    SuborJeArchiv,       // a zip archive, not plain text
     NieJeCislo,          // %1 the token
     NieJeCisloBom,       // %1 the token, which begins with a byte-order mark
     DlheMeno,            // %1 the length of the name in bytes, %2 the limit
@@ -30,17 +39,51 @@ enum class TDruhChyby {
     MaloZariadeni,       // %n the different names "hra3.txt" must hold, %1 those it holds
     ObrazokChyba,        // %1 the picture
     ObrazokNieJeSubor,   // %1 the picture
-    ObrazokNieJePng,     // %1 the picture; the decoder's reason (Dovod)
-    ObrazokNecitatelny,  // %1 the picture; the decoder's reason (Dovod)
+    ObrazokNieJePng,     // %1 the picture, of no format told apart
+    ObrazokNecitatelny,  // %1 the picture
     ObrazokPrilisVelky,  // %1 the picture, %2 x %3 its size, %4 the limit of a side
     ObrazkyPrilisVelke,  // %1 the picture, %2 the memory of all pictures in MiB, %3 the side of a device picture
+    // A picture that is missing, beside the file the teacher meant (%1 the
+    // picture, %2 the file there): named in other capital letters, with its
+    // extension twice, or with the extension of another picture format.
+    ObrazokInePismena,
+    ObrazokDvojitaPripona,
+    ObrazokInaPripona,
+    ObrazokInyFormat,  // %1 the picture, %2 the format its bytes show ("JPEG")
+
+    // The content checker's warnings: the games start, but a pupil would
+    // meet something odd.
+    ObrazokNieJe128,        // %1 the device picture, %2 x %3 its size, %4 the side of its place
+    VacsiAkoPlocha,         // %1 x %2 the picture's size, %3 x %4 the drawing surface's
+    LenCisloObrazka,        // %1 the picture number, %2 the line the rest of its record is read from
+    NazovBezMena,           // a device of "hra.txt" with a blank name
+    DruhBezMena,            // a kind with a blank name
+    KonektorBezMena,        // a connector with a blank name
+    ZariadenieBezMena,      // a device of "hra3.txt" with a name of blanks
+    PrazdnyRiadok,          // an empty line of "hra3.txt", read as a device
+    PrazdneRiadkyNaKonci,   // %n the empty lines that end "hra3.txt", each read as a device
+    DruhyMimoPlochy,        // %n the kind cards that fit on the drawing surface
+    ZiadneDruhy,            // "hra1.txt" holds no kind
+    DruhNieJe,              // %1 the kind number, %2 the file of kinds
+    KonektorInePoradie,     // %1 the number written, %2 the connector's place, %3 the picture of the computer
+    KonektorMimo,           // %1 the group's connector number, %2 the most, %3 the file of connectors
+    MenoZmensene,           // %1 the name, set smaller on its card
+    MenoSkratene,           // %1 the name, %2 the name as its card shows it, cut
+    MenoTabulator,          // %1 the name, which holds a tab
+    MenoDveMedzery,         // %1 the name, which holds two blanks in a row
+    MenoMedzeraNaZaciatku,  // %1 the name, which begins with a blank
+    MenoMedzeraNaKonci,     // %1 the name, which ends with a blank
+    MenoZvlastnaMedzera,    // %1 the name, which holds a blank other than the plain one (a no-break space)
+    MenoNeviditelneZnaky,   // %1 the name, which holds characters that cannot be seen
+
+    // Faults of finding the content folder, told as the window opens.
     ObsahNenajdeny,      // %1 the working folder, %2 the installed content
     PriecinokNenajdeny,  // %1 the folder named on the command line
     PriecinokNedostupny, // %1 the folder to play
 };
 
-// Every failure to load the program's content (data files and pictures).
-// It carries its kind, the file and line to look at and its values, so that
+// Every failure to load the program's content (data files and pictures),
+// and every warning of the content checker. It carries its kind, the file and line to look at and its values, so that
 // the teacher can be told about it in the program's language (TextChyby, on
 // the Qt side). what() gives the same in English: the reason, a line break,
 // then "hra.txt, line 3: " and what is wrong.
@@ -78,6 +121,10 @@ private:
     int pocet_;
     std::string dovod_;
 };
+
+// Whether the kind is one of the content checker's warnings, which stop
+// nothing and so have no reason to give.
+bool JeVarovanie(TDruhChyby druh);
 
 // Fills %1 ... %9 of `sablona` with `hodnoty` and %n with `pocet`, in one
 // pass: a value that holds "%2" itself stays as it is.

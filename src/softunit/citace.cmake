@@ -11,6 +11,8 @@ add_library(softunit_data STATIC
   ${CMAKE_CURRENT_LIST_DIR}/datove_subory.cpp ${CMAKE_CURRENT_LIST_DIR}/datove_subory.h
   ${CMAKE_CURRENT_LIST_DIR}/obsah_hry.h
   ${CMAKE_CURRENT_LIST_DIR}/cesta.h
+  ${CMAKE_CURRENT_LIST_DIR}/druh_suboru.cpp ${CMAKE_CURRENT_LIST_DIR}/druh_suboru.h
+  ${CMAKE_CURRENT_LIST_DIR}/podobny_subor.cpp ${CMAKE_CURRENT_LIST_DIR}/podobny_subor.h
 )
 target_include_directories(softunit_data PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_features(softunit_data PUBLIC cxx_std_20)

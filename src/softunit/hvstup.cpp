@@ -12,24 +12,18 @@
 
 namespace {
 
-// The pictures of the devices in file order. A value made in memory has not
-// been read by the loaders: what would stop the game is told as they would.
+// The pictures of the devices in file order. The content's first fault, if
+// it has any, stops the game: with none, there are five devices at least and
+// a picture for each.
 std::vector<TPicture> ObrazkyZariadeni(const TObsahHry1& obsah)
 {
     if (const std::vector<EChyba> chyby = obsah.Chyby(); !chyby.empty())
         throw chyby.front();
     const auto& zaznamy = obsah.Zariadenia.Zaznamy;
-    if (zaznamy.size() < PocetObrazkov)
-        throw EChyba(TDruhChyby::MaloObrazkov, SuborObrazkov, 0, {std::to_string(zaznamy.size())},
-                     static_cast<int>(PocetObrazkov));
     std::vector<TPicture> obrazky;
     obrazky.reserve(zaznamy.size());
-    for (const TZaznamObrazka& z : zaznamy) {
-        const auto obrazok = obsah.Obrazky.find(z.Cislo);
-        if (obrazok == obsah.Obrazky.end())
-            throw EChyba(TDruhChyby::ObrazokChyba, SuborObrazkov, z.Riadok, {SuborObrazka(z.Cislo)});
-        obrazky.emplace_back(obrazok->second, z.Nazov, z.Druh);
-    }
+    for (const TZaznamObrazka& z : zaznamy)
+        obrazky.emplace_back(obsah.Obrazky.at(z.Cislo), z.Nazov, z.Druh);
     return obrazky;
 }
 

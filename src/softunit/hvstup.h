@@ -41,10 +41,9 @@ struct THodnotenieHry1 {
 // name and a kind onto every picture.
 class THvstup final : public THra {
 public:
-    // Made of the content as it is: throws EChyba, the first fault in the
-    // order the game reads its files, when the content has any, and the
-    // same kinds of fault when content made in memory could not be played
-    // (fewer than five devices, a device without its picture).
+    // Made of the content as it is: throws EChyba, the first of the
+    // content's faults (obsah.Chyby(), what the content checker tells as
+    // this game's first error), when it has any.
     THvstup(TCanvas& C, const TObsahHry1& obsah);
 
     // Ohodnot, then NakresliZnacky: ten marks (a name and a kind on each

@@ -10,7 +10,6 @@
 #include "nahodne.h"
 #include "platno.h"
 
-#include <set>
 #include <utility>
 
 namespace {
@@ -34,25 +33,12 @@ const std::array<TMiesto, PocetZariadeni> Miesta{{
 // The mark of the question lies beside the radio group.
 constexpr QPoint ZnackaOtazky(600, 400);
 
-// A value made in memory has not been read by the loaders: what would stop
-// the game is told as they would.
+// The content's first fault, if it has any, stops the game: with none,
+// there are six connectors and six different devices at least.
 void OverHratelnost(const TObsahHry2& obsah)
 {
     if (const std::vector<EChyba> chyby = obsah.Chyby(); !chyby.empty())
         throw chyby.front();
-    const auto& konektory = obsah.Konektory.Zaznamy;
-    if (konektory.size() != PocetKonektorov)
-        throw EChyba(TDruhChyby::ZlyPocetKonektorov, SuborKonektorov, 0, {std::to_string(konektory.size())},
-                     static_cast<int>(PocetKonektorov));
-    // With fewer different devices than it shows, the game could never pick them.
-    std::set<std::string> rozne;
-    for (const TZaznamZariadenia& z : obsah.Zariadenia.Zaznamy) {
-        rozne.insert(z.Nazov);
-        if (rozne.size() == PocetZariadeni)
-            return;
-    }
-    throw EChyba(TDruhChyby::MaloZariadeni, SuborZariadeni, 0, {std::to_string(rozne.size())},
-                 static_cast<int>(PocetZariadeni));
 }
 
 }  // namespace

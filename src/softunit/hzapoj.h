@@ -40,10 +40,9 @@ struct THodnotenieHry2 {
 // the answers.
 class THzapoj final : public THra {
 public:
-    // Made of the content as it is: throws EChyba, the first fault in the
-    // order the game reads its files, when the content has any, and the
-    // same kinds of fault when content made in memory could not be played
-    // (not six connectors, fewer than six different devices).
+    // Made of the content as it is: throws EChyba, the first of the
+    // content's faults (obsah.Chyby(), what the content checker tells as
+    // this game's first error), when it has any.
     THzapoj(TCanvas& C, const TObsahHry2& obsah);
 
     // Redraws the scene, so that only the marks of these answers show, then

@@ -103,6 +103,25 @@ std::vector<EChyba> TObsahHry1::Chyby() const
     // A picture's fault is at the line of its record: it takes its place among the faults of "hra.txt".
     Pridaj(chyby, Zariadenia.Chyby);
     Pridaj(chyby, ChybyObrazkov);
+
+    // Content made in memory has not been through the loaders: what they
+    // would have found is told as they tell it. Read content never meets
+    // these: a fault of its file was told instead.
+    const auto& zaznamy = Zariadenia.Zaznamy;
+    if (Zariadenia.Chyby.empty() && zaznamy.size() < PocetObrazkov)
+        chyby.emplace_back(TDruhChyby::MaloObrazkov, SuborObrazkov, 0,
+                           std::vector<std::string>{std::to_string(zaznamy.size())}, static_cast<int>(PocetObrazkov));
+    std::set<std::int32_t> videne;
+    for (const TZaznamObrazka& z : zaznamy) {
+        if (!videne.insert(z.Cislo).second || Obrazky.count(z.Cislo))
+            continue;
+        const bool povedane = std::any_of(ChybyObrazkov.begin(), ChybyObrazkov.end(),
+                                          [&z](const EChyba& e) { return e.Riadok() == z.Riadok; });
+        if (!povedane)
+            chyby.emplace_back(TDruhChyby::ObrazokChyba, SuborObrazkov, z.Riadok,
+                               std::vector<std::string>{SuborObrazka(z.Cislo)});
+    }
+
     Pridaj(chyby, Druhy.Chyby);
     Pridaj(chyby, Zle);
     Pridaj(chyby, Ok);
@@ -115,6 +134,25 @@ std::vector<EChyba> TObsahHry2::Chyby() const
     Pridaj(chyby, Pc);
     Pridaj(chyby, Konektory.Chyby);
     Pridaj(chyby, Zariadenia.Chyby);
+
+    // What the loaders would have found in content made in memory.
+    const auto& konektory = Konektory.Zaznamy;
+    if (Konektory.Chyby.empty() && konektory.size() != PocetKonektorov)
+        chyby.emplace_back(TDruhChyby::ZlyPocetKonektorov, SuborKonektorov, 0,
+                           std::vector<std::string>{std::to_string(konektory.size())},
+                           static_cast<int>(PocetKonektorov));
+    if (Zariadenia.Chyby.empty()) {
+        // With fewer different devices than it shows, the game could never pick them.
+        std::set<std::string> rozne;
+        for (const TZaznamZariadenia& z : Zariadenia.Zaznamy)
+            if (rozne.insert(z.Nazov).second && rozne.size() == PocetZariadeni)
+                break;
+        if (rozne.size() < PocetZariadeni)
+            chyby.emplace_back(TDruhChyby::MaloZariadeni, SuborZariadeni, 0,
+                               std::vector<std::string>{std::to_string(rozne.size())},
+                               static_cast<int>(PocetZariadeni));
+    }
+
     Pridaj(chyby, Zle);
     Pridaj(chyby, Ok);
     return VPoradiCitania(std::move(chyby), SuboryHry2);

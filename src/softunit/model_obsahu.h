@@ -42,7 +42,9 @@ struct TObsahHry1 {
     TObrazokObsahu Ok;
 
     // Every fault, in the order game 1 reads its files (SuboryHry1): the
-    // first is the one a start of the game reports.
+    // first is the one a start of the game reports; none, and the game
+    // starts. Content made in memory is held to what the loaders check (at
+    // least five devices, a picture for every device) in their words.
     std::vector<EChyba> Chyby() const;
 };
 
@@ -55,7 +57,8 @@ struct TObsahHry2 {
     TObrazokObsahu Zle;
     TObrazokObsahu Ok;
 
-    // Every fault, in the order game 2 reads its files (SuboryHry2).
+    // Every fault, in the order game 2 reads its files (SuboryHry2); content
+    // made in memory is held to six connectors and six different devices.
     std::vector<EChyba> Chyby() const;
 };
 

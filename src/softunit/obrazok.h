@@ -10,10 +10,11 @@
 #include <string>
 
 // Loads the PNG picture `meno` (UTF-8) of the content folder `priecinok`,
-// ready to be drawn. Throws EChyba: ObrazokChyba when it is missing, a kind
-// with the decoder's reason when it is not a readable PNG,
-// ObrazokPrilisVelky when it is too large. The fault names the picture
-// alone, as the teacher knows it.
+// ready to be drawn. Throws EChyba: ObrazokChyba when it is missing (or a
+// kind naming the file beside it the teacher meant, "13.jpg"),
+// ObrazokInyFormat when its first bytes show another format, another kind
+// when it is not a readable PNG, ObrazokPrilisVelky when it is too large.
+// The fault names the picture alone, as the teacher knows it.
 // `odkial` names the record that asked for the picture ("hra.txt", line 4),
 // so the teacher sees why the picture was wanted.
 QImage NacitajObrazok(const std::filesystem::path& priecinok, const std::string& meno,

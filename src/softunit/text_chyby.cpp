@@ -45,6 +45,15 @@ QString Preloz(const char* sablona, const EChyba& chyba)
 
 }  // namespace
 
+bool Neviditelny(char32_t znak)
+{
+    // A blank other than the plain one (Word's no-break space) looks like it
+    // and is not: the line looks right, and the program reads it otherwise.
+    const auto druh = QChar::category(znak);
+    return druh == QChar::Other_Control || druh == QChar::Other_Format || druh == QChar::Separator_Line ||
+           druh == QChar::Separator_Paragraph || (druh == QChar::Separator_Space && znak != U' ');
+}
+
 QString DovodChyby(const EChyba& chyba)
 {
     if (!chyba.Dovod().empty())
@@ -88,9 +97,7 @@ std::string NaVypis(const std::string& text)
             continue;
         }
         const auto [kod, dlzka] = *znak;
-        const auto druh = QChar::category(static_cast<char32_t>(kod));
-        if (druh == QChar::Other_Control || druh == QChar::Other_Format || druh == QChar::Separator_Line ||
-            druh == QChar::Separator_Paragraph) {
+        if (Neviditelny(kod)) {
             std::string cislo;
             for (char32_t k = kod; k > 0 || cislo.size() < 4; k >>= 4)
                 cislo.insert(cislo.begin(), hex[k & 0xF]);

@@ -28,6 +28,12 @@ QString MiestoChyby(const std::string& subor, int riadok);
 QString TextChyby(const EChyba& chyba);
 
 // A teacher's text made safe to show: bytes that are not UTF-8 are shown as
-// \xNN, control and invisible formatting characters (a byte-order mark, a
-// direction override) as <U+XXXX>. Every value of a fault is shown so.
+// \xNN, the characters Neviditelny tells of as <U+XXXX>. Every value of a
+// fault is shown so.
 std::string NaVypis(const std::string& text);
+
+// A character that cannot be seen for what it is: a control character, an
+// invisible formatting character (a byte-order mark, a zero-width space, a
+// direction override), a line or paragraph separator, or a blank other than
+// the plain one (a no-break space).
+bool Neviditelny(char32_t znak);

@@ -7,6 +7,8 @@
 #include "cesta.h"
 #include "chyba.h"
 #include "cisla.h"
+#include "druh_suboru.h"
+#include "podobny_subor.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -23,6 +25,19 @@ std::string PopisChyby(int cislo)
     return std::generic_category().message(cislo);
 }
 
+// The fault of a missing data file: told with the file the teacher meant,
+// when one stands beside it.
+EChyba ChybaSubor(const std::filesystem::path& priecinok, const std::string& meno)
+{
+    const auto podobny = PodobnySubor(priecinok, meno, {"doc", "docx", "odt", "rtf"});
+    if (!podobny)
+        return EChyba(TDruhChyby::SuborChyba, meno);
+    const TDruhChyby druh = podobny->Ako == TPodobnySubor::EAko::InePismena       ? TDruhChyby::SuborInePismena
+                            : podobny->Ako == TPodobnySubor::EAko::DvojitaPripona ? TDruhChyby::SuborDvojitaPripona
+                                                                                  : TDruhChyby::SuborInaPripona;
+    return EChyba(druh, meno, 0, {podobny->Meno, meno});
+}
+
 // `meno` is what the faults call the file at `cesta`.
 std::string NacitajSubor(const std::filesystem::path& cesta, const std::string& meno)
 {
@@ -33,7 +48,7 @@ std::string NacitajSubor(const std::filesystem::path& cesta, const std::string& 
     std::error_code chyba;
     const fs::file_status stav = fs::status(cesta, chyba);
     if (stav.type() == fs::file_type::not_found)
-        throw EChyba(TDruhChyby::SuborChyba, meno);
+        throw ChybaSubor(cesta.parent_path(), meno);
     if (chyba)
         throw EChyba(TDruhChyby::SuborNecitatelny, meno, 0, {}, -1, chyba.message());
     if (stav.type() == fs::file_type::directory)
@@ -63,6 +78,15 @@ std::string NacitajSubor(const std::filesystem::path& cesta, const std::string& 
     }
     if (subor.bad())
         throw EChyba(TDruhChyby::SuborNecitatelny, meno, 0, {}, -1, PopisChyby(EIO));
+    // Read as text, a document would be "not a number" on its first line.
+    switch (DruhSuboru(obsah)) {
+    case EDruhSuboru::DokumentOffice:
+        throw EChyba(TDruhChyby::SuborJeDokument, meno);
+    case EDruhSuboru::Zip:
+        throw EChyba(TDruhChyby::SuborJeArchiv, meno);
+    default:
+        break;
+    }
     return obsah;
 }
 
