@@ -356,7 +356,7 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
         if (ziadna)
             return;
         const std::size_t koniec = poCisle + poznamka.size();
-        TSkupinaZariadeni skupina;
+        TSkupinaZariadeni& skupina = nacitane.Skupiny.emplace_back();
         skupina.Konektor = konektor;
         skupina.Riadok = riadokKonektora;
         // The number's line as written, when it could not be read or its
@@ -368,7 +368,6 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
         if (!chyba)
             skupina.Poznamka = std::move(poznamka);
         skupina.Chyba = std::move(chyba);
-        nacitane.Skupiny.push_back(std::move(skupina));
         rozlozenie.Precitane(koniec);
     };
 
