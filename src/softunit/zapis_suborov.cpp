@@ -26,23 +26,27 @@ public:
     // The line the next thing written begins on.
     int Riadok() const { return koncov_ + (prazdny_ ? 1 : 2); }
 
-    void Pis(std::string_view text)
+    void Rezervuj(std::size_t bajtov) { bajty_.reserve(bajtov); }
+
+    // One line, which holds no line end (a name, a number line).
+    void Pis(std::string_view riadok)
     {
         if (!prazdny_)
             KoniecRiadku();
         prazdny_ = false;
-        bajty_ += text;
-        koncov_ += TTextovySubor::PocetKoncovRiadkov(text);
+        bajty_ += riadok;
     }
 
-    // A piece kept as written. A number token at the very start of the file
-    // that begins with a byte-order mark is told as one, so a piece that
-    // begins with the mark but was read elsewhere stays off the start.
+    // A piece kept as written, which may span lines. A number token at the
+    // very start of the file that begins with a byte-order mark is told as
+    // one, so a piece that begins with the mark but was read elsewhere stays
+    // off the start.
     void PisSurovy(std::string_view text, const std::optional<EChyba>& chyba)
     {
         if (prazdny_ && text.starts_with(Bom) && !(chyba && chyba->Druh() == TDruhChyby::NieJeCisloBom))
             KoniecRiadku();
         Pis(text);
+        koncov_ += TTextovySubor::PocetKoncovRiadkov(text);
     }
 
     std::string Koniec(bool koniecRiadkuNaKonci, const std::string& zvysok)
@@ -77,6 +81,22 @@ private:
     int koncov_ = 0;       // line ends written
     bool prazdny_ = true;  // nothing written but line ends
 };
+
+// A name, or the rest of a group's number line, holds a line end or a
+// Ctrl-Z, which would end its line or the file: the kind of the fault.
+std::optional<TDruhChyby> KoniecVTexte(std::string_view text)
+{
+    std::optional<TDruhChyby> druh;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > 0x1A)
+            continue;
+        if (c == '\r' || c == '\n')
+            return TDruhChyby::MenoSKoncomRiadku;
+        if (c == '\x1A')
+            druh = TDruhChyby::MenoSCtrlZ;
+    }
+    return druh;
+}
 
 [[noreturn]] void ZlaStavba(const char* co)
 {
@@ -212,6 +232,19 @@ void Skontroluj(const TNacitane<TZaznam>& obsah, const std::string& bajty, const
     throw EChyba(TDruhChyby::ZvysokInde, subor, miesta.Zvysok);
 }
 
+// About the size of the file: the names and pieces, and a number and a line
+// end to each line.
+template <typename TZaznam>
+std::size_t Odhad(const TNacitane<TZaznam>& obsah)
+{
+    std::size_t bajtov = obsah.Zvysok.size() + 24 * (obsah.Zaznamy.size() + obsah.Skupiny.size());
+    for (const TZaznam& z : obsah.Zaznamy)
+        bajtov += z.Nazov.size();
+    for (const TSurovyKus& kus : obsah.Surove)
+        bajtov += kus.Text.size() + 2;
+    return bajtov;
+}
+
 // "hra.txt", "hra1.txt" and "hra2.txt": records and the pieces between them.
 // `najviac` records at most, refused as `druhLimitu`.
 template <typename TZaznam, typename TKanonicky>
@@ -220,6 +253,7 @@ std::string ZapisZaznamy(const TNacitane<TZaznam>& obsah, const char* subor, std
                          TKontrolaSurovych kontrola)
 {
     TPisar pisar(subor, obsah.KoniecRiadku);
+    pisar.Rezervuj(Odhad(obsah));
     TMiesta miesta;
     std::size_t k = 0;  // the next piece
     const auto pisKus = [&] {
@@ -269,10 +303,8 @@ std::optional<EChyba> ChybaMena(std::string_view subor, std::string_view nazov, 
     const auto chyba = [&](TDruhChyby druh, std::vector<std::string> hodnoty) {
         return EChyba(druh, std::string(subor), riadok, std::move(hodnoty));
     };
-    if (nazov.find_first_of("\r\n") != std::string_view::npos)
-        return chyba(TDruhChyby::MenoSKoncomRiadku, {std::string(nazov)});
-    if (nazov.find('\x1A') != std::string_view::npos)
-        return chyba(TDruhChyby::MenoSCtrlZ, {std::string(nazov)});
+    if (const auto koniec = KoniecVTexte(nazov))
+        return chyba(*koniec, {std::string(nazov)});
     if (nazov.size() > MaxDlzkaMena)
         return chyba(TDruhChyby::DlheMeno, {std::to_string(nazov.size()), std::to_string(MaxDlzkaMena)});
     if (!JePlatneUtf8(nazov))
@@ -307,6 +339,7 @@ std::string ZapisKonektory(const TNacitane<TZaznamMena>& obsah, TKontrolaSurovyc
 std::string ZapisZariadenia(const TNacitane<TZaznamZariadenia>& obsah, TKontrolaSurovych kontrola)
 {
     TPisar pisar(SuborZariadeni, obsah.KoniecRiadku);
+    pisar.Rezervuj(Odhad(obsah));
     TMiesta miesta;
     const std::vector<TZaznamZariadenia>& zaznamy = obsah.Zaznamy;
     const std::vector<TSurovyKus>& kusy = obsah.Surove;
@@ -325,10 +358,8 @@ std::string ZapisZariadenia(const TNacitane<TZaznamZariadenia>& obsah, TKontrola
             // The rest of the number's line follows its token as a name does
             // in the other files; the games skip it, so any bytes will do.
             const std::string& poznamka = skupina.Poznamka;
-            if (poznamka.find_first_of("\r\n") != std::string::npos)
-                throw pisar.Chyba(TDruhChyby::MenoSKoncomRiadku, {poznamka});
-            if (poznamka.find('\x1A') != std::string::npos)
-                throw pisar.Chyba(TDruhChyby::MenoSCtrlZ, {poznamka});
+            if (const auto koniec = KoniecVTexte(poznamka))
+                throw pisar.Chyba(*koniec, {poznamka});
             if (!poznamka.empty() && static_cast<unsigned char>(poznamka.front()) > 32)
                 throw pisar.Chyba(TDruhChyby::MenoBezMedzery, {poznamka});
             pisar.Pis(std::to_string(skupina.Konektor) + poznamka);
@@ -339,7 +370,7 @@ std::string ZapisZariadenia(const TNacitane<TZaznamZariadenia>& obsah, TKontrola
                 if (kusy[k].JeZaznam)
                     ZlaStavba("a device kept as written");
                 miesta.Kusy.push_back(pisar.Riadok());
-                pisar.Pis(kusy[k].Text);
+                pisar.PisSurovy(kusy[k].Text, kusy[k].Chyba);
                 ++k;
                 posledneMeno = true;
                 prazdneMeno = false;
