@@ -14,6 +14,7 @@
 #include "platno.h"
 #include "textovy_subor.h"
 #include "unit1.h"
+#include "zapis_suborov.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -315,6 +317,30 @@ void BM_Reader_Hra3_Floor(benchmark::State& stav)
 }
 BENCHMARK(BM_Reader_Hra3_Floor)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
+// Writing back what the reader read: the same bytes, made from the records.
+void BM_Writer_Hra3(benchmark::State& stav)
+{
+    TTextovySubor subor(TVelkyZoznam::Cesta(static_cast<int>(stav.range(0))));
+    const auto zariadenia = CitajZariadenia(subor);
+    for (auto _ : stav) {
+        std::string bajty = ZapisZariadenia(zariadenia);
+        benchmark::DoNotOptimize(bajty.data());
+    }
+}
+BENCHMARK(BM_Writer_Hra3)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same bytes copied in one piece.
+void BM_Writer_Hra3_Floor(benchmark::State& stav)
+{
+    TTextovySubor subor(TVelkyZoznam::Cesta(static_cast<int>(stav.range(0))));
+    const std::string_view obsah = subor.Bajty();
+    for (auto _ : stav) {
+        std::string bajty(obsah);
+        benchmark::DoNotOptimize(bajty.data());
+    }
+}
+BENCHMARK(BM_Writer_Hra3_Floor)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 // Remembers every result so the ratios can be printed at the end.
 class TZapisovac : public benchmark::ConsoleReporter {
 public:
@@ -383,6 +409,10 @@ int main(int argc, char** argv)
     Pomer(zapisovac, "game 2 start / decoding its pictures", "BM_Start_Game2", "BM_Start_Game2_Floor", 1.5);
     Pomer(zapisovac, "hra3.txt reader / one read, 1x", "BM_Reader_Hra3/1", "BM_Reader_Hra3_Floor/1", 0);
     Pomer(zapisovac, "hra3.txt reader / one read, 10x", "BM_Reader_Hra3/10", "BM_Reader_Hra3_Floor/10", 0);
+    Pomer(zapisovac, "hra3.txt writer / one copy, 1x", "BM_Writer_Hra3/1", "BM_Writer_Hra3_Floor/1", 0);
+    Pomer(zapisovac, "hra3.txt writer / one copy, 10x", "BM_Writer_Hra3/10", "BM_Writer_Hra3_Floor/10", 0);
+    Pomer(zapisovac, "hra3.txt writer / reader, 1x", "BM_Writer_Hra3/1", "BM_Reader_Hra3/1", 0);
+    Pomer(zapisovac, "hra3.txt writer / reader, 10x", "BM_Writer_Hra3/10", "BM_Reader_Hra3/10", 0);
     // Linear means the same time per device at every size.
     for (int nasobok : {1, 2, 5, 10}) {
         const auto it = zapisovac.casy.find("BM_Reader_Hra3/" + std::to_string(nasobok));
