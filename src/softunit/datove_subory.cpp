@@ -81,14 +81,15 @@ public:
         nadLimit_ = true;
     }
 
-    // A record read whole, at [od, koniec), before it is put in Zaznamy. A
-    // number token cut at 255 bytes runs into the name, which then begins with
-    // no blank: the canonical form would read otherwise, so it is kept as
-    // written.
+    // A record of "hra.txt", "hra1.txt" or "hra2.txt" read whole, from `od`
+    // (where the one before ended) to `koniec`, before it is put in Zaznamy.
+    // A number token cut at 255 bytes runs into the name, which then begins
+    // with no blank: the canonical form would read otherwise, so it is kept
+    // as written.
     void Zaznam(std::size_t od, std::size_t koniec, int riadok, std::string_view nazov)
     {
         if (!nazov.empty() && static_cast<unsigned char>(nazov.front()) > 32)
-            Surovy(od, koniec, riadok, std::nullopt, true);
+            Surovy(ZaciatokZaznamu(b_, od), koniec, riadok, std::nullopt, true);
         else
             Precitane(koniec);
     }
@@ -184,12 +185,11 @@ TNacitane<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t presne, std::
                 throw PrilisVelaZaznamov(subor, z.Riadok, MaxPocetZaznamov);
             z.Nazov = subor.CitajZvysokRiadku();
             OverNazov(subor, z.Riadok, z.Nazov);
-            const std::size_t zaciatok = ZaciatokZaznamu(subor.Bajty(), od);
             if (pocet <= (presne > 0 ? presne : MaxPocetZaznamov)) {
-                rozlozenie.Zaznam(zaciatok, subor.Pozicia(), subor.Riadok(), z.Nazov);
+                rozlozenie.Zaznam(od, subor.Pozicia(), subor.Riadok(), z.Nazov);
                 nacitane.Zaznamy.push_back(std::move(z));
             } else {
-                rozlozenie.NadLimit(zaciatok, subor.Pozicia(), subor.Riadok());
+                rozlozenie.NadLimit(ZaciatokZaznamu(subor.Bajty(), od), subor.Pozicia(), subor.Riadok());
             }
         } catch (EChyba& chyba) {
             Chybny(subor, nacitane, rozlozenie, od, chyba);
@@ -274,12 +274,11 @@ TNacitane<TZaznamObrazka> CitajObrazky(TTextovySubor& subor)
             z.Nazov = subor.CitajZvysokRiadku();
             OverNazov(subor, z.RiadokDruhu, z.Nazov);
             // Past the limit the records are still checked, but not kept.
-            const std::size_t zaciatok = ZaciatokZaznamu(subor.Bajty(), od);
             if (pocet <= MaxPocetZaznamov) {
-                rozlozenie.Zaznam(zaciatok, subor.Pozicia(), subor.Riadok(), z.Nazov);
+                rozlozenie.Zaznam(od, subor.Pozicia(), subor.Riadok(), z.Nazov);
                 nacitane.Zaznamy.push_back(std::move(z));
             } else {
-                rozlozenie.NadLimit(zaciatok, subor.Pozicia(), subor.Riadok());
+                rozlozenie.NadLimit(ZaciatokZaznamu(subor.Bajty(), od), subor.Pozicia(), subor.Riadok());
             }
         } catch (EChyba& chyba) {
             Chybny(subor, nacitane, rozlozenie, od, chyba);
