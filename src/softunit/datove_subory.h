@@ -72,8 +72,9 @@ struct TZaznamZariadenia {  // a device of "hra3.txt"
 struct TSurovyKus {
     std::string Text;
     int Riadok = 0;  // the line it begins on
-    // Why it could not be read. None for records past the limit but the first
-    // (the fault went with that one) and for a record kept as written.
+    // Why it could not be read. None for a record past the limit that reads
+    // well (the limit's fault went with the first one past it) and for a
+    // record kept as written.
     std::optional<EChyba> Chyba;
     // Its place: the index in Zaznamy of the record it comes before
     // (Zaznamy.size(): after the last), and in "hra3.txt" its group. Pieces
@@ -111,8 +112,8 @@ enum class TKoniecRiadku { Lf, CrLf };
 //
 // With the rest, the file can be written back (zapis_suborov.h) losing no
 // line: the records in canonical form, every piece that could not be read as
-// it was. Blank lines between records, and blanks before a number, are not
-// kept: no reader makes anything of them.
+// it was. Blank lines between records, blanks before a number and a ";" that
+// ends "hra3.txt" are not kept: no reader makes anything of them.
 template <typename TZaznam>
 struct TNacitane {
     std::vector<TZaznam> Zaznamy;  // in file order
