@@ -7,6 +7,7 @@
 #include "obsah_hry.h"
 #include "textovy_subor.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -185,22 +186,12 @@ struct TMiesta {
     int Zvysok = 0;
 };
 
-bool TrebaKontrolu(const TNacitane<TZaznamObrazka>& o)
+// Anything kept as written, which may read otherwise where it now stands.
+template <typename TZaznam>
+bool TrebaKontrolu(const TNacitane<TZaznam>& o)
 {
-    return !o.Surove.empty() || !o.Zvysok.empty();
-}
-bool TrebaKontrolu(const TNacitane<TZaznamMena>& o)
-{
-    return !o.Surove.empty() || !o.Zvysok.empty();
-}
-bool TrebaKontrolu(const TNacitane<TZaznamZariadenia>& o)
-{
-    if (!o.Surove.empty() || !o.Zvysok.empty())
-        return true;
-    for (const TSkupinaZariadeni& s : o.Skupiny)
-        if (!s.Surovy.empty())
-            return true;
-    return false;
+    return !o.Surove.empty() || !o.Zvysok.empty() ||
+           std::any_of(o.Skupiny.begin(), o.Skupiny.end(), [](const TSkupinaZariadeni& s) { return !s.Surovy.empty(); });
 }
 
 // Reads `bajty` back; a piece kept as written that reads otherwise where it
