@@ -638,6 +638,26 @@ private slots:
     }
 
     // Parts that do not fit together are the building program's fault.
+    // A file of empty groups would keep millions of them: past the most
+    // devices a file may hold, the groups are not kept, and the rest of the
+    // file is kept as written; its devices are still read.
+    void groupsPastTheLimitKeptAsWritten()
+    {
+        const int n = int(MaxPocetZariadeni);
+        const QByteArray zvysok = ";\n2\nA\n;\n3\nB\xFF\n";
+        const QByteArray obsah = Opakuj("1\n;\n", n).chopped(2) + zvysok;
+        const auto zariadenia = Zariadenia(obsah);
+        QCOMPARE(zariadenia.Skupiny.size(), MaxPocetZariadeni);
+        QCOMPARE(Text(zariadenia.Zvysok), zvysok);
+        QCOMPARE(RiadkyZaznamov(zariadenia.Zaznamy), std::vector<std::string>{"2|A|" + std::to_string(2 * n + 2) + "|" +
+                                                                            std::to_string(2 * n + 1)});
+        QCOMPARE(zariadenia.Zaznamy.front().Skupina, MaxPocetZariadeni);
+        QCOMPARE(zariadenia.Chyby.front().Riadok(), 2 * n + 5);
+        QVERIFY(zariadenia.Surove.empty());
+        QCOMPARE(Prepis(SuborZariadeni, obsah), obsah);
+        OVER_ZAPIS_NASPAT(SuborZariadeni, obsah);
+    }
+
     void contentThatDoesNotFitTogether()
     {
         auto druhy = Druhy("1 A\nx\n");

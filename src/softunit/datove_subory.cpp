@@ -47,10 +47,17 @@ class TRozlozenie {
 public:
     TRozlozenie(const TTextovySubor& subor, TNacitane<TZaznam>& nacitane) : b_(subor.Bajty()), n_(nacitane) {}
 
+    // Past it nothing more is kept piece by piece: the rest of the file,
+    // from the line after the last thing kept, is kept as written.
+    void Odrez() { odrezane_ = true; }
+    bool Odrezane() const { return odrezane_; }
+
     // Something read, kept or not, whose bytes end at `koniec` (before its
     // line end).
     void Precitane(std::size_t koniec)
     {
+        if (odrezane_)
+            return;
         if (!nieco_)
             prvyKoniec_ = koniec;
         koniec_ = koniec;
@@ -62,6 +69,8 @@ public:
     // `koniec`.
     void Surovy(std::size_t od, std::size_t koniec, int riadok, std::optional<EChyba> chyba, bool jeZaznam = false)
     {
+        if (odrezane_)
+            return;
         const std::string_view text = b_.substr(od, koniec - od);
         n_.Surove.push_back({std::string(text), riadok - TTextovySubor::PocetKoncovRiadkov(text), std::move(chyba),
                              n_.Zaznamy.size(), Skupina(), jeZaznam});
@@ -72,6 +81,8 @@ public:
     // together with such records right before it in its group.
     void NadLimit(std::size_t od, std::size_t koniec, int riadok)
     {
+        if (odrezane_)
+            return;
         if (nadLimit_ && n_.Surove.back().Skupina == Skupina()) {
             n_.Surove.back().Text.append(b_.substr(koniec_, koniec - koniec_));
             koniec_ = koniec;
@@ -97,10 +108,10 @@ public:
     // Reading stopped at `pozicia`, at the cap of faults or not.
     void Koniec(std::size_t pozicia, bool dostChyb)
     {
-        // At the cap the rest begins on the line after the last fault's, read
-        // or not; else at a Ctrl-Z: blank lines and blanks before it are not kept.
-        const std::size_t zvysok =
-            dostChyb ? koniec_ + DlzkaKoncaRiadku(b_, koniec_) : std::min(b_.find(CtrlZ, pozicia), b_.size());
+        // Cut, or at the cap, the rest begins on the line after the last thing
+        // kept; else at a Ctrl-Z: blank lines and blanks before it are not kept.
+        const std::size_t zvysok = odrezane_ || dostChyb ? koniec_ + DlzkaKoncaRiadku(b_, koniec_)
+                                                         : std::min(b_.find(CtrlZ, pozicia), b_.size());
         n_.Zvysok = std::string(b_.substr(zvysok));
         // The line ends a writer puts between lines: the one after the first
         // thing read (those inside pieces kept raw stay as they are).
@@ -119,6 +130,7 @@ private:
     std::size_t prvyKoniec_ = std::string_view::npos;  // where the first thing read ended
     bool nieco_ = false;     // anything read
     bool nadLimit_ = false;  // the last thing read is a record past the limit, kept raw
+    bool odrezane_ = false;
 };
 
 // The names are drawn and compared as UTF-8: a file saved in another encoding
@@ -336,7 +348,10 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
     int riadokKonektora = 0;
     // The first line, and the line after every ";", holds a connector number;
     // anything after it on its line is skipped. A ";" with nothing after it
-    // begins no group.
+    // begins no group. A file of nothing but empty groups ("1", ";" and so on,
+    // four bytes each) would keep millions of them: past the most devices a
+    // file may hold, the groups are not kept, and what follows is kept as
+    // written; its devices are in no group kept.
     const auto citajKonektor = [&] {
         konektor = 0;
         riadokKonektora = 0;
@@ -352,8 +367,12 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
         }
         const std::size_t poCisle = subor.Pozicia();
         std::string poznamka = subor.CitajRiadok();
-        if (ziadna)
+        if (ziadna || rozlozenie.Odrezane())
             return;
+        if (nacitane.Skupiny.size() == MaxPocetZariadeni) {
+            rozlozenie.Odrez();
+            return;
+        }
         const std::size_t koniec = poCisle + poznamka.size();
         TSkupinaZariadeni& skupina = nacitane.Skupiny.emplace_back();
         skupina.Konektor = konektor;
@@ -400,8 +419,8 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
         if (rozne.size() < PocetZariadeni)
             rozne.insert(nazov);
         rozlozenie.Precitane(koniec);
-        nacitane.Zaznamy.push_back(
-            {konektor, std::move(nazov), riadok, riadokKonektora, nacitane.Skupiny.size() - 1});
+        const std::size_t skupina = nacitane.Skupiny.size() - (rozlozenie.Odrezane() ? 0 : 1);
+        nacitane.Zaznamy.push_back({konektor, std::move(nazov), riadok, riadokKonektora, skupina});
     }
     rozlozenie.Koniec(subor.Pozicia(), DostChyb(nacitane));
 

@@ -58,7 +58,9 @@ struct TZaznamZariadenia {  // a device of "hra3.txt"
     // The line of its group's connector number; 0 when that number could
     // not be read.
     int RiadokKonektora = 0;
-    std::size_t Skupina = 0;  // its group: the index in TNacitane::Skupiny
+    // Its group: the index in TNacitane::Skupiny; Skupiny.size() for a device
+    // after the most groups a file keeps, whose lines are in Zvysok.
+    std::size_t Skupina = 0;
 };
 
 // Bytes of a data file kept as they were written, so that a file opened and
@@ -119,12 +121,15 @@ struct TNacitane {
     std::vector<TZaznam> Zaznamy;  // in file order
     std::vector<EChyba> Chyby;     // in the order found, at most MaxChybVSubore
     std::vector<TSurovyKus> Surove;  // in file order
-    // "hra3.txt": its groups in file order, empty ones too. A ";" line that
-    // ends the file, with no number after it, makes no group.
+    // "hra3.txt": its groups in file order, empty ones too, at most
+    // MaxPocetZariadeni. A ";" line that ends the file, with no number after
+    // it, makes no group.
     std::vector<TSkupinaZariadeni> Skupiny;
-    // The part of the file that was not read, kept as it was: from a Ctrl-Z
-    // on, or after MaxChybVSubore faults everything after the line of the
-    // last one.
+    // The end of the file kept as it was, not piece by piece: from a Ctrl-Z
+    // on (not read); after MaxChybVSubore faults everything after the line
+    // of the last one (not read); in "hra3.txt" with more than
+    // MaxPocetZariadeni groups, everything from the ";" before the first
+    // group not kept (read: its faults are in Chyby, its devices in Zaznamy).
     std::string Zvysok;
     // The line end between the lines of the file (the one after its first
     // line read; LF for a lone CR, and when nothing shows it: one line and

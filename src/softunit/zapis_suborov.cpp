@@ -380,6 +380,9 @@ std::string ZapisZariadenia(const TNacitane<TZaznamZariadenia>& obsah, TKontrola
             }
         }
     }
+    // The devices after the most groups a file keeps are in the rest.
+    while (z < zaznamy.size() && zaznamy[z].Skupina == obsah.Skupiny.size() && !obsah.Zvysok.empty())
+        ++z;
     if (z != zaznamy.size() || k != kusy.size())
         ZlaStavba("a device of a group that is not there, or out of order");
     if (posledneMeno && prazdneMeno && !obsah.KoniecRiadkuNaKonci)
