@@ -268,7 +268,12 @@ public:
     }
     std::string Text()
     {
-        const std::size_t dlzka = std::min<std::size_t>(Bajt(), size_);
+        // A length byte; 255 and the next byte: 1000 to 1255 bytes, around
+        // the longest name.
+        std::size_t dlzka = Bajt();
+        if (dlzka == 0xFF)
+            dlzka = MaxDlzkaMena + Bajt();
+        dlzka = std::min(dlzka, size_);
         std::string text(reinterpret_cast<const char*>(data_), dlzka);
         data_ += dlzka;
         size_ -= dlzka;

@@ -67,11 +67,23 @@ done
   printf '0%.0s' $(seq 254)
   printf '7Meno\n'
 } >"$seeds/hra1-token255"
+# Names of the longest length and one byte more.
+for n in 999 1000; do
+  {
+    printf '\x01%s' '1 '
+    printf 'a%.0s' $(seq $n)
+    printf '\n'
+  } >"$seeds/hra1-name$n"
+done
 # Content for the writers: a byte of line ends, then records (a number byte,
 # a length byte, the name), in hra3.txt each after a byte that starts a
 # group when it is a multiple of 4.
 printf '\x05\x02\x03\x02\x0a Tla\xc4\x8diare\xc5\x88\x04\x01\x04 My\xc5\xa1' >"$seeds/writer-hra"
 printf '\x06\x03\x01\x05\tTab\x02\x00' >"$seeds/writer-hra1"
+{
+  printf '\x06\x02\x01\xff\x01 '
+  printf 'a%.0s' $(seq 1000)
+} >"$seeds/writer-hra1-long"
 printf '\x07\x06\x01\x04 USB\x02\x05 HDMI' >"$seeds/writer-hra2"
 printf '\x08\x02\x00\x01\x00\x01\x02 ;\x04\x02\x05 PS/2\x01\x00' >"$seeds/writer-hra3"
 
