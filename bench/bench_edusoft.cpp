@@ -18,6 +18,7 @@
 #include "pravidla_obsahu.h"
 #include "textovy_subor.h"
 #include "unit1.h"
+#include "zapis_suborov.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -376,6 +378,30 @@ void BM_Rules_1000Devices_Floor(benchmark::State& stav)
 }
 BENCHMARK(BM_Rules_1000Devices_Floor)->Unit(benchmark::kMicrosecond);
 
+// Writing back what the reader read: the same bytes, made from the records.
+void BM_Writer_Hra3(benchmark::State& stav)
+{
+    TTextovySubor subor(TVelkyZoznam::Velky(static_cast<int>(stav.range(0))).Priecinok(), SuborZariadeni);
+    const auto zariadenia = CitajZariadenia(subor);
+    for (auto _ : stav) {
+        std::string bajty = ZapisZariadenia(zariadenia);
+        benchmark::DoNotOptimize(bajty.data());
+    }
+}
+BENCHMARK(BM_Writer_Hra3)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same bytes copied in one piece.
+void BM_Writer_Hra3_Floor(benchmark::State& stav)
+{
+    TTextovySubor subor(TVelkyZoznam::Velky(static_cast<int>(stav.range(0))).Priecinok(), SuborZariadeni);
+    const std::string_view obsah = subor.Bajty();
+    for (auto _ : stav) {
+        std::string bajty(obsah);
+        benchmark::DoNotOptimize(bajty.data());
+    }
+}
+BENCHMARK(BM_Writer_Hra3_Floor)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 // Remembers every result so the ratios can be printed at the end.
 class TZapisovac : public benchmark::ConsoleReporter {
 public:
@@ -448,6 +474,11 @@ int main(int argc, char** argv)
           "BM_Rules_1000Devices_Floor", 1.5);
     if (const auto it = zapisovac.casy.find("BM_Rules_1000Devices"); it != zapisovac.casy.end())
         std::printf("rules, 1000 devices in each game: %.2f ms (a frame: 16 ms)\n", it->second * 1e3);
+
+    Pomer(zapisovac, "hra3.txt writer / one copy, 1x", "BM_Writer_Hra3/1", "BM_Writer_Hra3_Floor/1", 0);
+    Pomer(zapisovac, "hra3.txt writer / one copy, 10x", "BM_Writer_Hra3/10", "BM_Writer_Hra3_Floor/10", 0);
+    Pomer(zapisovac, "hra3.txt writer / reader, 1x", "BM_Writer_Hra3/1", "BM_Reader_Hra3/1", 0);
+    Pomer(zapisovac, "hra3.txt writer / reader, 10x", "BM_Writer_Hra3/10", "BM_Reader_Hra3/10", 0);
     // Linear means the same time per device at every size.
     for (int nasobok : {1, 2, 5, 10}) {
         const auto it = zapisovac.casy.find("BM_Reader_Hra3/" + std::to_string(nasobok));

@@ -29,7 +29,8 @@ fi
 cmake --build "$build" -j 2
 
 # The loaders by the first byte: 0 hra.txt, 1 hra1.txt, 2 hra2.txt, 3
-# hra3.txt, 4 the number rules.
+# hra3.txt, 4 the number rules; 5 to 8 the writers of the same files, given
+# content an editor builds.
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
@@ -51,6 +52,40 @@ i=0
 for n in 12 -7 '$FF' 0x7fffffff '%101' '&17' 2147483648; do
   printf '\x04%s' "$n" >"$seeds/number$((i++))"
 done
+# Past the most records hra.txt and hra1.txt may hold, and a number token cut
+# at 255 bytes that runs into its name.
+{
+  printf '\x00'
+  for _ in $(seq 1002); do printf '1 1 A\n'; done
+} >"$seeds/hra-limit"
+{
+  printf '\x01'
+  for _ in $(seq 1002); do printf '1 A\n'; done
+} >"$seeds/hra1-limit"
+{
+  printf '\x01'
+  printf '0%.0s' $(seq 254)
+  printf '7Meno\n'
+} >"$seeds/hra1-token255"
+# Names of the longest length and one byte more.
+for n in 999 1000; do
+  {
+    printf '\x01%s' '1 '
+    printf 'a%.0s' $(seq $n)
+    printf '\n'
+  } >"$seeds/hra1-name$n"
+done
+# Content for the writers: a byte of line ends, then records (a number byte,
+# a length byte, the name), in hra3.txt each after a byte that starts a
+# group when it is a multiple of 4.
+printf '\x05\x02\x03\x02\x0a Tla\xc4\x8diare\xc5\x88\x04\x01\x04 My\xc5\xa1' >"$seeds/writer-hra"
+printf '\x06\x03\x01\x05\tTab\x02\x00' >"$seeds/writer-hra1"
+{
+  printf '\x06\x02\x01\xff\x01 '
+  printf 'a%.0s' $(seq 1000)
+} >"$seeds/writer-hra1-long"
+printf '\x07\x06\x01\x04 USB\x02\x05 HDMI' >"$seeds/writer-hra2"
+printf '\x08\x02\x00\x01\x00\x01\x02 ;\x04\x02\x05 PS/2\x01\x00' >"$seeds/writer-hra3"
 
 cd "$build"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./fuzz_citace \

@@ -9,6 +9,9 @@
 #include "datove_subory.h"
 #include "textovy_subor.h"
 
+#include "zapis_naspat.h"
+#include "zaznam_riadkom.h"
+
 #include <QTest>
 
 #include <string>
@@ -35,8 +38,10 @@ QByteArray Opakuj(const QByteArray& riadok, int krat)
 
 enum TLoader { Obrazky, Druhy, Konektory, Zariadenia };
 
+const char* const Mena[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni};
+
 struct TVysledok {
-    QByteArrayList zaznamy;  // "number|name|line", devices "connector|name|line|line of the connector"
+    QByteArrayList zaznamy;  // as zaznam_riadkom.h writes them
     QByteArrayList chyby;    // "line|what is wrong"
 };
 
@@ -55,37 +60,26 @@ QByteArrayList Chyby(const TNacitane<TZaznam>& nacitane, const char* subor)
 // Reads `obsah` with one loader, which goes on past every fault.
 TVysledok Citaj(TLoader loader, const QByteArray& obsah)
 {
-    static const char* const mena[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni};
-    TTextovySubor subor = TTextovySubor::ZBajtov(mena[loader], Bajty(obsah));
+    TTextovySubor subor = TTextovySubor::ZBajtov(Mena[loader], Bajty(obsah));
     TVysledok v;
-    const auto mena2 = [&](const TNacitane<TZaznamMena>& nacitane) {
-        for (const auto& z : nacitane.Zaznamy)
-            v.zaznamy << QByteArray::number(z.Cislo) + "|" + Text(z.Nazov) + "|" + QByteArray::number(z.Riadok);
-        v.chyby = Chyby(nacitane, mena[loader]);
+    const auto vysledok = [&](const auto& nacitane) {
+        for (const std::string& z : RiadkyZaznamov(nacitane.Zaznamy))
+            v.zaznamy << Text(z);
+        v.chyby = Chyby(nacitane, Mena[loader]);
     };
     switch (loader) {
-    case Obrazky: {
-        const auto nacitane = CitajObrazky(subor);
-        for (const auto& z : nacitane.Zaznamy)
-            v.zaznamy << QByteArray::number(z.Cislo) + "|" + QByteArray::number(z.Druh) + "|" + Text(z.Nazov) + "|" +
-                             QByteArray::number(z.Riadok);
-        v.chyby = Chyby(nacitane, mena[loader]);
+    case Obrazky:
+        vysledok(CitajObrazky(subor));
         break;
-    }
     case Druhy:
-        mena2(CitajDruhy(subor));
+        vysledok(CitajDruhy(subor));
         break;
     case Konektory:
-        mena2(CitajKonektory(subor));
+        vysledok(CitajKonektory(subor));
         break;
-    case Zariadenia: {
-        const auto nacitane = CitajZariadenia(subor);
-        for (const auto& z : nacitane.Zaznamy)
-            v.zaznamy << QByteArray::number(z.Konektor) + "|" + Text(z.Nazov) + "|" + QByteArray::number(z.Riadok) +
-                             "|" + QByteArray::number(z.RiadokKonektora);
-        v.chyby = Chyby(nacitane, mena[loader]);
+    case Zariadenia:
+        vysledok(CitajZariadenia(subor));
         break;
-    }
     }
     return v;
 }
@@ -183,6 +177,7 @@ private slots:
         const TVysledok v = Citaj(TLoader(loader), obsah);
         QCOMPARE(v.chyby, chyby);
         QCOMPARE(v.zaznamy, zaznamy);
+        OVER_ZAPIS_NASPAT(Mena[loader], obsah);
     }
 
     // Past the most records a file may hold, the fault is told once, at the
@@ -216,6 +211,7 @@ private slots:
                                  QByteArray::number(zaznamov) + " records");
         // The fault after the limit was still found.
         QVERIFY2(v.chyby[1].endsWith("|\"x\" is not a number"), v.chyby[1].constData());
+        OVER_ZAPIS_NASPAT(Mena[loader], obsah);
     }
 
     // A file of garbage has a fault on every line: reading stops at the cap,
@@ -243,6 +239,7 @@ private slots:
                                            "|"),
                  v.chyby.last().constData());
         QCOMPARE(v.zaznamy, QByteArrayList());
+        OVER_ZAPIS_NASPAT(Mena[loader], obsah);
     }
 
     // A game takes the first fault, also when others follow.

@@ -10,6 +10,8 @@
 
 #include "obsah.h"
 #include "png_kus.h"
+#include "zapis_naspat.h"
+#include "zaznam_riadkom.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -33,30 +35,14 @@ QByteArray Text(std::string_view s)
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Records as "number|kind|name|line" lines, so a failed comparison shows
-// the whole record.
-QByteArray Zapis(const TZaznamObrazka& z)
-{
-    return QByteArray::number(z.Cislo) + '|' + QByteArray::number(z.Druh) + '|' + Text(z.Nazov) + '|' +
-           QByteArray::number(z.Riadok);
-}
-
-QByteArray Zapis(const TZaznamMena& z)
-{
-    return QByteArray::number(z.Cislo) + '|' + Text(z.Nazov) + '|' + QByteArray::number(z.Riadok);
-}
-
-QByteArray Zapis(const TZaznamZariadenia& z)
-{
-    return QByteArray::number(z.Konektor) + '|' + Text(z.Nazov) + '|' + QByteArray::number(z.Riadok);
-}
-
+// Records as lines (zaznam_riadkom.h), so a failed comparison shows the
+// whole record.
 template <typename Zoznam>
 QByteArrayList Zapisy(const Zoznam& zaznamy)
 {
     QByteArrayList vysledok;
-    for (const auto& z : zaznamy)
-        vysledok << Zapis(z);
+    for (const std::string& z : RiadkyZaznamov(zaznamy))
+        vysledok << Text(z);
     return vysledok;
 }
 
@@ -118,8 +104,8 @@ const QByteArray SestKonektorov = "1 USB\n2 HDMI\n3 VGA\n4 Sieťový port\n5 Zvu
 
 // Six different devices in three groups.
 const QByteArray Skupiny = "1\nMyš\nKlávesnica\n;\n2\nMonitor\nProjektor\n;\n3\nReproduktory\nSlúchadlá\n";
-const QByteArrayList SkupinyZaznamy{"1|Myš|2",     "1|Klávesnica|3",   "2|Monitor|6",
-                                    "2|Projektor|7", "3|Reproduktory|10", "3|Slúchadlá|11"};
+const QByteArrayList SkupinyZaznamy{"1|Myš|2|1",       "1|Klávesnica|3|1",   "2|Monitor|6|5",
+                                    "2|Projektor|7|5", "3|Reproduktory|10|9", "3|Slúchadlá|11|9"};
 
 }  // namespace
 
@@ -168,6 +154,7 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QByteArrayList, zaznamy);
         QCOMPARE(Obrazky(obsah), zaznamy);
+        OVER_ZAPIS_NASPAT(SuborObrazkov, obsah);
     }
 
     // " Tlačiareň": the blank is part of the name, ten characters in twelve bytes.
@@ -207,51 +194,9 @@ private slots:
     {
         QFETCH(QByteArray, obsah);
         QCOMPARE(Obrazky(obsah), PatObrazkovZaznamy);
+        OVER_ZAPIS_NASPAT(SuborObrazkov, obsah);
     }
 
-    void pictureFileErrors_data()
-    {
-        QTest::addColumn<QByteArray>("obsah");
-        QTest::addColumn<int>("riadok");
-        QTest::addColumn<QByteArrayList>("casti");
-
-        QTest::newRow("numberGluedToWord") << QByteArray("1 1 Myš\n2 1 Klávesnica\n3Tlačiareň\n4 2 Monitor\n5 2 Reproduktory\n")
-                                           << 3 << QByteArrayList{"\"3Tlačiareň\" is not a number"};
-        QTest::newRow("kindGluedToWord") << "3 2Tlačiareň\n" + StyriObrazky << 1
-                                         << QByteArrayList{"\"2Tlačiareň\" is not a number"};
-        QTest::newRow("byteOrderMark") << "\xEF\xBB\xBF" + PatObrazkov << 1 << QByteArrayList{"is not a number"};
-        QTest::newRow("badNumberAfterEmptyLines") << "1 1 Myš\n\n\r\nq1 1 Klávesnica\n" + StyriObrazky << 4
-                                                  << QByteArrayList{"\"q1\" is not a number"};
-        QTest::newRow("fourRecords") << StyriObrazky << 0 << QByteArrayList{"at least 5", "holds 4"};
-        QTest::newRow("fourRecordsAndTrailingBreaks")
-            << StyriObrazky + "\n\n\r\n" << 0 << QByteArrayList{"at least 5", "holds 4"};
-        QTest::newRow("fourRecordsBeforeCtrlZ") << StyriObrazky + "\x1A" "6 1 Skener\n" << 0
-                                                << QByteArrayList{"at least 5", "holds 4"};
-        QTest::newRow("emptyFile") << QByteArray() << 0 << QByteArrayList{"at least 5", "holds 0"};
-        QTest::newRow("onlyLineBreaks") << QByteArray("\n\r\n\r") << 0 << QByteArrayList{"at least 5", "holds 0"};
-        QTest::newRow("invalidUtf8Name") << StyriObrazky.left(StyriObrazky.size() - 1) + "\n\n6 1 Tla\xC3\x28\n" << 6
-                                         << QByteArrayList{"UTF-8"};
-        QTest::newRow("windows1250Name") << "3 2 Tla\xE8iare\xF2\n" + StyriObrazky << 1 << QByteArrayList{"UTF-8"};
-        QTest::newRow("nameOf1001Bytes") << StyriObrazky + "3 2 " + QByteArray(1000, 'a') + "\n" << 5
-                                         << QByteArrayList{"1001 bytes"};
-    }
-
-    void pictureFileErrors()
-    {
-        QFETCH(QByteArray, obsah);
-        QFETCH(int, riadok);
-        QFETCH(QByteArrayList, casti);
-
-        const EChyba e = Chyba([&] { Obrazky(obsah); });
-        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
-        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra.txt"));
-        QCOMPARE(e.Riadok(), riadok);
-        const QByteArray text(e.what());
-        const QByteArray miesto = riadok > 0 ? "hra.txt, line " + QByteArray::number(riadok) + ": " : "hra.txt: ";
-        QVERIFY2(text.startsWith("Invalid input\n" + miesto), text.constData());
-        for (const QByteArray& cast : casti)
-            QVERIFY2(text.contains(cast), text.constData());
-    }
 
     // The whole message a teacher sees for a number glued to the name.
     void gluedNumberMessage()
@@ -310,32 +255,9 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QByteArrayList, zaznamy);
         QCOMPARE(Druhy(obsah), zaznamy);
+        OVER_ZAPIS_NASPAT(SuborDruhov, obsah);
     }
 
-    void kindFileErrors_data()
-    {
-        QTest::addColumn<QByteArray>("obsah");
-        QTest::addColumn<int>("riadok");
-        QTest::addColumn<QByteArray>("cast");
-
-        QTest::newRow("numberGluedToWord") << QByteArray("1 Vstupné\n2Výstupné\n") << 2
-                                           << QByteArray("\"2Výstupné\" is not a number");
-        QTest::newRow("byteOrderMark") << QByteArray("\xEF\xBB\xBF" "1 Vstupné\n") << 1
-                                       << QByteArray("is not a number");
-        QTest::newRow("invalidUtf8") << QByteArray("1 Vstupné\n\n2 V\xFDstupn\xE9\n") << 3 << QByteArray("UTF-8");
-    }
-
-    void kindFileErrors()
-    {
-        QFETCH(QByteArray, obsah);
-        QFETCH(int, riadok);
-        QFETCH(QByteArray, cast);
-        const EChyba e = Chyba([&] { Druhy(obsah); });
-        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
-        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra1.txt"));
-        QCOMPARE(e.Riadok(), riadok);
-        QVERIFY2(QByteArray(e.what()).contains(cast), e.what());
-    }
 
     // ---- hra2.txt --------------------------------------------------------------
 
@@ -364,40 +286,9 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QByteArrayList, zaznamy);
         QCOMPARE(Konektory(obsah), zaznamy);
+        OVER_ZAPIS_NASPAT(SuborKonektorov, obsah);
     }
 
-    void connectorFileErrors_data()
-    {
-        QTest::addColumn<QByteArray>("obsah");
-        QTest::addColumn<int>("riadok");
-        QTest::addColumn<QByteArrayList>("casti");
-
-        QTest::newRow("fiveRecords") << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n") << 0
-                                     << QByteArrayList{"exactly 6", "holds 5"};
-        QTest::newRow("fiveRecordsAndCtrlZ") << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n\x1A" "6 F\n") << 0
-                                             << QByteArrayList{"exactly 6", "holds 5"};
-        QTest::newRow("emptyFile") << QByteArray() << 0 << QByteArrayList{"exactly 6", "holds 0"};
-        QTest::newRow("sevenRecords") << SestKonektorov + "\n7 PS/2\n" << 7 << QByteArrayList{"exactly 6"};
-        QTest::newRow("seventhAfterEmptyLines") << SestKonektorov + "\r\n\r\n\r\n  7 PS/2\r\n" << 9
-                                                << QByteArrayList{"exactly 6"};
-        QTest::newRow("numberMissing") << QByteArray("1 A\n2 B\nC\n4 D\n5 E\n6 F\n") << 3
-                                       << QByteArrayList{"\"C\" is not a number"};
-        QTest::newRow("invalidUtf8") << QByteArray("1 A\n2 B\n3 C\n4 \xC0\xAF\n5 E\n6 F\n") << 4
-                                     << QByteArrayList{"UTF-8"};
-    }
-
-    void connectorFileErrors()
-    {
-        QFETCH(QByteArray, obsah);
-        QFETCH(int, riadok);
-        QFETCH(QByteArrayList, casti);
-        const EChyba e = Chyba([&] { Konektory(obsah); });
-        QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
-        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra2.txt"));
-        QCOMPARE(e.Riadok(), riadok);
-        for (const QByteArray& cast : casti)
-            QVERIFY2(QByteArray(e.what()).contains(cast), e.what());
-    }
 
     // ---- hra3.txt --------------------------------------------------------------
 
@@ -410,38 +301,38 @@ private slots:
         QTest::newRow("noFinalBreak") << Skupiny.chopped(1) << SkupinyZaznamy;
         QTest::newRow("crLf") << SKoncomRiadku(Skupiny, "\r\n") << SkupinyZaznamy;
         QTest::newRow("cr") << SKoncomRiadku(Skupiny, "\r") << SkupinyZaznamy;
-        QTest::newRow("twoFinalBreaksAddEmptyName") << Skupiny + "\n" << SkupinyZaznamy + QByteArrayList{"3||12"};
+        QTest::newRow("twoFinalBreaksAddEmptyName") << Skupiny + "\n" << SkupinyZaznamy + QByteArrayList{"3||12|9"};
         QTest::newRow("twoFinalCrLfAddEmptyName")
-            << SKoncomRiadku(Skupiny + "\n", "\r\n") << SkupinyZaznamy + QByteArrayList{"3||12"};
+            << SKoncomRiadku(Skupiny + "\n", "\r\n") << SkupinyZaznamy + QByteArrayList{"3||12|9"};
         QTest::newRow("ctrlZEndsReading") << Skupiny + "\x1A" "Skener\n;\n4\nTlačiareň\n" << SkupinyZaznamy;
         QTest::newRow("ctrlZMidLine") << Skupiny + "Sken\x1A" "er\n"
-                                      << SkupinyZaznamy + QByteArrayList{"3|Sken|12"};
+                                      << SkupinyZaznamy + QByteArrayList{"3|Sken|12|9"};
         QTest::newRow("separatorAtEnd") << Skupiny + ";\n" << SkupinyZaznamy;
         QTest::newRow("blankSemicolonIsAName")
-            << Skupiny + " ;\n" << SkupinyZaznamy + QByteArrayList{"3| ;|12"};
+            << Skupiny + " ;\n" << SkupinyZaznamy + QByteArrayList{"3| ;|12|9"};
         QTest::newRow("semicolonBlankIsAName")
-            << Skupiny + "; \n" << SkupinyZaznamy + QByteArrayList{"3|; |12"};
+            << Skupiny + "; \n" << SkupinyZaznamy + QByteArrayList{"3|; |12|9"};
         QTest::newRow("separatorWithCrLfStillSeparates")
-            << Skupiny + ";\r\n4\r\nSkener\r\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|14"};
+            << Skupiny + ";\r\n4\r\nSkener\r\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|14|13"};
         QTest::newRow("emptyLinesBeforeGroupNumber")
-            << Skupiny + ";\n\n\r\n  \n4\nSkener\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|17"};
+            << Skupiny + ";\n\n\r\n  \n4\nSkener\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|17|16"};
         QTest::newRow("restOfGroupLineSkipped")
-            << Skupiny + ";\n4 PS/2 porty\nSkener\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|14"};
-        QTest::newRow("hexGroupNumber") << Skupiny + ";\n$A\nSkener\n" << SkupinyZaznamy + QByteArrayList{"10|Skener|14"};
+            << Skupiny + ";\n4 PS/2 porty\nSkener\n" << SkupinyZaznamy + QByteArrayList{"4|Skener|14|13"};
+        QTest::newRow("hexGroupNumber") << Skupiny + ";\n$A\nSkener\n" << SkupinyZaznamy + QByteArrayList{"10|Skener|14|13"};
         QTest::newRow("emptyLineInsideGroup")
-            << Skupiny + "\nSkener\n" << SkupinyZaznamy + QByteArrayList{"3||12", "3|Skener|13"};
+            << Skupiny + "\nSkener\n" << SkupinyZaznamy + QByteArrayList{"3||12|9", "3|Skener|13|9"};
         QTest::newRow("namesKeepBlanks") << Skupiny + "  Web kamera \t\n"
-                                         << SkupinyZaznamy + QByteArrayList{"3|  Web kamera \t|12"};
+                                         << SkupinyZaznamy + QByteArrayList{"3|  Web kamera \t|12|9"};
         QTest::newRow("emptyLinesBeforeFirstNumber")
             << "\n\r\n \n" + Skupiny
-            << QByteArrayList{"1|Myš|5", "1|Klávesnica|6", "2|Monitor|9", "2|Projektor|10", "3|Reproduktory|13",
-                              "3|Slúchadlá|14"};
+            << QByteArrayList{"1|Myš|5|4",       "1|Klávesnica|6|4",    "2|Monitor|9|8",
+                              "2|Projektor|10|8", "3|Reproduktory|13|12", "3|Slúchadlá|14|12"};
         QTest::newRow("restOfFirstLineSkipped")
             << QByteArray("1 USB\nMyš\nKlávesnica\nMonitor\nProjektor\nReproduktory\nSlúchadlá")
-            << QByteArrayList{"1|Myš|2", "1|Klávesnica|3", "1|Monitor|4", "1|Projektor|5", "1|Reproduktory|6",
-                              "1|Slúchadlá|7"};
+            << QByteArrayList{"1|Myš|2|1",       "1|Klávesnica|3|1",   "1|Monitor|4|1",
+                              "1|Projektor|5|1", "1|Reproduktory|6|1", "1|Slúchadlá|7|1"};
         QTest::newRow("sameNameInTwoGroups")
-            << Skupiny + ";\n1\nSlúchadlá\n" << SkupinyZaznamy + QByteArrayList{"1|Slúchadlá|14"};
+            << Skupiny + ";\n1\nSlúchadlá\n" << SkupinyZaznamy + QByteArrayList{"1|Slúchadlá|14|13"};
     }
 
     void deviceRecords()
@@ -449,53 +340,135 @@ private slots:
         QFETCH(QByteArray, obsah);
         QFETCH(QByteArrayList, zaznamy);
         QCOMPARE(Zariadenia(obsah), zaznamy);
+        OVER_ZAPIS_NASPAT(SuborZariadeni, obsah);
     }
 
-    void deviceFileErrors_data()
+
+    // ---- faults of each file ------------------------------------------------
+
+    // A fault of the content stops a game: the first one is thrown, with the
+    // file, the line (0: the whole file) and what is wrong.
+    void fileErrors_data()
     {
+        QTest::addColumn<QByteArray>("subor");
         QTest::addColumn<QByteArray>("obsah");
         QTest::addColumn<int>("riadok");
         QTest::addColumn<QByteArrayList>("casti");
 
-        QTest::newRow("fiveDifferentNames")
-            << QByteArray("1\nMyš\nKlávesnica\nMyš\n;\n2\nMonitor\nProjektor\nKlávesnica\n;\n3\nReproduktory\nMonitor\n") << 0
-            << QByteArrayList{"at least 6", "holds 5"};
-        QTest::newRow("sixEntriesFiveNames")
-            << QByteArray("1\nA\nB\nC\n;\n2\nD\nE\n;\n3\nA\n") << 0 << QByteArrayList{"at least 6", "holds 5"};
-        QTest::newRow("sixthNameAfterCtrlZ")
-            << QByteArray("1\nA\nB\nC\nD\nE\n\x1A" "F\n") << 0 << QByteArrayList{"at least 6", "holds 5"};
-        QTest::newRow("emptyFile") << QByteArray() << 0 << QByteArrayList{"at least 6", "holds 0"};
-        QTest::newRow("badGroupNumber") << Skupiny + ";\nSkener\n" << 13
-                                        << QByteArrayList{"\"Skener\" is not a number"};
-        QTest::newRow("badGroupNumberAfterEmptyLines") << Skupiny + ";\n\n\n4x\nSkener\n" << 15
-                                                       << QByteArrayList{"\"4x\" is not a number"};
-        QTest::newRow("firstNumberGlued") << QByteArray("1USB\nMyš\n") << 1
-                                          << QByteArrayList{"\"1USB\" is not a number"};
-        QTest::newRow("byteOrderMark") << "\xEF\xBB\xBF" + Skupiny << 1 << QByteArrayList{"is not a number"};
-        QTest::newRow("invalidUtf8Name") << Skupiny + "Sk\xE9ner\n" << 12 << QByteArrayList{"UTF-8"};
-        QTest::newRow("surrogateInName") << Skupiny + "\n\xED\xA0\x80\n" << 13 << QByteArrayList{"UTF-8"};
-        QTest::newRow("nameOf1001Bytes") << Skupiny + QByteArray(1001, 'a') + "\n" << 12
-                                         << QByteArrayList{"1001 bytes"};
+        const QByteArray obrazky = SuborObrazkov;
+        QTest::newRow("pictures_numberGluedToWord")
+            << obrazky << QByteArray("1 1 Myš\n2 1 Klávesnica\n3Tlačiareň\n4 2 Monitor\n5 2 Reproduktory\n") << 3
+            << QByteArrayList{"\"3Tlačiareň\" is not a number"};
+        QTest::newRow("pictures_kindGluedToWord") << obrazky << "3 2Tlačiareň\n" + StyriObrazky << 1
+                                                  << QByteArrayList{"\"2Tlačiareň\" is not a number"};
+        QTest::newRow("pictures_byteOrderMark") << obrazky << "\xEF\xBB\xBF" + PatObrazkov << 1
+                                                << QByteArrayList{"is not a number"};
+        QTest::newRow("pictures_badNumberAfterEmptyLines")
+            << obrazky << "1 1 Myš\n\n\r\nq1 1 Klávesnica\n" + StyriObrazky << 4
+            << QByteArrayList{"\"q1\" is not a number"};
+        QTest::newRow("pictures_fourRecords") << obrazky << StyriObrazky << 0
+                                              << QByteArrayList{"at least 5", "holds 4"};
+        QTest::newRow("pictures_fourRecordsAndTrailingBreaks")
+            << obrazky << StyriObrazky + "\n\n\r\n" << 0 << QByteArrayList{"at least 5", "holds 4"};
+        QTest::newRow("pictures_fourRecordsBeforeCtrlZ") << obrazky << StyriObrazky + "\x1A" "6 1 Skener\n" << 0
+                                                         << QByteArrayList{"at least 5", "holds 4"};
+        QTest::newRow("pictures_emptyFile") << obrazky << QByteArray() << 0
+                                            << QByteArrayList{"at least 5", "holds 0"};
+        QTest::newRow("pictures_onlyLineBreaks") << obrazky << QByteArray("\n\r\n\r") << 0
+                                                 << QByteArrayList{"at least 5", "holds 0"};
+        QTest::newRow("pictures_invalidUtf8Name")
+            << obrazky << StyriObrazky.left(StyriObrazky.size() - 1) + "\n\n6 1 Tla\xC3\x28\n" << 6
+            << QByteArrayList{"UTF-8"};
+        QTest::newRow("pictures_windows1250Name") << obrazky << "3 2 Tla\xE8iare\xF2\n" + StyriObrazky << 1
+                                                  << QByteArrayList{"UTF-8"};
+        QTest::newRow("pictures_nameOf1001Bytes") << obrazky << StyriObrazky + "3 2 " + QByteArray(1000, 'a') + "\n"
+                                                  << 5 << QByteArrayList{"1001 bytes"};
+
+        const QByteArray druhy = SuborDruhov;
+        QTest::newRow("kinds_numberGluedToWord") << druhy << QByteArray("1 Vstupné\n2Výstupné\n") << 2
+                                                 << QByteArrayList{"\"2Výstupné\" is not a number"};
+        QTest::newRow("kinds_byteOrderMark") << druhy << QByteArray("\xEF\xBB\xBF" "1 Vstupné\n") << 1
+                                             << QByteArrayList{"is not a number"};
+        QTest::newRow("kinds_invalidUtf8") << druhy << QByteArray("1 Vstupné\n\n2 V\xFDstupn\xE9\n") << 3
+                                           << QByteArrayList{"UTF-8"};
+
+        const QByteArray konektory = SuborKonektorov;
+        QTest::newRow("connectors_fiveRecords") << konektory << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n") << 0
+                                                << QByteArrayList{"exactly 6", "holds 5"};
+        QTest::newRow("connectors_fiveRecordsAndCtrlZ")
+            << konektory << QByteArray("1 A\n2 B\n3 C\n4 D\n5 E\n\x1A" "6 F\n") << 0
+            << QByteArrayList{"exactly 6", "holds 5"};
+        QTest::newRow("connectors_emptyFile") << konektory << QByteArray() << 0
+                                              << QByteArrayList{"exactly 6", "holds 0"};
+        QTest::newRow("connectors_sevenRecords") << konektory << SestKonektorov + "\n7 PS/2\n" << 7
+                                                 << QByteArrayList{"exactly 6"};
+        QTest::newRow("connectors_seventhAfterEmptyLines")
+            << konektory << SestKonektorov + "\r\n\r\n\r\n  7 PS/2\r\n" << 9 << QByteArrayList{"exactly 6"};
+        QTest::newRow("connectors_numberMissing") << konektory << QByteArray("1 A\n2 B\nC\n4 D\n5 E\n6 F\n") << 3
+                                                  << QByteArrayList{"\"C\" is not a number"};
+        QTest::newRow("connectors_invalidUtf8") << konektory << QByteArray("1 A\n2 B\n3 C\n4 \xC0\xAF\n5 E\n6 F\n")
+                                                << 4 << QByteArrayList{"UTF-8"};
+
+        const QByteArray zariadenia = SuborZariadeni;
+        QTest::newRow("devices_fiveDifferentNames")
+            << zariadenia
+            << QByteArray("1\nMyš\nKlávesnica\nMyš\n;\n2\nMonitor\nProjektor\nKlávesnica\n;\n3\nReproduktory\nMonitor\n")
+            << 0 << QByteArrayList{"at least 6", "holds 5"};
+        QTest::newRow("devices_sixEntriesFiveNames") << zariadenia << QByteArray("1\nA\nB\nC\n;\n2\nD\nE\n;\n3\nA\n")
+                                                     << 0 << QByteArrayList{"at least 6", "holds 5"};
+        QTest::newRow("devices_sixthNameAfterCtrlZ") << zariadenia << QByteArray("1\nA\nB\nC\nD\nE\n\x1A" "F\n") << 0
+                                                     << QByteArrayList{"at least 6", "holds 5"};
+        QTest::newRow("devices_emptyFile") << zariadenia << QByteArray() << 0
+                                           << QByteArrayList{"at least 6", "holds 0"};
+        QTest::newRow("devices_badGroupNumber") << zariadenia << Skupiny + ";\nSkener\n" << 13
+                                                << QByteArrayList{"\"Skener\" is not a number"};
+        QTest::newRow("devices_badGroupNumberAfterEmptyLines") << zariadenia << Skupiny + ";\n\n\n4x\nSkener\n" << 15
+                                                               << QByteArrayList{"\"4x\" is not a number"};
+        QTest::newRow("devices_firstNumberGlued") << zariadenia << QByteArray("1USB\nMyš\n") << 1
+                                                  << QByteArrayList{"\"1USB\" is not a number"};
+        QTest::newRow("devices_byteOrderMark") << zariadenia << "\xEF\xBB\xBF" + Skupiny << 1
+                                               << QByteArrayList{"is not a number"};
+        QTest::newRow("devices_invalidUtf8Name") << zariadenia << Skupiny + "Sk\xE9ner\n" << 12
+                                                 << QByteArrayList{"UTF-8"};
+        QTest::newRow("devices_surrogateInName") << zariadenia << Skupiny + "\n\xED\xA0\x80\n" << 13
+                                                 << QByteArrayList{"UTF-8"};
+        QTest::newRow("devices_nameOf1001Bytes") << zariadenia << Skupiny + QByteArray(1001, 'a') + "\n" << 12
+                                                 << QByteArrayList{"1001 bytes"};
     }
 
-    void deviceFileErrors()
+    void fileErrors()
     {
+        QFETCH(QByteArray, subor);
         QFETCH(QByteArray, obsah);
         QFETCH(int, riadok);
         QFETCH(QByteArrayList, casti);
-        const EChyba e = Chyba([&] { Zariadenia(obsah); });
+
+        const EChyba e = Chyba([&] {
+            if (subor == SuborObrazkov)
+                Obrazky(obsah);
+            else if (subor == SuborDruhov)
+                Druhy(obsah);
+            else if (subor == SuborKonektorov)
+                Konektory(obsah);
+            else
+                Zariadenia(obsah);
+        });
         QCOMPARE(QByteArray(e.Sprava().c_str()), QByteArray("Invalid input"));
-        QCOMPARE(QByteArray(e.Subor().c_str()), QByteArray("hra3.txt"));
+        QCOMPARE(Text(e.Subor()), subor);
         QCOMPARE(e.Riadok(), riadok);
+        const QByteArray text(e.what());
+        const QByteArray miesto = riadok > 0 ? subor + ", line " + QByteArray::number(riadok) + ": " : subor + ": ";
+        QVERIFY2(text.startsWith("Invalid input\n" + miesto), text.constData());
         for (const QByteArray& cast : casti)
-            QVERIFY2(QByteArray(e.what()).contains(cast), e.what());
+            QVERIFY2(text.contains(cast), text.constData());
+        OVER_ZAPIS_NASPAT(subor, obsah);
     }
 
     void deviceNameOf1000BytesIsAccepted()
     {
         const QByteArrayList zaznamy = Zariadenia(Skupiny + QByteArray(1000, 'a') + "\n");
         QCOMPARE(zaznamy.size(), 7);
-        QCOMPARE(zaznamy.last(), "3|" + QByteArray(1000, 'a') + "|12");
+        QCOMPARE(zaznamy.last(), "3|" + QByteArray(1000, 'a') + "|12|9");
     }
 
     // ---- UTF-8 ---------------------------------------------------------------

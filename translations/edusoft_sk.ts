@@ -329,6 +329,38 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>the name &quot;%1&quot; holds characters that cannot be seen, shown here as codes (such as &lt;U+200B&gt;, a zero-width space, or &lt;U+FEFF&gt;, a byte-order mark): delete them</source>
         <translation>názov „%1“ obsahuje neviditeľné znaky, tu vypísané ako kódy (napríklad &lt;U+200B&gt;, medzera nulovej šírky, alebo &lt;U+FEFF&gt;, značka BOM): vymaž ich</translation>
     </message>
+    <message>
+        <source>The file cannot be saved</source>
+        <translation>Súbor sa nedá uložiť</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds a line break: a name is one line</source>
+        <translation>názov „%1“ obsahuje koniec riadka: názov musí byť na jednom riadku</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds the byte Ctrl-Z (code 26), which ends the file</source>
+        <translation>názov „%1“ obsahuje bajt Ctrl-Z (kód 26), ktorý ukončí súbor</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; does not begin with a blank: the number before it would take it in</source>
+        <translation>názov „%1“ sa nezačína medzerou: číslo pred ním by ho pohltilo</translation>
+    </message>
+    <message>
+        <source>a device cannot be named &quot;;&quot;: a line of only &quot;;&quot; ends a group</source>
+        <translation>zariadenie sa nemôže volať „;“: riadok, na ktorom je iba „;“, ukončí skupinu</translation>
+    </message>
+    <message>
+        <source>the last device has an empty name, which is read only when a line end ends the file</source>
+        <translation>posledné zariadenie má prázdny názov, ktorý sa prečíta, len keď súbor končí koncom riadka</translation>
+    </message>
+    <message>
+        <source>line %1, kept as it was read since it could not be read, would read otherwise here: correct it or delete it</source>
+        <translation>riadok %1, ponechaný tak, ako bol, lebo sa nedal prečítať, by sa tu prečítal inak: oprav ho alebo ho vymaž</translation>
+    </message>
+    <message>
+        <source>the end of the file, left unread after too many faults, would now be read: save it as it is and open it again</source>
+        <translation>koniec súboru, ktorý sa po priveľa chybách nečítal, by sa teraz prečítal: ulož súbor tak, ako je, a otvor ho znova</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

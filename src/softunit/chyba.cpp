@@ -27,6 +27,7 @@ const char* const NecitatelnyObrazok = PRELOZ("EChyba", "Unable to read the pict
 const char* const NenajdenySubor = PRELOZ("EChyba", "File not found");
 // A warning stops nothing: it has no reason to give.
 const char* const BezDovodu = "";
+const char* const NedaSaUlozit = PRELOZ("EChyba", "The file cannot be saved");
 
 TSablona Sablona(TDruhChyby druh)
 {
@@ -253,6 +254,32 @@ TSablona Sablona(TDruhChyby druh)
     case TDruhChyby::PriecinokNedostupny:
         return {PRELOZ("EChyba", "Access denied"),
                 PRELOZ("EChyba", "the program cannot open the folder \"%1\""), nullptr};
+    case TDruhChyby::MenoSKoncomRiadku:
+        return {NedaSaUlozit, PRELOZ("EChyba", "the name \"%1\" holds a line break: a name is one line"), nullptr};
+    case TDruhChyby::MenoSCtrlZ:
+        return {NedaSaUlozit,
+                PRELOZ("EChyba", "the name \"%1\" holds the byte Ctrl-Z (code 26), which ends the file"), nullptr};
+    case TDruhChyby::MenoBezMedzery:
+        return {NedaSaUlozit,
+                PRELOZ("EChyba", "the name \"%1\" does not begin with a blank: the number before it would take it in"),
+                nullptr};
+    case TDruhChyby::MenoBodkociarka:
+        return {NedaSaUlozit, PRELOZ("EChyba", "a device cannot be named \";\": a line of only \";\" ends a group"),
+                nullptr};
+    case TDruhChyby::PrazdneMenoNaKonci:
+        return {NedaSaUlozit,
+                PRELOZ("EChyba", "the last device has an empty name, which is read only when a line end ends the file"),
+                nullptr};
+    case TDruhChyby::SurovyRiadokInde:
+        return {NedaSaUlozit,
+                PRELOZ("EChyba", "line %1, kept as it was read since it could not be read, would read otherwise here: "
+                                 "correct it or delete it"),
+                nullptr};
+    case TDruhChyby::ZvysokInde:
+        return {NedaSaUlozit,
+                PRELOZ("EChyba", "the end of the file, left unread after too many faults, would now be read: save it as "
+                                 "it is and open it again"),
+                nullptr};
     }
     return {"", "", nullptr};
 }

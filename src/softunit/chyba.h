@@ -80,6 +80,15 @@ enum class TDruhChyby {
     ObsahNenajdeny,      // %1 the working folder, %2 the installed content
     PriecinokNenajdeny,  // %1 the folder named on the command line
     PriecinokNedostupny, // %1 the folder to play
+    // A writer refuses what the file cannot hold; the line is where it would
+    // be written.
+    MenoSKoncomRiadku,   // %1 the name, which holds a CR or LF
+    MenoSCtrlZ,          // %1 the name, which holds a Ctrl-Z
+    MenoBezMedzery,      // %1 the name, which begins with no blank after its number
+    MenoBodkociarka,     // a device named ";"
+    PrazdneMenoNaKonci,  // the last device of "hra3.txt" has an empty name, and no line end follows it
+    SurovyRiadokInde,    // %1 the line it was read on: kept as written, it would now read otherwise
+    ZvysokInde,          // the part of the file left unread would now be read
 };
 
 // Every failure to load the program's content (data files and pictures),

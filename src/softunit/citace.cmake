@@ -9,6 +9,7 @@ add_library(softunit_data STATIC
   ${CMAKE_CURRENT_LIST_DIR}/cisla.cpp ${CMAKE_CURRENT_LIST_DIR}/cisla.h
   ${CMAKE_CURRENT_LIST_DIR}/textovy_subor.cpp ${CMAKE_CURRENT_LIST_DIR}/textovy_subor.h
   ${CMAKE_CURRENT_LIST_DIR}/datove_subory.cpp ${CMAKE_CURRENT_LIST_DIR}/datove_subory.h
+  ${CMAKE_CURRENT_LIST_DIR}/zapis_suborov.cpp ${CMAKE_CURRENT_LIST_DIR}/zapis_suborov.h
   ${CMAKE_CURRENT_LIST_DIR}/obsah_hry.h
   ${CMAKE_CURRENT_LIST_DIR}/cesta.h
   ${CMAKE_CURRENT_LIST_DIR}/druh_suboru.cpp ${CMAKE_CURRENT_LIST_DIR}/druh_suboru.h

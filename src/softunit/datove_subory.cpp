@@ -6,9 +6,132 @@
 
 #include "textovy_subor.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
+
+constexpr char CtrlZ = '\x1A';
+
+bool JeKoniecRiadku(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The bytes of the line end at `i`: CR LF is one line end.
+std::size_t DlzkaKoncaRiadku(std::string_view b, std::size_t i)
+{
+    if (i >= b.size() || !JeKoniecRiadku(b[i]))
+        return 0;
+    return b[i] == '\r' && i + 1 < b.size() && b[i + 1] == '\n' ? 2 : 1;
+}
+
+// Where a record that starts reading at `od` (the end of the one before)
+// begins: the start of the line of its first token. The blank lines before
+// it are not its own.
+std::size_t ZaciatokZaznamu(std::string_view b, std::size_t od)
+{
+    std::size_t i = od;
+    while (i < b.size() && static_cast<unsigned char>(b[i]) <= 32 && b[i] != CtrlZ)
+        ++i;
+    while (i > od && !JeKoniecRiadku(b[i - 1]))
+        --i;
+    return i;
+}
+
+// Keeps the layout of a file while a loader reads it: the pieces it could not
+// read, where the last thing it read ended, and at the end the part left
+// unread and the file's line ends.
+template <typename TZaznam>
+class TRozlozenie {
+public:
+    TRozlozenie(const TTextovySubor& subor, TNacitane<TZaznam>& nacitane) : b_(subor.Bajty()), n_(nacitane) {}
+
+    // Past it nothing more is kept piece by piece: the rest of the file,
+    // from the line after the last thing kept, is kept as written.
+    void Odrez() { odrezane_ = true; }
+    bool Odrezane() const { return odrezane_; }
+
+    // Something read, kept or not, whose bytes end at `koniec` (before its
+    // line end).
+    void Precitane(std::size_t koniec)
+    {
+        if (odrezane_)
+            return;
+        if (!nieco_)
+            prvyKoniec_ = koniec;
+        koniec_ = koniec;
+        nieco_ = true;
+        nadLimit_ = false;
+    }
+
+    // The bytes [od, koniec) kept as they were; `riadok` is the line of
+    // `koniec`.
+    void Surovy(std::size_t od, std::size_t koniec, int riadok, std::optional<EChyba> chyba, bool jeZaznam = false)
+    {
+        if (odrezane_)
+            return;
+        const std::string_view text = b_.substr(od, koniec - od);
+        n_.Surove.push_back({std::string(text), riadok - TTextovySubor::PocetKoncovRiadkov(text), std::move(chyba),
+                             n_.Zaznamy.size(), Skupina(), jeZaznam});
+        Precitane(koniec);
+    }
+
+    // A record past the most the file may hold, which reads well: kept raw,
+    // together with such records right before it in its group.
+    void NadLimit(std::size_t od, std::size_t koniec, int riadok)
+    {
+        if (odrezane_)
+            return;
+        if (nadLimit_ && n_.Surove.back().Skupina == Skupina()) {
+            n_.Surove.back().Text.append(b_.substr(koniec_, koniec - koniec_));
+            koniec_ = koniec;
+            return;
+        }
+        Surovy(od, koniec, riadok, std::nullopt);
+        nadLimit_ = true;
+    }
+
+    // A record of "hra.txt", "hra1.txt" or "hra2.txt" read whole, from `od`
+    // (where the one before ended) to `koniec`, before it is put in Zaznamy.
+    // A number token cut at 255 bytes runs into the name, which then begins
+    // with no blank: the canonical form would read otherwise, so it is kept
+    // as written.
+    void Zaznam(std::size_t od, std::size_t koniec, int riadok, std::string_view nazov)
+    {
+        if (!nazov.empty() && static_cast<unsigned char>(nazov.front()) > 32)
+            Surovy(ZaciatokZaznamu(b_, od), koniec, riadok, std::nullopt, true);
+        else
+            Precitane(koniec);
+    }
+
+    // Reading stopped at `pozicia`, at the cap of faults or not.
+    void Koniec(std::size_t pozicia, bool dostChyb)
+    {
+        // Cut, or at the cap, the rest begins on the line after the last thing
+        // kept; else at a Ctrl-Z: blank lines and blanks before it are not kept.
+        const std::size_t zvysok = odrezane_ || dostChyb ? koniec_ + DlzkaKoncaRiadku(b_, koniec_)
+                                                         : std::min(b_.find(CtrlZ, pozicia), b_.size());
+        n_.Zvysok = std::string(b_.substr(zvysok));
+        // The line ends a writer puts between lines: the one after the first
+        // thing read (those inside pieces kept raw stay as they are).
+        const std::size_t prvy = nieco_ ? prvyKoniec_ : b_.substr(0, zvysok).find_first_of("\r\n");
+        n_.KoniecRiadku = DlzkaKoncaRiadku(b_, prvy) == 2 ? TKoniecRiadku::CrLf : TKoniecRiadku::Lf;
+        n_.KoniecRiadkuNaKonci = nieco_ ? DlzkaKoncaRiadku(b_, koniec_) > 0
+                                        : b_.substr(0, zvysok).find_first_of("\r\n") != std::string_view::npos;
+    }
+
+private:
+    std::size_t Skupina() const { return n_.Skupiny.empty() ? 0 : n_.Skupiny.size() - 1; }
+
+    std::string_view b_;
+    TNacitane<TZaznam>& n_;
+    std::size_t koniec_ = 0;
+    std::size_t prvyKoniec_ = std::string_view::npos;  // where the first thing read ended
+    bool nieco_ = false;     // anything read
+    bool nadLimit_ = false;  // the last thing read is a record past the limit, kept raw
+    bool odrezane_ = false;
+};
 
 // The names are drawn and compared as UTF-8: a file saved in another encoding
 // would show garbage on the cards, so it is refused where it goes wrong.
@@ -41,15 +164,28 @@ bool DalsiZaznam(const TTextovySubor& subor, const TNacitane<TZaznam>& nacitane)
     return !subor.Eof() && !subor.LenMedzeryDoKonca() && !DostChyb(nacitane);
 }
 
+// A faulty record: reading resumes at the next line, and its bytes are kept
+// from the line of its first token through the line it failed on.
+template <typename TZaznam>
+void Chybny(TTextovySubor& subor, TNacitane<TZaznam>& nacitane, TRozlozenie<TZaznam>& rozlozenie, std::size_t od,
+            EChyba& chyba)
+{
+    subor.CitajZvysokRiadku();
+    rozlozenie.Surovy(ZaciatokZaznamu(subor.Bajty(), od), subor.Pozicia(), subor.Riadok(), chyba);
+    nacitane.Chyby.push_back(std::move(chyba));
+}
+
 // `presne`: the number of records the file must hold, 0 for any number.
 // `pocet` counts the records, faulty ones too: the teacher meant them as
 // records, so they are not missing from the number the file must hold.
 TNacitane<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t presne, std::size_t& pocet)
 {
     TNacitane<TZaznamMena> nacitane;
+    TRozlozenie rozlozenie(subor, nacitane);
     pocet = 0;
     while (DalsiZaznam(subor, nacitane)) {
         ++pocet;
+        const std::size_t od = subor.Pozicia();
         try {
             TZaznamMena z;
             z.Cislo = subor.CitajCislo();
@@ -61,13 +197,17 @@ TNacitane<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t presne, std::
                 throw PrilisVelaZaznamov(subor, z.Riadok, MaxPocetZaznamov);
             z.Nazov = subor.CitajZvysokRiadku();
             OverNazov(subor, z.Riadok, z.Nazov);
-            if (pocet <= (presne > 0 ? presne : MaxPocetZaznamov))
+            if (pocet <= (presne > 0 ? presne : MaxPocetZaznamov)) {
+                rozlozenie.Zaznam(od, subor.Pozicia(), subor.Riadok(), z.Nazov);
                 nacitane.Zaznamy.push_back(std::move(z));
+            } else {
+                rozlozenie.NadLimit(ZaciatokZaznamu(subor.Bajty(), od), subor.Pozicia(), subor.Riadok());
+            }
         } catch (EChyba& chyba) {
-            nacitane.Chyby.push_back(std::move(chyba));
-            subor.CitajZvysokRiadku();
+            Chybny(subor, nacitane, rozlozenie, od, chyba);
         }
     }
+    rozlozenie.Koniec(subor.Pozicia(), DostChyb(nacitane));
     return nacitane;
 }
 
@@ -131,9 +271,11 @@ bool JePlatneUtf8(std::string_view text)
 TNacitane<TZaznamObrazka> CitajObrazky(TTextovySubor& subor)
 {
     TNacitane<TZaznamObrazka> nacitane;
+    TRozlozenie rozlozenie(subor, nacitane);
     std::size_t pocet = 0;
     while (DalsiZaznam(subor, nacitane)) {
         ++pocet;
+        const std::size_t od = subor.Pozicia();
         try {
             TZaznamObrazka z;
             z.Cislo = subor.CitajCislo();
@@ -145,13 +287,17 @@ TNacitane<TZaznamObrazka> CitajObrazky(TTextovySubor& subor)
             z.Nazov = subor.CitajZvysokRiadku();
             OverNazov(subor, z.RiadokDruhu, z.Nazov);
             // Past the limit the records are still checked, but not kept.
-            if (pocet <= MaxPocetZaznamov)
+            if (pocet <= MaxPocetZaznamov) {
+                rozlozenie.Zaznam(od, subor.Pozicia(), subor.Riadok(), z.Nazov);
                 nacitane.Zaznamy.push_back(std::move(z));
+            } else {
+                rozlozenie.NadLimit(ZaciatokZaznamu(subor.Bajty(), od), subor.Pozicia(), subor.Riadok());
+            }
         } catch (EChyba& chyba) {
-            nacitane.Chyby.push_back(std::move(chyba));
-            subor.CitajZvysokRiadku();
+            Chybny(subor, nacitane, rozlozenie, od, chyba);
         }
     }
+    rozlozenie.Koniec(subor.Pozicia(), DostChyb(nacitane));
     if (pocet < PocetObrazkov && !DostChyb(nacitane))
         nacitane.Chyby.emplace_back(TDruhChyby::MaloObrazkov, subor.Meno(), 0,
                                     std::vector<std::string>{std::to_string(pocet)}, static_cast<int>(PocetObrazkov));
@@ -193,6 +339,8 @@ TNacitane<TZaznamMena> CitajKonektory(const std::filesystem::path& priecinok)
 TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
 {
     TNacitane<TZaznamZariadenia> nacitane;
+    TRozlozenie rozlozenie(subor, nacitane);
+    const std::string_view bajty = subor.Bajty();
     // Names refused for their bytes still count as different names, so a
     // fault in one is not told a second time as a missing name.
     std::set<std::string> rozne;
@@ -200,24 +348,55 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
     std::int32_t konektor = 0;
     int riadokKonektora = 0;
     // The first line, and the line after every ";", holds a connector number;
-    // anything after it on its line is skipped.
+    // anything after it on its line is skipped. A ";" with nothing after it
+    // begins no group. A file of nothing but empty groups ("1", ";" and so on,
+    // four bytes each) would keep millions of them: past the most devices a
+    // file may hold, the groups are not kept, and what follows is kept as
+    // written; its devices are in no group kept.
     const auto citajKonektor = [&] {
         konektor = 0;
         riadokKonektora = 0;
+        const bool ziadna = subor.LenMedzeryDoKonca();
+        const std::size_t od = subor.Pozicia();
+        std::optional<EChyba> chyba;
         try {
             konektor = subor.CitajCislo();
             riadokKonektora = subor.Riadok();
-        } catch (EChyba& chyba) {
-            nacitane.Chyby.push_back(std::move(chyba));
+        } catch (EChyba& e) {
+            chyba = e;
+            nacitane.Chyby.push_back(std::move(e));
         }
-        subor.CitajRiadok();
+        const std::size_t poCisle = subor.Pozicia();
+        std::string poznamka = subor.CitajRiadok();
+        if (ziadna || rozlozenie.Odrezane())
+            return;
+        if (nacitane.Skupiny.size() == MaxPocetZariadeni) {
+            rozlozenie.Odrez();
+            return;
+        }
+        const std::size_t koniec = poCisle + poznamka.size();
+        TSkupinaZariadeni& skupina = nacitane.Skupiny.emplace_back();
+        skupina.Konektor = konektor;
+        skupina.Riadok = riadokKonektora;
+        // The number's line as written, when it could not be read or its
+        // number runs into the rest of the line.
+        if (chyba || (!poznamka.empty() && static_cast<unsigned char>(poznamka.front()) > 32)) {
+            const std::size_t zaciatok = ZaciatokZaznamu(bajty, od);
+            skupina.Surovy = std::string(bajty.substr(zaciatok, koniec - zaciatok));
+        }
+        if (!chyba)
+            skupina.Poznamka = std::move(poznamka);
+        skupina.Chyba = std::move(chyba);
+        rozlozenie.Precitane(koniec);
     };
 
     citajKonektor();
     std::size_t pocet = 0;
     while (!subor.Eof() && !DostChyb(nacitane)) {
         const int riadok = subor.Riadok();
+        const std::size_t od = subor.Pozicia();
         std::string nazov = subor.CitajRiadok();
+        const std::size_t koniec = od + nazov.size();
         if (nazov == ";") {
             citajKonektor();
             continue;
@@ -228,17 +407,23 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
                 throw PrilisVelaZaznamov(subor, riadok, MaxPocetZariadeni);
             OverNazov(subor, riadok, nazov);
         } catch (EChyba& chyba) {
+            rozlozenie.Surovy(od, koniec, riadok, chyba);
             nacitane.Chyby.push_back(std::move(chyba));
             if (rozne.size() < PocetZariadeni)
                 rozne.insert(std::move(nazov));
             continue;
         }
-        if (pocet > MaxPocetZariadeni)
+        if (pocet > MaxPocetZariadeni) {
+            rozlozenie.NadLimit(od, koniec, riadok);
             continue;
+        }
         if (rozne.size() < PocetZariadeni)
             rozne.insert(nazov);
-        nacitane.Zaznamy.push_back({konektor, std::move(nazov), riadok, riadokKonektora});
+        rozlozenie.Precitane(koniec);
+        const std::size_t skupina = nacitane.Skupiny.size() - (rozlozenie.Odrezane() ? 0 : 1);
+        nacitane.Zaznamy.push_back({konektor, std::move(nazov), riadok, riadokKonektora, skupina});
     }
+    rozlozenie.Koniec(subor.Pozicia(), DostChyb(nacitane));
 
     // The game shows six different devices; with fewer it could never pick them.
     if (rozne.size() < PocetZariadeni && !DostChyb(nacitane))

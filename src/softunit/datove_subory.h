@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,17 +59,86 @@ struct TZaznamZariadenia {  // a device of "hra3.txt"
     // The line of its group's connector number; 0 when that number could
     // not be read.
     int RiadokKonektora = 0;
+    // Its group: the index in TNacitane::Skupiny; Skupiny.size() for a device
+    // after the most groups a file keeps, whose lines are in Zvysok.
+    std::size_t Skupina = 0;
 };
+
+// Bytes of a data file kept as they were written, so that a file opened and
+// saved again loses no line: a record that could not be read, a record past
+// the most the file may hold, or one whose canonical form would read
+// otherwise. The text runs from the start of the record's first line to the
+// end of its last, without that line end; it spans lines only where the
+// record did (a picture number alone on its line, the kind and name on the
+// next) or where records past the limit follow one another, which are kept as
+// one piece.
+struct TSurovyKus {
+    std::string Text;
+    int Riadok = 0;  // the line it begins on
+    // Why it could not be read. None for a record past the limit that reads
+    // well (the limit's fault went with the first one past it) and for a
+    // record kept as written.
+    std::optional<EChyba> Chyba;
+    // Its place: the index in Zaznamy of the record it comes before
+    // (Zaznamy.size(): after the last), and in "hra3.txt" its group. Pieces
+    // before the same record are in file order.
+    std::size_t Pred = 0;
+    std::size_t Skupina = 0;
+    // The bytes of the record Pred itself, written in its place: a number
+    // token the reader cut at 255 bytes runs into the name, which the
+    // canonical form ("3 2 Name") would read otherwise. It comes after the
+    // other pieces before that record.
+    bool JeZaznam = false;
+};
+
+// A group of "hra3.txt": its connector number line. The devices know their
+// group (TZaznamZariadenia::Skupina, TSurovyKus::Skupina).
+struct TSkupinaZariadeni {
+    std::int32_t Konektor = 0;  // 0 when its line could not be read
+    int Riadok = 0;             // the line of the number; 0 when it could not be read
+    // The rest of the number's line, which the games skip (" PS/2 porty").
+    std::string Poznamka;
+    // The number's line as written, written back in its place: it could not
+    // be read (Chyba tells why), or its number was cut at 255 bytes and runs
+    // into the rest. Empty: written as Konektor and Poznamka.
+    std::string Surovy;
+    std::optional<EChyba> Chyba;
+};
+
+enum class TKoniecRiadku { Lf, CrLf };
 
 // What a loader read from its file: the records it could read and every
 // fault it found. A faulty record is left out (reading resumes at the next
 // line; the record still counts towards the number of records the file must
 // hold), a wrong number of records is one fault of the whole file (line 0).
 // A game stops at the first fault; the checker lists them all.
+//
+// With the rest, the file can be written back (zapis_suborov.h) losing no
+// line: the records in canonical form, every piece that could not be read as
+// it was. Blank lines between records, blanks before a number and a ";" that
+// ends "hra3.txt" are not kept: no reader makes anything of them.
 template <typename TZaznam>
 struct TNacitane {
     std::vector<TZaznam> Zaznamy;  // in file order
     std::vector<EChyba> Chyby;     // in the order found, at most MaxChybVSubore
+    std::vector<TSurovyKus> Surove;  // in file order
+    // "hra3.txt": its groups in file order, empty ones too, at most
+    // MaxPocetZariadeni. A ";" line that ends the file, with no number after
+    // it, makes no group.
+    std::vector<TSkupinaZariadeni> Skupiny;
+    // The end of the file kept as it was, not piece by piece: from a Ctrl-Z
+    // on (not read); after MaxChybVSubore faults everything after the line
+    // of the last one (not read); in "hra3.txt" with more than
+    // MaxPocetZariadeni groups, everything from the ";" before the first
+    // group not kept (read: its faults are in Chyby, its devices in Zaznamy).
+    std::string Zvysok;
+    // The line end between the lines of the file (the one after its first
+    // line read; LF for a lone CR, and when nothing shows it: one line and
+    // no line end after it), and whether a line end follows the last thing
+    // read (in a file of nothing: whether it holds a line end). A new file:
+    // LF, ended.
+    TKoniecRiadku KoniecRiadku = TKoniecRiadku::Lf;
+    bool KoniecRiadkuNaKonci = true;
 };
 
 // The records, or the first fault thrown: what a game does with a file.

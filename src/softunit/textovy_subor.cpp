@@ -184,6 +184,15 @@ std::string TTextovySubor::CitajZvysokRiadku()
     return data_.substr(zaciatok, pozicia_ - zaciatok);
 }
 
+int TTextovySubor::PocetKoncovRiadkov(std::string_view text)
+{
+    int pocet = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')))
+            ++pocet;
+    return pocet;
+}
+
 std::int32_t TTextovySubor::CitajCisloRiadok()
 {
     const std::int32_t cislo = CitajCislo();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // A data file opened for reading, with the reading rules the content is
 // written against. The whole file is read at once when it is opened; the
@@ -50,6 +51,15 @@ public:
 
     // The 1-based line number of the read position.
     int Riadok() const { return riadok_; }
+
+    // The read position as a byte offset into Bajty(), the whole file: the
+    // loaders keep what they could not read as it was written.
+    std::size_t Pozicia() const { return pozicia_; }
+    std::string_view Bajty() const { return data_; }
+
+    // The line ends in `text` as the reader counts them: CR, LF and CR LF
+    // each end one line.
+    static int PocetKoncovRiadkov(std::string_view text);
 
     // Larger files are refused: a teacher's data file is a few kilobytes.
     static constexpr std::size_t MaxVelkost = 16u * 1024u * 1024u;
