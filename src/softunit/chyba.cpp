@@ -322,7 +322,7 @@ TSablona Sablona(TDruhChyby druh)
                 nullptr};
     case TDruhChyby::ZipNieObycajny:
         return {NedaSaOtvorit,
-                PRELOZ("EChyba", "the entry \"%1\" is not an ordinary file (a device or a named pipe)"), nullptr};
+                PRELOZ("EChyba", "the entry \"%1\" is not an ordinary file (a device, a named pipe, or a folder named as a file)"), nullptr};
     case TDruhChyby::ZipVnorenyPriecinok:
         return {NedaSaOtvorit,
                 PRELOZ("EChyba", "the entry \"%1\" lies in a folder within a folder: the content's files lie at the "
@@ -378,8 +378,8 @@ TSablona Sablona(TDruhChyby druh)
                 nullptr};
     case TDruhChyby::ZipNovsiFormat:
         return {NedaSaOtvorit,
-                PRELOZ("EChyba", "it was made by a newer version of the program (%3, format %2): install that version "
-                                 "or a newer one to open it"),
+                PRELOZ("EChyba", "its description \"%1\" says it was made by a newer version of the program (%3, "
+                                 "format %2): install that version or a newer one to open it"),
                 nullptr};
     case TDruhChyby::ZipPriecinokExistuje:
         return {NedaSaRozbalit,

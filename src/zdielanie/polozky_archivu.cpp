@@ -130,13 +130,15 @@ TRozlozenieArchivu SkontrolujPolozky(const std::vector<TPolozkaArchivu>& polozky
 
         if (p.Metoda != 0 && p.Metoda != 8)
             throw chybaPolozky(TDruhChyby::ZipNeznamaMetoda, {Cislo(p.Metoda)});
+        // Named alike but for capital letters is told before a name that is
+        // not the content's: "HRA.TXT" beside "hra.txt" is the second of two.
         const std::string meno(casti.back());
-        const bool jePopis = meno == SuborPopisu;
-        if (!jePopis && !JeSuborObsahu(meno))
-            throw chybaPolozky(TDruhChyby::ZipNeznamySubor);
         const auto [dvojica, novy] = mena.emplace(MalymiPismenami(meno), &p);
         if (!novy)
             throw chybaPolozky(TDruhChyby::ZipDvojity, {dvojica->second->Meno});
+        const bool jePopis = meno == SuborPopisu;
+        if (!jePopis && !JeSuborObsahu(meno))
+            throw chybaPolozky(TDruhChyby::ZipNeznamySubor);
 
         const std::uint64_t najviac = MaxVelkostSuboru(meno);
         if (p.Rozbalena > najviac)

@@ -71,9 +71,9 @@ struct TRozlozenieArchivu {
 // of the content's files last (ZipBezObsahu). An entry must not be encrypted;
 // its path must be relative, without "..", "." or empty parts ('\' counts as
 // a '/' here, as Windows reads it); it must be an ordinary file or a folder
-// (no link); stored or deflated; a file of a content (JeSuborObsahu) or the
-// description, at the top or in the one folder all lie in, no two named the
-// same but for capital letters; within the size of its kind (a data file
+// (no link); stored or deflated; at the top or in the one folder all lie
+// in; no two named the same but for capital letters; a file of a content
+// (JeSuborObsahu) or the description; within the size of its kind (a data file
 // TTextovySubor::MaxVelkost, a picture MaxVelkostObrazkaArchivu, the
 // description MaxVelkostPopisu), not growing more than MaxPomerKompresie
 // times, and all together within MaxVelkostObsahuArchivu.
