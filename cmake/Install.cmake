@@ -52,6 +52,12 @@ endforeach()
 install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The type of a shared content file (*.edusoft, a zip inside), which the menu
+# entry opens; dpkg's trigger of shared-mime-info updates the database.
+install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+  RENAME ${EDUSOFT_APP_ID}.xml)
+
 # The menu entry's Path must name the content folder where it really ends up,
 # and that is known only when installing: `cmake --install --prefix` and CPack
 # both choose the prefix then. So the entry is written by the install script
@@ -115,7 +121,7 @@ endforeach()
 # headers and .reuse/dep5; the program's own licence is that of its build.
 edusoft_debian_copyright(${CMAKE_BINARY_DIR}/doc/copyright
   PROGRAM CMakeLists.txt
-  OWN_HEADERS packaging/${EDUSOFT_APP_ID}.metainfo.xml)
+  OWN_HEADERS packaging/${EDUSOFT_APP_ID}.metainfo.xml packaging/${EDUSOFT_APP_ID}.mime.xml)
 # The package's version has no Debian revision, so Debian reads it as made
 # by its authors (native), and wants the changelog as changelog.gz.
 _edusoft_gzip(${EDUSOFT_PACKAGING_DIR}/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)

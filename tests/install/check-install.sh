@@ -6,8 +6,8 @@
 
 # Installs the build into a temporary prefix and checks that it is a desktop
 # program a menu can start: the program, the content folder, the manual
-# pages, the menu entry (whose Path is the installed content folder), the icon
-# and the metainfo, that the started program's window belongs to the entry,
+# pages, the menu entry (whose Path is the installed content folder), the icon,
+# the metainfo and the type of a shared content file, that the started program's window belongs to the entry,
 # and that started elsewhere the program finds the installed content.
 #
 #   check-install.sh <build dir> <source dir> <project version>
@@ -86,13 +86,48 @@ else
   [ "$(desktop_key "$entry" Name)" = "Edukačný softvér" ] ||
     fail "entry Name is '$(desktop_key "$entry" Name)', not the Slovak program name"
   [ -n "$(desktop_key "$entry" Comment)" ] || fail "entry has no Comment"
-  [ "$(desktop_key "$entry" Exec)" = edusoft ] || fail "entry Exec is '$(desktop_key "$entry" Exec)', not edusoft"
+  # %f: a file of shared content opened from the file manager.
+  [ "$(desktop_key "$entry" Exec)" = "edusoft %f" ] ||
+    fail "entry Exec is '$(desktop_key "$entry" Exec)', not 'edusoft %f'"
+  [[ ";$(desktop_key "$entry" MimeType)" == *";application/x-edusoft-content;"* ]] ||
+    fail "entry MimeType lacks application/x-edusoft-content: $(desktop_key "$entry" MimeType)"
   [ "$(desktop_key "$entry" Icon)" = "$app_id" ] || fail "entry Icon is not $app_id"
   [ "$(desktop_key "$entry" Path)" = "$content" ] ||
     fail "entry Path is '$(desktop_key "$entry" Path)', not the installed content folder $content"
   categories=";$(desktop_key "$entry" Categories)"
   for c in Education Game KidsGame; do
     [[ $categories == *";$c;"* ]] || fail "entry Categories lack $c: $categories"
+  done
+fi
+
+# The type of a shared content file: by its extension, and a zip whose first
+# entry is the description (as an export writes it) by its magic, whatever
+# its name; any other zip stays a zip. The database is built in the prefix,
+# as shared-mime-info's trigger builds it on a system.
+mime=$prefix/share/mime
+if [ ! -f "$mime/packages/$app_id.xml" ]; then
+  fail "share/mime/packages/$app_id.xml is missing"
+elif ! update-mime-database "$mime" >"$tmp/mime.log" 2>&1; then
+  fail "update-mime-database rejects the type: $(cat "$tmp/mime.log")"
+else
+  mkdir -p "$tmp/zip"
+  (cd "$tmp/zip" && python3 - <<'PY'
+import zipfile
+for name, first in (("obsah.edusoft", "edusoft.json"), ("obsah-z-exportu.zip", "edusoft.json"), ("iny.zip", "hra.txt")):
+    with zipfile.ZipFile(name, "w") as z:
+        z.writestr(first, "{}" if first.endswith(".json") else "1 1 Myš\n")
+        z.writestr("hra1.txt", "1 Vstup\n")
+PY
+  )
+  content_type() {
+    XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/no-home gio info -a standard::content-type "$1" 2>&1 |
+      sed -n 's/^ *standard::content-type: //p'
+  }
+  for f in obsah.edusoft obsah-z-exportu.zip iny.zip; do
+    want=application/x-edusoft-content
+    [ "$f" = iny.zip ] && want=application/zip
+    got=$(content_type "$tmp/zip/$f")
+    [ "$got" = "$want" ] || fail "$f is taken for '$got', not $want"
   done
 fi
 
@@ -146,7 +181,7 @@ first_window() {
 run_from_menu() {
   (cd "$(desktop_key "$entry" Path)" &&
      exec env -u QT_QPA_PLATFORM DISPLAY="$display" PATH="$prefix/bin:$PATH" \
-       sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1 &
+       sh -c "exec $(desktop_key "$entry" Exec | sed 's/ %[fFuU]//')") >"$tmp/run.log" 2>&1 &
   local program=$!
   pids+=("$program")
   local window
