@@ -52,6 +52,13 @@
             <numerusform>the file ends with %n empty lines: each is read as a device with no name, and pupils would see an empty card; delete them</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the archive holds %1 entries; shared content holds at most %n</source>
+        <translation>
+            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
+            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TVypisKontroly</name>
