@@ -18,9 +18,10 @@
 #    game 1 with a card dragged onto a picture and "Potvrď", game 2; a folder
 #    without logo.png; a wrong command line told in a box; a content folder
 #    whose path holds Slovak letters;
-#  - the installer run silently, its shortcuts, files and registry entry, the
-#    installed program started from the Start-menu shortcut, and the
-#    uninstaller, which leaves nothing behind.
+#  - a shared content file exported on Linux, played by edusoft.exe FILE;
+#  - the installer run silently, its shortcuts, files and registry entries
+#    (the .edusoft file type among them), the installed program started from
+#    the Start-menu shortcut, and the uninstaller, which leaves nothing behind.
 # Builds the packages with packaging/make-windows.sh first. Screenshots and
 # logs go to build-win/test/. Not part of ./test.sh: the first Qt build alone
 # takes about an hour.
@@ -31,7 +32,7 @@ root=$PWD
 scripts/install-deps.sh windows-test
 packaging/make-windows.sh
 version=$(cat build-win/edusoft-version.txt)
-qt=$(packaging/windows/build-qt.sh | tail -n 1)
+qt=$(packaging/windows/build-quazip.sh | tail -n 1)
 out=$root/build-win/test
 rm -rf "$out"
 mkdir -p "$out"
@@ -397,6 +398,29 @@ stop
 run_check 'C:\users\Učiteľ\Dokumenty\Obsah' "$drive_c"
 check "edusoft-check.exe reads the folder named with Slovak letters (status $check_status)" test "$check_status" = 0
 
+# -- a shared content file, exported on Linux, played as a double-click would --
+linux_tool=$root/build-win/linux-export
+cmake -S . -B "$linux_tool" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build "$linux_tool" --target zabal-obsah >/dev/null
+shared=$drive_c/users/Učiteľ/Downloads
+mkdir -p "$shared"
+check "a shared content file is exported on Linux" \
+  "$linux_tool/tests/zabal-obsah" "$root/data" "$shared/Počítač 5.A.edusoft" "Počítač a jeho časti" "Učiteľka"
+(cd "$drive_c" && exec wine "$app/edusoft.exe" 'C:\users\Učiteľ\Downloads\Počítač 5.A.edusoft' \
+  >>"$out/wine.log" 2>&1) &
+program=$!
+programs+=("$program")
+if wait_window main_window >/dev/null; then
+  check "edusoft.exe FILE shows the shared content's logo" wait_for zdielany-start logo_shown zdielany-start
+  click $((wx + 904)) $((wy + 184))
+  check "there game 2 starts with the shared computer" wait_for zdielany-hra2 pc_shown zdielany-hra2
+else
+  fail "edusoft.exe FILE opens its window"
+fi
+stop
+wineserver -w
+check "the shared file is left as it was" test -f "$shared/Počítač 5.A.edusoft"
+
 # ---- the installer and the uninstaller ---------------------------------------
 
 find "$drive_c" "$WINEPREFIX"/*.reg -path "$drive_c/users/*/Temp" -prune -o -print | sort >"$work/before.txt"
@@ -436,6 +460,20 @@ check "the list shows the program's icon" \
 check "the list can remove it silently" \
   grep -Fqx '"QuietUninstallString"="\"C:\\Program Files\\Edukačný softvér\\uninstall.exe\" /S"' "$out/registry.txt"
 
+# The file type of shared content: ours, with the program's icon, opening in
+# the editor when it is installed (else in the game), "Hrať" in the game.
+classes='HKLM\Software\Classes'
+wine reg export "$classes\.edusoft" "$work/ext.reg" /y >>"$out/wine.log" 2>&1 || true
+wine reg export "$classes\Edusoft.Obsah" "$work/progid.reg" /y >>"$out/wine.log" 2>&1 || true
+iconv -f UTF-16 -t UTF-8 "$work/ext.reg" "$work/progid.reg" 2>/dev/null | tr -d '\r' >"$out/file-type.txt" || true
+check ".edusoft is the type Edusoft.Obsah" grep -qx '@="Edusoft.Obsah"' "$out/file-type.txt"
+check "the type has the program's icon" \
+  grep -Fqx '@="C:\\Program Files\\Edukačný softvér\\edusoft.exe,0"' "$out/file-type.txt"
+opener=edusoft.exe
+[ -f "$installed/edusoft-editor.exe" ] && opener=edusoft-editor.exe
+check "a double-click opens it in $opener" \
+  grep -Fqx "@=\"\\\"C:\\\\Program Files\\\\Edukačný softvér\\\\$opener\\\" \\\"%1\\\"\"" "$out/file-type.txt"
+
 # The installed program, started as its shortcut starts it (Wine's start.exe
 # does not come back from opening a shortcut here).
 app="$installed" start "$installed/obsah"
@@ -456,6 +494,8 @@ find "$drive_c" "$WINEPREFIX"/*.reg -path "$drive_c/users/*/Temp" -prune -o -pri
 left=$(comm -13 "$work/before.txt" "$work/after.txt")
 check "the uninstaller leaves no file or folder behind${left:+: $left}" test -z "$left"
 check "the uninstaller removes its registry entry" bash -c "! wine reg query '$key' >/dev/null 2>&1"
+check "the uninstaller removes the file type" bash -c "! wine reg query '$classes\\.edusoft' >/dev/null 2>&1"
+check "the uninstaller removes its ProgID" bash -c "! wine reg query '$classes\\Edusoft.Obsah' >/dev/null 2>&1"
 
 # An administrator's choices: another folder, no desktop shortcut.
 wine "build-win/edusoft-$version-setup.exe" /S /NODESKTOP '/D=C:\Skola\Edusoft' >>"$out/wine.log" 2>&1 || true

@@ -10,12 +10,13 @@
 # the metainfo and the type of a shared content file, that the started program's window belongs to the entry,
 # and that started elsewhere the program finds the installed content.
 #
-#   check-install.sh <build dir> <source dir> <project version>
+#   check-install.sh <build dir> <source dir> <project version> <zabal-obsah>
 set -uo pipefail
 
 build=$1
 source=$2
 version=$3
+export_tool=$4  # exports a content folder as a shared content file
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/install/common.sh
 . "$here/common.sh"
@@ -111,14 +112,9 @@ elif ! update-mime-database "$mime" >"$tmp/mime.log" 2>&1; then
   fail "update-mime-database rejects the type: $(cat "$tmp/mime.log")"
 else
   mkdir -p "$tmp/zip"
-  (cd "$tmp/zip" && python3 - <<'PY'
-import zipfile
-for name, first in (("obsah.edusoft", "edusoft.json"), ("obsah-z-exportu.zip", "edusoft.json"), ("iny.zip", "hra.txt")):
-    with zipfile.ZipFile(name, "w") as z:
-        z.writestr(first, "{}" if first.endswith(".json") else "1 1 Myš\n")
-        z.writestr("hra1.txt", "1 Vstup\n")
-PY
-  )
+  "$export_tool" "$source/data" "$tmp/zip/obsah.edusoft" "Ukážka" || fail "zabal-obsah failed"
+  cp "$tmp/zip/obsah.edusoft" "$tmp/zip/obsah-z-exportu.zip"
+  (cd "$source/data" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1], "w").write("hra.txt")' "$tmp/zip/iny.zip")
   content_type() {
     XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/no-home gio info -a standard::content-type "$1" 2>&1 |
       sed -n 's/^ *standard::content-type: //p'
@@ -228,9 +224,33 @@ run_from_elsewhere() {
     fail "started outside its content the program's first window is $size, not the main window (an error box?)"
 }
 
+# A shared content file opened as the file manager opens it (Exec with the
+# file for %f): the main window comes first, no error box.
+run_shared_file() {
+  [ -f "$tmp/zip/obsah.edusoft" ] || return
+  (cd "$tmp/home" && exec env -u QT_QPA_PLATFORM DISPLAY="$display" TMPDIR="$tmp/home" \
+     "$prefix/bin/edusoft" "$tmp/zip/obsah.edusoft") >"$tmp/run3.log" 2>&1 &
+  local program=$!
+  pids+=("$program")
+  local window size
+  window=$(first_window "$program" "$tmp/run3.log")
+  if [ -z "$window" ]; then
+    fail "the installed program showed no window for a shared content file"
+    return
+  fi
+  size=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+  [ "$size" = "WIDTH=990 HEIGHT=605 " ] ||
+    fail "with a shared content file the program's first window is $size, not the main window"
+  kill "$program"
+  wait "$program" 2>/dev/null
+  leftover=$(find "$tmp/home" -mindepth 1 -name 'edusoft-*')
+  [ -z "$leftover" ] || fail "the program left its unpacked content behind: $leftover"
+}
+
 if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ] && start_x; then
   run_from_menu
   run_from_elsewhere
+  run_shared_file
 fi
 
 # A staged install (as a package build does it): the files go under DESTDIR,
