@@ -481,6 +481,10 @@ int main(int argc, char** argv)
     Pomer(zapisovac, "share: import example / plain unzip", "BM_Share_Import/0", "BM_Share_Import_Floor/0", 0);
     Pomer(zapisovac, "share: import 1000 devices / plain unzip", "BM_Share_Import/1000",
           "BM_Share_Import_Floor/1000", 0);
+    Pomer(zapisovac, "share: import example / unzip + decode", "BM_Share_Import/0", "BM_Share_Import_DecodeFloor/0",
+          0);
+    Pomer(zapisovac, "share: import 1000 devices / unzip + decode", "BM_Share_Import/1000",
+          "BM_Share_Import_DecodeFloor/1000", 0);
     Pomer(zapisovac, "hra3.txt writer / one copy, 1x", "BM_Writer_Hra3/1", "BM_Writer_Hra3_Floor/1", 0);
     Pomer(zapisovac, "hra3.txt writer / one copy, 10x", "BM_Writer_Hra3/10", "BM_Writer_Hra3_Floor/10", 0);
     Pomer(zapisovac, "hra3.txt writer / reader, 1x", "BM_Writer_Hra3/1", "BM_Reader_Hra3/1", 0);

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -142,5 +143,29 @@ void BM_Share_Import_Floor(benchmark::State& stav)
     stav.SetLabel(std::to_string(zip.size() / 1024) + " KiB zipped");
 }
 BENCHMARK(BM_Share_Import_Floor)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A floor closer to what opening does: every entry unzipped and every
+// picture decoded once, nothing checked. Decoding is most of the time.
+void BM_Share_Import_DecodeFloor(benchmark::State& stav)
+{
+    const QByteArray& zip = Zip(stav.range(0));
+    for (auto _ : stav) {
+        QByteArray kopia = zip;
+        QBuffer buffer(&kopia);
+        QuaZip archiv(&buffer);
+        archiv.open(QuaZip::mdUnzip);
+        std::size_t obrazky = 0;
+        for (bool dalsi = archiv.goToFirstFile(); dalsi; dalsi = archiv.goToNextFile()) {
+            QuaZipFile subor(&archiv);
+            subor.open(QIODevice::ReadOnly);
+            const QByteArray data = subor.readAll();
+            subor.close();
+            if (archiv.getCurrentFileName().endsWith(QStringLiteral(".png")))
+                obrazky += QImage::fromData(data, "png").isNull() ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(obrazky);
+    }
+}
+BENCHMARK(BM_Share_Import_DecodeFloor)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
