@@ -101,9 +101,10 @@ else
   done
 fi
 
-# The type of a shared content file: by its extension, and a zip whose first
-# entry is the description (as an export writes it) by its magic, whatever
-# its name; any other zip stays a zip. The database is built in the prefix,
+# The type of a shared content file: by its extension, and by its magic (a
+# zip whose first entry is the description, as an export writes it) when its
+# name has no extension; a ".zip" stays a zip, as the name says (edusoft
+# plays it all the same when named), and so does any other zip. The database is built in the prefix,
 # as shared-mime-info's trigger builds it on a system.
 mime=$prefix/share/mime
 if [ ! -f "$mime/packages/$app_id.xml" ]; then
@@ -113,13 +114,13 @@ elif ! update-mime-database "$mime" >"$tmp/mime.log" 2>&1; then
 else
   mkdir -p "$tmp/zip"
   "$export_tool" "$source/data" "$tmp/zip/obsah.edusoft" "Ukážka" || fail "zabal-obsah failed"
-  cp "$tmp/zip/obsah.edusoft" "$tmp/zip/obsah-z-exportu.zip"
+  cp "$tmp/zip/obsah.edusoft" "$tmp/zip/obsah-bez-pripony"
   (cd "$source/data" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1], "w").write("hra.txt")' "$tmp/zip/iny.zip")
   content_type() {
     XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/no-home gio info -a standard::content-type "$1" 2>&1 |
       sed -n 's/^ *standard::content-type: //p'
   }
-  for f in obsah.edusoft obsah-z-exportu.zip iny.zip; do
+  for f in obsah.edusoft obsah-bez-pripony iny.zip; do
     want=application/x-edusoft-content
     [ "$f" = iny.zip ] && want=application/zip
     got=$(content_type "$tmp/zip/$f")
@@ -239,6 +240,7 @@ run_shared_file() {
     return
   fi
   size=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+  echo "first window for a shared content file: $size"
   [ "$size" = "WIDTH=990 HEIGHT=605 " ] ||
     fail "with a shared content file the program's first window is $size, not the main window"
   kill "$program"
