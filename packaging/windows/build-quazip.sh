@@ -37,14 +37,22 @@ source_of() {
       echo "build-quazip.sh: the configured Debian archive has no $package $version source" >&2
       exit 1
     fi
-    (cd "$cache/src" && apt-get source -q "$package=$revision" >&2)
+    (cd "$cache/src" && apt-get source -q "$package=$revision" >&2) || true
     dir=$(find "$cache/src" -maxdepth 1 -type d -name "$package-$version*" | head -n1)
   fi
   echo "$dir"
 }
 
+# (A command substitution does not stop at a failure: the folder tells.)
 compat_src=$(source_of qt6-5compat "$compat_version")
 quazip_src=$(source_of libquazip1-qt6 "$quazip_version")
+for src in "$compat_src" "$quazip_src"; do
+  if [ -z "$src" ] || [ ! -f "$src/CMakeLists.txt" ]; then
+    echo "build-quazip.sh: Debian's source of qt6-5compat $compat_version or libquazip1-qt6 $quazip_version" \
+      "could not be fetched (apt-get source above tells why)" >&2
+    exit 1
+  fi
+done
 
 # Core5Compat as a module of that Qt: its own qt-cmake, installed beside Qt's
 # libraries. The Qt Quick parts (graphical effects) are left out: that Qt has
