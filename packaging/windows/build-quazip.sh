@@ -86,7 +86,8 @@ rm -rf "$build"
 "$qt/bin/qt-cmake" -S "$quazip_src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
   -DCMAKE_INSTALL_PREFIX="$qt" -DBUILD_SHARED_LIBS=OFF -DQUAZIP_QT_MAJOR_VERSION=6 \
-  -DQUAZIP_BZIP2=OFF -DQUAZIP_USE_QT_ZLIB=ON -DQUAZIP_ENABLE_TESTS=OFF -DQUAZIP_INSTALL=ON >&2
+  -DQUAZIP_BZIP2=OFF -DQUAZIP_USE_QT_ZLIB=ON -DQUAZIP_FETCH_LIBS=OFF -DQUAZIP_ENABLE_TESTS=OFF \
+  -DQUAZIP_INSTALL=ON >&2
 cmake --build "$build" --parallel "$(nproc)" >&2
 cmake --install "$build" >&2
 
