@@ -12,16 +12,13 @@
 
 #include "chyba.h"
 #include "png_kus.h"
+#include "zip_v_pamati.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QtEndian>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <cstdint>
 #include <optional>
@@ -37,29 +34,27 @@ struct TPolozka {
     int Metoda = 8;  // 0 stored, 8 deflated
     // External attributes: a Unix mode in the high 16 bits; an ordinary file by default.
     std::uint32_t Atributy = 0100644u << 16;
+    // The system that made it, which tells how to read the attributes.
+    zip_uint8_t System = ZIP_OPSYS_UNIX;
+    // A password: the entry encrypted with AES (where libzip can write it).
     const char* Heslo = nullptr;
 };
 
 inline QByteArray Archiv(const std::vector<TPolozka>& polozky)
 {
-    QByteArray zip;
-    QBuffer buffer(&zip);
-    QuaZip archiv(&buffer);
-    archiv.setUtf8Enabled(true);
-    archiv.setDataDescriptorWritingEnabled(false);
-    if (!archiv.open(QuaZip::mdCreate))
-        throw std::runtime_error("cannot create a zip archive");
+    TNovyZip archiv;
+    std::vector<QByteArray> data;  // alive until the archive is written
+    data.reserve(polozky.size());
     for (const TPolozka& p : polozky) {
-        QuaZipNewInfo info(p.Meno);
-        info.externalAttr = p.Atributy;
-        QuaZipFile subor(&archiv);
-        if (!subor.open(QIODevice::WriteOnly, info, p.Heslo, 0, p.Metoda, p.Metoda ? 9 : 0) ||
-            subor.write(p.Data) != p.Data.size())
+        data.push_back(p.Data);
+        const zip_uint64_t index = archiv.Pridaj(p.Meno.toStdString(), data.back());
+        if (zip_set_file_compression(archiv.Zip(), index, p.Metoda ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                                     p.Metoda ? 9 : 0) < 0 ||
+            zip_file_set_external_attributes(archiv.Zip(), index, 0, p.System, p.Atributy) < 0 ||
+            (p.Heslo && zip_file_set_encryption(archiv.Zip(), index, ZIP_EM_AES_256, p.Heslo) < 0))
             throw std::runtime_error("cannot write an entry");
-        subor.close();
     }
-    archiv.close();
-    return zip;
+    return archiv.Zatvor();
 }
 
 // The places of one entry's records: its header in the central directory
@@ -105,6 +100,38 @@ inline void Metoda(QByteArray& zip, std::size_t index, quint16 metoda)
     const THlavicky h = Hlavicky(zip).at(index);
     qToLittleEndian<quint16>(metoda, zip.data() + h.Centralna + 10);
     qToLittleEndian<quint16>(metoda, zip.data() + h.Lokalna + 8);
+}
+
+// Marks the entry `index` encrypted (the traditional way, as `zip -e` does),
+// in both of its headers: its data stay as they are.
+inline void Sifrovany(QByteArray& zip, std::size_t index)
+{
+    const THlavicky h = Hlavicky(zip).at(index);
+    for (const qsizetype priznaky : {h.Centralna + 8, h.Lokalna + 6})
+        qToLittleEndian<quint16>(qFromLittleEndian<quint16>(zip.constData() + priznaky) | 0x0001u,
+                                 zip.data() + priznaky);
+}
+
+// Gives the entry `index` the name `meno`, as long as its own, in both of
+// its headers (two entries of one name, which no zip library writes), or in
+// its local header only (the list says one name, the entry another).
+inline void Premenuj(QByteArray& zip, std::size_t index, const QByteArray& meno, bool ajVZozname = true)
+{
+    const THlavicky h = Hlavicky(zip).at(index);
+    const auto dlzka = [&zip](qsizetype i) { return qFromLittleEndian<quint16>(zip.constData() + i); };
+    if (dlzka(h.Centralna + 28) != meno.size() || dlzka(h.Lokalna + 26) != meno.size())
+        throw std::runtime_error("the new name is not as long as the old one");
+    if (ajVZozname)
+        zip.replace(h.Centralna + 46, meno.size(), meno);
+    zip.replace(h.Lokalna + 30, meno.size(), meno);
+}
+
+// The place of the entry `index`'s data, after its local header.
+inline qsizetype Data(const QByteArray& zip, std::size_t index)
+{
+    const qsizetype lokalna = Hlavicky(zip).at(index).Lokalna;
+    const auto u16 = [&zip](qsizetype i) { return qFromLittleEndian<quint16>(zip.constData() + i); };
+    return lokalna + 30 + u16(lokalna + 26) + u16(lokalna + 28);
 }
 
 // A small PNG of one colour.
@@ -154,7 +181,8 @@ inline std::vector<TNepriatelsky> NepriatelskeArchivy()
     pridaj("./ in the path", Archiv({{"./hra.txt", hra}}), D::ZipDivnaCesta, "./hra.txt");
     pridaj("symbolic link", Archiv({{"hra.txt", hra}, {"hra1.txt", "/etc/passwd", 8, 0120777u << 16}}), D::ZipOdkaz,
            "hra1.txt");
-    pridaj("Windows reparse point", Archiv({{"logo.png", png, 0, 0x400 | 0x20}}), D::ZipOdkaz, "logo.png");
+    pridaj("Windows reparse point", Archiv({{"logo.png", png, 0, 0x400 | 0x20, ZIP_OPSYS_WINDOWS_NTFS}}), D::ZipOdkaz,
+           "logo.png");
     pridaj("named pipe", Archiv({{"hra.txt", hra, 8, 0010644u << 16}}), D::ZipNieObycajny, "hra.txt");
     pridaj("unknown file", Archiv({{"hra.txt", hra}, {"spusti.sh", "#!/bin/sh\nrm -rf ~\n"}}), D::ZipNeznamySubor,
            "spusti.sh");
@@ -167,8 +195,21 @@ inline std::vector<TNepriatelsky> NepriatelskeArchivy()
     pridaj("nested folder", Archiv({{"obsah/stary/hra.txt", hra}}), D::ZipVnorenyPriecinok, "obsah/stary/hra.txt");
     pridaj("same name but for capitals", Archiv({{"hra.txt", hra}, {"HRA.TXT", "1 1 Iné\n"}}), D::ZipDvojity,
            "HRA.TXT");
-    pridaj("same name twice", Archiv({{"hra.txt", hra}, {"hra.txt", "1 1 Iné\n"}}), D::ZipDvojity, "hra.txt");
-    pridaj("encrypted", Archiv({{"hra.txt", hra, 8, 0100644u << 16, "heslo"}}), D::ZipSifrovany, "hra.txt");
+    {
+        QByteArray zip = Archiv({{"hra.txt", hra}, {"hrb.txt", "1 1 Iné\n"}});
+        Premenuj(zip, 1, "hra.txt");
+        pridaj("same name twice", std::move(zip), D::ZipDvojity, "hra.txt");
+    }
+    {
+        QByteArray zip = Archiv({{"hra.txt", hra}});
+        Sifrovany(zip, 0);
+        pridaj("encrypted", std::move(zip), D::ZipSifrovany, "hra.txt");
+    }
+    // libzip writes AES where it has a library of ciphers (Debian's has;
+    // the Windows program's has none, and reads the flag all the same).
+    if (zip_encryption_method_supported(ZIP_EM_AES_256, 1))
+        pridaj("encrypted with AES", Archiv({{"hra.txt", hra, 8, 0100644u << 16, ZIP_OPSYS_UNIX, "heslo"}}),
+               D::ZipSifrovany, "hra.txt");
     {
         std::vector<TPolozka> vela;
         for (int i = 1; i <= 1012; ++i)
@@ -204,6 +245,12 @@ inline std::vector<TNepriatelsky> NepriatelskeArchivy()
         pridaj("an entry shorter than declared", std::move(zip), D::ZipNesedi, "hra.txt");
     }
     {
+        // Stored, so that the byte changed is a byte of the file.
+        QByteArray zip = Archiv({{"hra.txt", hra, 0}});
+        zip[Data(zip, 0) + 2] = '7';
+        pridaj("a byte changed: its checksum fails", std::move(zip), D::ZipNesedi, "hra.txt");
+    }
+    {
         QByteArray zip = Archiv({{"hra.txt", hra}});
         Metoda(zip, 0, 14);  // LZMA
         pridaj("unknown compression method", std::move(zip), D::ZipNeznamaMetoda, "hra.txt");
@@ -226,6 +273,14 @@ inline std::vector<TNepriatelsky> NepriatelskeArchivy()
         zip.truncate(zip.size() / 2);
         pridaj("truncated", std::move(zip), D::ZipPoskodeny);
     }
+    {
+        // An unpacker reading the entries' own headers would write "hra.exe".
+        QByteArray zip = Archiv({{"hra.txt", hra}, {"1.png", png, 0}});
+        Premenuj(zip, 0, "hra.exe", false);
+        pridaj("an entry's own header names another file", std::move(zip), D::ZipPoskodeny);
+    }
+    pridaj("bytes after the archive's end", Archiv({{"hra.txt", hra}}) + QByteArray("#!/bin/sh\n"),
+           D::ZipPoskodeny);
     return a;
 }
 

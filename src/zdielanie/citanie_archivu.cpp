@@ -10,16 +10,13 @@
 #include "obsah_hry.h"
 #include "polozky_archivu.h"
 #include "textovy_subor.h"
+#include "zip_v_pamati.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
 
 #include <algorithm>
 #include <set>
@@ -28,57 +25,63 @@
 
 namespace {
 
-std::vector<TPolozkaArchivu> ZoznamPoloziek(QuaZip& zip, const std::string& archiv)
+std::vector<TPolozkaArchivu> ZoznamPoloziek(zip_t* zip, const std::string& archiv)
 {
-    // The count the archive declares, checked before a name is read: a list
-    // of millions of entries is refused at once.
-    const int pocet = zip.getEntriesCount();
-    if (pocet < 0 || static_cast<std::size_t>(pocet) > MaxPoloziekArchivu)
+    // The count the archive declares, checked before a name is looked at: a
+    // list of thousands of entries is refused at once.
+    const zip_int64_t pocet = zip_get_num_entries(zip, 0);
+    if (pocet < 0 || static_cast<std::uint64_t>(pocet) > MaxPoloziekArchivu)
         throw EChyba(TDruhChyby::ZipVelaPoloziek, archiv, 0,
                      {pocet < 0 ? std::string("?") : std::to_string(pocet)}, static_cast<int>(MaxPoloziekArchivu));
+    constexpr zip_uint64_t potrebne =
+        ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
     std::vector<TPolozkaArchivu> polozky;
-    for (bool dalsia = zip.goToFirstFile(); dalsia; dalsia = zip.goToNextFile()) {
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info))
+    polozky.reserve(static_cast<std::size_t>(pocet));
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(pocet); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        zip_uint8_t system = 0;
+        zip_uint32_t atributy = 0;
+        if (zip_stat_index(zip, index, 0, &stat) < 0 || (stat.valid & potrebne) != potrebne ||
+            zip_file_get_external_attributes(zip, index, 0, &system, &atributy) < 0)
             throw EChyba(TDruhChyby::ZipPoskodeny, archiv);
         TPolozkaArchivu p;
-        p.Meno = info.name.toStdString();
-        p.Priznaky = info.flags;
-        p.Metoda = info.method;
-        p.VytvorenaNa = info.versionCreated;
-        p.Atributy = info.externalAttr;
-        p.Zbalena = info.compressedSize;
-        p.Rozbalena = info.uncompressedSize;
+        // In UTF-8: libzip converts a name not marked as UTF-8 from code page 437.
+        p.Meno = stat.name;
+        // libzip tells the kind of encryption (traditional, AES, one it does
+        // not know) instead of the flags it read it from: any is a flag.
+        p.Priznaky = stat.encryption_method == ZIP_EM_NONE ? 0 : 0x0001;
+        p.Metoda = stat.comp_method;
+        p.VytvorenaNa = static_cast<std::uint16_t>(system << 8);
+        p.Atributy = atributy;
+        p.Zbalena = stat.comp_size;
+        p.Rozbalena = stat.size;
         polozky.push_back(std::move(p));
-        // A count that lied: the list goes on past what was declared.
-        if (polozky.size() > MaxPoloziekArchivu)
-            throw EChyba(TDruhChyby::ZipVelaPoloziek, archiv, 0, {std::to_string(polozky.size()) + "+"},
-                         static_cast<int>(MaxPoloziekArchivu));
     }
-    if (zip.getZipError() != UNZ_OK)
-        throw EChyba(TDruhChyby::ZipPoskodeny, archiv);
     return polozky;
 }
 
-// The bytes of the current entry, at most its declared size: the reader is
-// never asked for more, so an entry whose data run on past it (a zip bomb
-// declaring a small size) is cut there, and its checksum then fails.
-QByteArray RozbalPolozku(QuaZip& zip, const TPolozkaArchivu& p, const std::string& archiv)
+// The bytes of the entry `index`, at most its declared size: libzip is never
+// asked for more, but for one byte to learn that the entry ends there, so an
+// entry whose data run on past it (a zip bomb declaring a small size) is
+// refused. At the end libzip compares the checksum and the size with the
+// declared ones.
+QByteArray RozbalPolozku(zip_t* zip, zip_uint64_t index, const TPolozkaArchivu& p, const std::string& archiv)
 {
     const auto nesedi = [&] { return EChyba(TDruhChyby::ZipNesedi, archiv, 0, {p.Meno}); };
-    QuaZipFile subor(&zip);
-    if (!subor.open(QIODevice::ReadOnly))
+    const TPolozkaZip subor(zip_fopen_index(zip, index, 0));
+    if (!subor)
         throw nesedi();
     QByteArray data(static_cast<qsizetype>(p.Rozbalena), Qt::Uninitialized);
-    qint64 precitane = 0;
-    while (precitane < static_cast<qint64>(p.Rozbalena)) {
-        const qint64 kus = subor.read(data.data() + precitane, static_cast<qint64>(p.Rozbalena) - precitane);
+    zip_uint64_t precitane = 0;
+    while (precitane < p.Rozbalena) {
+        const zip_int64_t kus = zip_fread(subor.get(), data.data() + precitane, p.Rozbalena - precitane);
         if (kus <= 0)
-            break;
-        precitane += kus;
+            throw nesedi();
+        precitane += static_cast<zip_uint64_t>(kus);
     }
-    subor.close();
-    if (precitane != static_cast<qint64>(p.Rozbalena) || subor.getZipError() != UNZ_OK)
+    char dalsi = 0;
+    if (zip_fread(subor.get(), &dalsi, 1) != 0)
         throw nesedi();
     return data;
 }
@@ -153,31 +156,40 @@ TZdielanyObsah OtvorZdielanyObsah(const QByteArray& zip, const std::string& arch
     if (static_cast<std::uint64_t>(zip.size()) > MaxVelkostArchivu)
         throw EChyba(TDruhChyby::ZipPrilisVelky, archiv, 0,
                      {std::to_string(zip.size()), std::to_string(MaxVelkostArchivu)});
-    QBuffer buffer;
-    buffer.setData(zip);
-    QuaZip archivZip(&buffer);
-    if (!archivZip.open(QuaZip::mdUnzip)) {
-        // A zip archive begins with one of its records; anything else is another kind of file.
+    // A zip archive begins with one of its records; anything else is
+    // another kind of file. (libzip takes an empty file for an empty archive.)
+    const auto neotvoreny = [&] {
         const bool zipovy = zip.startsWith(QByteArrayLiteral("PK\x03\x04")) ||
                             zip.startsWith(QByteArrayLiteral("PK\x05\x06"));
-        throw EChyba(zipovy ? TDruhChyby::ZipPoskodeny : TDruhChyby::ZipNieJeZip, archiv);
-    }
+        return EChyba(zipovy ? TDruhChyby::ZipPoskodeny : TDruhChyby::ZipNieJeZip, archiv);
+    };
+    if (zip.isEmpty())
+        throw neotvoreny();
 
-    const std::vector<TPolozkaArchivu> polozky = ZoznamPoloziek(archivZip, archiv);
-    const TRozlozenieArchivu rozlozenie = SkontrolujPolozky(polozky, archiv);
+    // The entries' own checks first: each tells a teacher what is wrong
+    // with which file.
+    std::vector<TPolozkaArchivu> polozky;
+    TRozlozenieArchivu rozlozenie;
+    {
+        const TZip zoznam = OtvorZipZPamati(zip);
+        if (!zoznam)
+            throw neotvoreny();
+        polozky = ZoznamPoloziek(zoznam.get(), archiv);
+        rozlozenie = SkontrolujPolozky(polozky, archiv);
+    }
+    // Then libzip's: every entry's own header agrees with the list (what
+    // another unpacker reads is what was checked), the entries lie before
+    // the list, no two share a name, nothing follows the archive's end.
+    const TZip archivZip = OtvorZipZPamati(zip, ZIP_CHECKCONS);
+    if (!archivZip || zip_get_num_entries(archivZip.get(), 0) != static_cast<zip_int64_t>(polozky.size()))
+        throw EChyba(TDruhChyby::ZipPoskodeny, archiv);
 
     TZdielanyObsah obsah;
     obsah.Priecinok = rozlozenie.Priecinok;
     long long pamat = 0;
-    std::size_t index = 0;
-    bool dalsia = archivZip.goToFirstFile();
     for (const TRozlozenieArchivu::TSubor& s : rozlozenie.Subory) {
-        for (; dalsia && index < s.Index; ++index)
-            dalsia = archivZip.goToNextFile();
-        if (!dalsia)
-            throw EChyba(TDruhChyby::ZipPoskodeny, archiv);
         const TPolozkaArchivu& p = polozky[s.Index];
-        QByteArray data = RozbalPolozku(archivZip, p, archiv);
+        QByteArray data = RozbalPolozku(archivZip.get(), s.Index, p, archiv);
         if (s.Meno == SuborPopisu) {
             obsah.Popis = CitajPopis(data, archiv, p.Meno);
             continue;

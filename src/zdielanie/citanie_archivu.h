@@ -21,9 +21,12 @@
 //  - ZipNieJeZip, ZipPoskodeny: not a zip archive, or one whose list of
 //    entries cannot be read;
 //  - the faults of the list of entries (SkontrolujPolozky), before anything
-//    is unpacked;
+//    is unpacked; then ZipPoskodeny for an archive that fails libzip's own
+//    consistency checks (an entry's header disagreeing with the list, bytes
+//    after the archive's end);
 //  - ZipNesedi: an entry that unpacks to other data than its declared size
-//    and checksum (it is never unpacked past its declared size);
+//    and checksum (it is unpacked no further than one byte past its declared
+//    size, which tells that it goes on);
 //  - ZipObrazokNecitatelny, ZipObrazokPrilisVelky, ZipObrazkyPrilisVelke:
 //    a picture that is not a readable PNG within the limits of the games
 //    (MaxRozmerObrazka, MaxPametObrazkov), decoded here once;

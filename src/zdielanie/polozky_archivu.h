@@ -45,7 +45,7 @@ struct TPolozkaArchivu {
     std::string Meno;  // its path in the archive, UTF-8, '/' between folders
     std::uint16_t Priznaky = 0;     // general purpose flags: bit 0 encrypted, bit 6 strong encryption
     std::uint16_t Metoda = 0;       // 0 stored, 8 deflated
-    std::uint16_t VytvorenaNa = 0;  // "version made by": its high byte the system (3 Unix)
+    std::uint16_t VytvorenaNa = 0;  // "version made by": its high byte the system (3 Unix; the low byte unread)
     std::uint32_t Atributy = 0;     // external attributes: a Unix mode in the high 16 bits, DOS bits in the low
     std::uint64_t Zbalena = 0;      // size packed
     std::uint64_t Rozbalena = 0;    // size unpacked, as declared

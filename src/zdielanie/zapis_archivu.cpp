@@ -8,20 +8,17 @@
 #include "chyba.h"
 #include "obsah_hry.h"
 #include "polozky_archivu.h"
+#include "zip_v_pamati.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -49,19 +46,13 @@ bool JeObrazok(const std::string& meno)
     return meno.size() > 4 && meno.compare(meno.size() - 4, 4, ".png") == 0;
 }
 
-void Pridaj(QuaZip& zip, const std::string& meno, const QByteArray& data)
+void Pridaj(TNovyZip& zip, const std::string& meno, const QByteArray& data)
 {
-    QuaZipNewInfo info(QString::fromStdString(meno));
+    const zip_uint64_t index = zip.Pridaj(meno, data);
+    const bool obrazok = JeObrazok(meno);
     // Unpacked on Linux it is an ordinary file its owner may change, all may read.
-    info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    QuaZipFile subor(&zip);
-    const int metoda = JeObrazok(meno) ? 0 : 8;
-    if (!subor.open(QIODevice::WriteOnly, info, nullptr, 0, metoda, metoda ? 6 : 0) ||
-        subor.write(data) != data.size())
-        throw std::runtime_error("a zip archive in memory could not be written");
-    subor.close();
-    if (subor.getZipError() != ZIP_OK)
+    if (zip_set_file_compression(zip.Zip(), index, obrazok ? ZIP_CM_STORE : ZIP_CM_DEFLATE, obrazok ? 0 : 6) < 0 ||
+        zip_file_set_external_attributes(zip.Zip(), index, 0, ZIP_OPSYS_UNIX, 0100644u << 16) < 0)
         throw std::runtime_error("a zip archive in memory could not be written");
 }
 
@@ -92,20 +83,12 @@ QByteArray ZabalObsah(const TSuboryObsahu& subory, const TPopisZdielania& popis,
     }
     SkontrolujPolozky(polozky, archiv);
 
-    QByteArray zip;
-    QBuffer buffer(&zip);
-    QuaZip archivZip(&buffer);
-    archivZip.setUtf8Enabled(true);
-    // Sizes in the entries' own headers, which every unpacker reads.
-    archivZip.setDataDescriptorWritingEnabled(false);
-    if (!archivZip.open(QuaZip::mdCreate))
-        throw std::runtime_error("a zip archive in memory could not be created");
+    // libzip writes each entry's sizes into its own header, which every
+    // unpacker reads, with no data descriptor after the data.
+    TNovyZip archivZip;
     for (const auto& [meno, data] : poradie)
         Pridaj(archivZip, meno, *data);
-    archivZip.close();
-    if (archivZip.getZipError() != ZIP_OK)
-        throw std::runtime_error("a zip archive in memory could not be written");
-    return zip;
+    return archivZip.Zatvor();
 }
 
 void UlozZdielanyObsah(const QString& cesta, const TSuboryObsahu& subory, const TPopisZdielania& popis)

@@ -48,7 +48,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 # Every dependency as a bare package name.
 depends=" $(field Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
-for p in libqt6core6 libqt6gui6 libqt6widgets6 libquazip1-qt6-1 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libzip4 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   [[ $depends == *" $p "* ]] || fail "Depends lacks $p: $(field Depends)"
 done
 # Qt's Slovak words for the buttons of the error box.
