@@ -4,23 +4,19 @@
 
 // Shared content as one file: export and import of the example content and
 // of a content of 1 000 devices, each beside its floor, the same files
-// zipped or unzipped in a plain QuaZip loop with nothing checked.
+// zipped or unzipped in a plain libzip loop with nothing checked.
 
 #include "citanie_archivu.h"
 #include "cesta_qt.h"
 #include "obsah_hry.h"
 #include "zapis_archivu.h"
+#include "zip_v_pamati.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 #include <string>
 
@@ -87,20 +83,13 @@ void BM_Share_Export_Floor(benchmark::State& stav)
 {
     const TSuboryObsahu& subory = Obsah(stav.range(0));
     for (auto _ : stav) {
-        QByteArray zip;
-        QBuffer buffer(&zip);
-        QuaZip archiv(&buffer);
-        archiv.open(QuaZip::mdCreate);
+        TNovyZip archiv;
         for (const auto& [meno, data] : subory) {
-            QuaZipFile subor(&archiv);
+            const zip_uint64_t index = archiv.Pridaj(meno, data);
             const bool obrazok = QString::fromStdString(meno).endsWith(QStringLiteral(".png"));
-            subor.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromStdString(meno)), nullptr, 0,
-                       obrazok ? 0 : 8, obrazok ? 0 : 6);
-            subor.write(data);
-            subor.close();
+            zip_set_file_compression(archiv.Zip(), index, obrazok ? ZIP_CM_STORE : ZIP_CM_DEFLATE, obrazok ? 0 : 6);
         }
-        archiv.close();
-        benchmark::DoNotOptimize(zip.data());
+        benchmark::DoNotOptimize(archiv.Zatvor().data());
     }
     PopisBehu(stav, subory);
 }
@@ -111,6 +100,17 @@ const QByteArray& Zip(std::int64_t ktory)
     static const QByteArray priklad = ZabalObsah(Priklad(), {}, "priklad.edusoft");
     static const QByteArray tisic = ZabalObsah(TisicZariadeni(), {}, "tisic.edusoft");
     return ktory == 0 ? priklad : tisic;
+}
+
+// An entry unzipped whole, by its declared size.
+QByteArray Rozbal(zip_t* archiv, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_index(archiv, index, 0, &stat);
+    QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
+    const TPolozkaZip subor(zip_fopen_index(archiv, index, 0));
+    zip_fread(subor.get(), data.data(), stat.size);
+    return data;
 }
 
 void BM_Share_Import(benchmark::State& stav)
@@ -127,17 +127,12 @@ void BM_Share_Import_Floor(benchmark::State& stav)
 {
     const QByteArray& zip = Zip(stav.range(0));
     for (auto _ : stav) {
-        QByteArray kopia = zip;
-        QBuffer buffer(&kopia);
-        QuaZip archiv(&buffer);
-        archiv.open(QuaZip::mdUnzip);
+        const TZip archiv = OtvorZipZPamati(zip);
         TSuboryObsahu subory;
-        for (bool dalsi = archiv.goToFirstFile(); dalsi; dalsi = archiv.goToNextFile()) {
-            QuaZipFile subor(&archiv);
-            subor.open(QIODevice::ReadOnly);
-            subory[archiv.getCurrentFileName().toStdString()] = subor.readAll();
-            subor.close();
-        }
+        const zip_int64_t pocet = zip_get_num_entries(archiv.get(), 0);
+        for (zip_int64_t i = 0; i < pocet; ++i)
+            subory[zip_get_name(archiv.get(), static_cast<zip_uint64_t>(i), 0)] =
+                Rozbal(archiv.get(), static_cast<zip_uint64_t>(i));
         benchmark::DoNotOptimize(subory.size());
     }
     stav.SetLabel(std::to_string(zip.size() / 1024) + " KiB zipped");
@@ -150,17 +145,12 @@ void BM_Share_Import_DecodeFloor(benchmark::State& stav)
 {
     const QByteArray& zip = Zip(stav.range(0));
     for (auto _ : stav) {
-        QByteArray kopia = zip;
-        QBuffer buffer(&kopia);
-        QuaZip archiv(&buffer);
-        archiv.open(QuaZip::mdUnzip);
+        const TZip archiv = OtvorZipZPamati(zip);
         std::size_t obrazky = 0;
-        for (bool dalsi = archiv.goToFirstFile(); dalsi; dalsi = archiv.goToNextFile()) {
-            QuaZipFile subor(&archiv);
-            subor.open(QIODevice::ReadOnly);
-            const QByteArray data = subor.readAll();
-            subor.close();
-            if (archiv.getCurrentFileName().endsWith(QStringLiteral(".png")))
+        const zip_int64_t pocet = zip_get_num_entries(archiv.get(), 0);
+        for (zip_int64_t i = 0; i < pocet; ++i) {
+            const QByteArray data = Rozbal(archiv.get(), static_cast<zip_uint64_t>(i));
+            if (QString::fromUtf8(zip_get_name(archiv.get(), static_cast<zip_uint64_t>(i), 0)).endsWith(QStringLiteral(".png")))
                 obrazky += QImage::fromData(data, "png").isNull() ? 0 : 1;
         }
         benchmark::DoNotOptimize(obrazky);
