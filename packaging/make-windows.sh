@@ -10,22 +10,24 @@
 #                                  guide and the licences
 #   edusoft-<version>-setup.exe    the installer (NSIS, in Slovak)
 # Installs what is missing; builds a static Qt for Windows the first time
-# (about an hour, kept in ~/.cache/edusoft), with QuaZip on it, and reuses
-# them afterwards.
+# (about an hour, kept in ~/.cache/edusoft), and libzip against its zlib, and
+# reuses them afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-win
 
 scripts/install-deps.sh windows
-# The static Qt, and QuaZip and Core5Compat for shared content on top of it.
-qt=$(packaging/windows/build-quazip.sh | tail -n 1)
+qt=$(packaging/windows/build-qt.sh | tail -n 1)
+# The zip library of shared content files, static, on that Qt's zlib.
+libzip=$(packaging/windows/build-libzip.sh | tail -n 1)
 
 # Qt's own toolchain file brings the host tools (moc, rcc) and loads ours,
 # named here so that the cached Qt does not depend on the tree it was built from.
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
-  -DEDUSOFT_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+  -DEDUSOFT_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -Dlibzip_DIR="$libzip/lib/cmake/libzip" >/dev/null
 cmake --build "$build" --target edusoft edusoft-check
 version=$(cat "$build/edusoft-version.txt")
 
@@ -43,6 +45,8 @@ copy_programs() {
     x86_64-w64-mingw32-strip -o "$1/$exe.exe" "$build/$exe.exe"
   done
   install -D -m 644 -t "$1/LICENSES" LICENSES/GPL-3.0-or-later.txt LICENSES/CC-BY-SA-4.0.txt
+  # libzip is inside the programs: its licence asks for its notice to go along.
+  install -m 644 "$libzip/share/doc/libzip/LICENSE" "$1/LICENSES/libzip-BSD-3-Clause.txt"
 }
 
 # The zip: Explorer starts a double-clicked program in its own folder, so the

@@ -32,7 +32,8 @@ root=$PWD
 scripts/install-deps.sh windows-test
 packaging/make-windows.sh
 version=$(cat build-win/edusoft-version.txt)
-qt=$(packaging/windows/build-quazip.sh | tail -n 1)
+qt=$(packaging/windows/build-qt.sh | tail -n 1)
+libzip=$(packaging/windows/build-libzip.sh | tail -n 1)
 out=$root/build-win/test
 rm -rf "$out"
 mkdir -p "$out"
@@ -95,7 +96,8 @@ drive_c=$WINEPREFIX/drive_c
 tests=$root/build-win-tests
 "$qt/bin/qt-cmake" -S . -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -Dlibzip_DIR="$libzip/lib/cmake/libzip" >/dev/null
 cmake --build "$tests"
 # The window's own test is left out: it measures its labels and buttons in
 # the fonts of the Linux build (Liberation Serif for Times New Roman), and
@@ -130,6 +132,8 @@ for exe in edusoft edusoft-check; do
   size=$(stat -c %s "$app/$exe.exe")
   echo "     $exe.exe: $size bytes ($((size / 1024 / 1024)) MB)"
 done
+# libzip is linked into the programs, its licence beside them.
+check "libzip's licence is beside the programs" cmp -s "$libzip/share/doc/libzip/LICENSE" "$app/LICENSES/libzip-BSD-3-Clause.txt"
 
 # ---- edusoft-check.exe -------------------------------------------------------
 
