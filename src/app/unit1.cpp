@@ -119,9 +119,21 @@ void UkonciProgram()
     std::exit(EXIT_FAILURE);
 }
 
+TZdrojObsahu ZdrojZPriecinka(std::filesystem::path priecinok)
+{
+    return {[priecinok] { return NacitajLogo(priecinok); }, [priecinok] { return NacitajHru1(priecinok); },
+            [priecinok] { return NacitajHru2(priecinok); }};
+}
+
 TForm1::TForm1(std::filesystem::path priecinok, TOznamChyby oznamChyby, std::function<void()> ukonci,
                std::optional<EChyba> chybaObsahu)
-    : priecinok_(std::move(priecinok)), oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)),
+    : TForm1(ZdrojZPriecinka(std::move(priecinok)), std::move(oznamChyby), std::move(ukonci), std::move(chybaObsahu))
+{
+}
+
+TForm1::TForm1(TZdrojObsahu zdroj, TOznamChyby oznamChyby, std::function<void()> ukonci,
+               std::optional<EChyba> chybaObsahu)
+    : zdroj_(std::move(zdroj)), oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)),
       chybaObsahu_(std::move(chybaObsahu))
 {
     setWindowTitle(QStringLiteral("Edukačný softvér"));
@@ -287,7 +299,7 @@ void TForm1::FormCreate()
     Skus([this] {
         if (chybaObsahu_)
             throw *chybaObsahu_;
-        const TObrazokObsahu logo = NacitajLogo(priecinok_);
+        const TObrazokObsahu logo = zdroj_.Logo();
         if (logo.Chyba)
             throw *logo.Chyba;
         C->NakresliObrazok(0, 0, logo.Obrazok);
@@ -297,7 +309,7 @@ void TForm1::FormCreate()
 void TForm1::Button2Click()
 {
     Skus([this] {
-        auto nova = std::make_unique<THvstup>(*C, NacitajHru1(priecinok_));
+        auto nova = std::make_unique<THvstup>(*C, zdroj_.Hra1());
         Ovladanie1.reset();  // it plays the game being replaced
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
@@ -319,7 +331,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Skus([this] {
-        Hra2 = std::make_unique<THzapoj>(*C, NacitajHru2(priecinok_));
+        Hra2 = std::make_unique<THzapoj>(*C, zdroj_.Hra2());
         AktivnaH = Hra2.get();
         VymazPlochu();
         UkazStranku(EStranka::Hra2);
