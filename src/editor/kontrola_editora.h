@@ -50,7 +50,7 @@ struct TNalezEditora {
     TNalez Nalez;         // the finding as the rules give it (line numbers of the file as it would be saved)
     TMiestoNalezu Miesto;
     QString Popis;        // what is wrong (PopisChyby), for beside its place
-    QString Text;         // with the reason and the place (TextChyby), for the list
+    QString Text;         // an error with its reason too (DovodChyby), for the list
 };
 
 struct TKontrolaEditora {

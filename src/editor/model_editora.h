@@ -54,8 +54,12 @@ struct TVysledokOtvorenia {
     bool Otvorene = false;
     std::optional<TChybaEditora> Chyba;  // why not
     // A save of this folder had stopped part way (the editor was killed):
-    // the folder was put back as it was before that save, from its backup.
+    // the folder was put back as it was before that save, from its backup
+    // (or, when the save had got past its last write, finished).
     bool DokoncenePrerusene = false;
+    // That backup could not all be put back: the folder still plays, but
+    // may be a mix of the old files and the new; the backup is kept.
+    std::optional<TChybaEditora> ChybaPrerusenia;
     // Unsaved work of this folder from an editor that did not close: offer
     // "Obnoviť" (ObnovZObnovy) or "Zahodiť" (ZahodObnovu).
     std::optional<QDateTime> Obnova;
@@ -223,12 +227,21 @@ public:
     void ZahodObnovu();
 
 signals:
-    // Fine-grained, for the lists; ObsahZmeneny follows each change,
-    // undo and redo included.
+    // Fine-grained, for the lists; ObsahZmeneny follows each change, undo
+    // and redo included. The Bude... signals come right before the change,
+    // the others right after: a QAbstractListModel calls its begin... and
+    // end... from them. `na`: the row the device ends up at.
+    void ZariadenieBudeVlozene(int riadok);
     void ZariadenieVlozene(int riadok);
+    void ZariadenieBudeOdstranene(int riadok);
     void ZariadenieOdstranene(int riadok);
     void ZariadenieZmenene(int riadok);
+    void ZariadenieBudePresunute(int z, int na);
     void ZariadeniePresunute(int z, int na);
+    // The whole list changed (a folder opened, a recovery restored).
+    void ZariadeniaBuduZmenene();
+    void ZariadeniaZmenene();
+    void DruhyBuduZmenene();
     void DruhyZmenene();
     void ObrazokZmeneny(EObrazok ktory);
     void SuroveRiadkyZmenene(ESubor subor);
@@ -237,8 +250,11 @@ signals:
     // Another folder is open (Otvor, VytvorObsah, UlozAko, Zatvor).
     void PriecinokZmeneny(const QString& priecinok);
 
+public:
+    // The inside, for the undo commands alone (stav_modelu.h).
+    struct TStav;
+
 private:
     friend class TPrikazEditora;
-    struct TStav;
     std::unique_ptr<TStav> s_;
 };

@@ -24,8 +24,10 @@ struct TObnova {
     QDateTime Cas;  // when it was written
 };
 
-// Writes the unsaved content of the folder `priecinok`. Whether it was written.
-bool ZapisObnovu(const QString& priecinok, const TObsahNaUpravu& obsah);
+// Writes the unsaved content `obsah` of the folder `priecinok`; a picture
+// whose bytes are those of `ulozene` (the content as the folder holds it)
+// is kept by its name alone. Whether it was written.
+bool ZapisObnovu(const QString& priecinok, const TObsahNaUpravu& obsah, const TObsahNaUpravu& ulozene);
 // When the recovery of `priecinok` was written; none when there is none.
 std::optional<QDateTime> NajdiObnovu(const QString& priecinok);
 // Reads it back; the pictures kept by number are read from the folder.

@@ -160,8 +160,24 @@ TNacitane<TZaznamMena> NaNacitane(const TSuborMien& subor);
 TSuborObrazkov ZNacitanych(const TNacitane<TZaznamObrazka>& nacitane);
 TSuborMien ZNacitanych(const TNacitane<TZaznamMena>& nacitane);
 
-// The content as the games would read it from a folder saved now: each data
-// file written and read back (so its faults and lines are the ones a saved
-// file has), the pictures as they are in memory. For the rules and for
-// trying the games on unsaved content.
+// Each data file as its reader reads it after a save: written and read
+// back, so its faults and lines are those of the saved file. A file that
+// could not be opened and has nothing added gives its fault of opening.
+TNacitane<TZaznamObrazka> ObrazkyPoUlozeni(const TObsahNaUpravu& obsah);
+TNacitane<TZaznamMena> DruhyPoUlozeni(const TObsahNaUpravu& obsah);
+TNacitane<TZaznamMena> KonektoryPoUlozeni(const TObsahNaUpravu& obsah);
+TNacitane<TZaznamZariadenia> ZariadeniaPoUlozeni(const TObsahNaUpravu& obsah);
+
+struct TPrecitaneSubory {
+    TNacitane<TZaznamObrazka> Obrazky;
+    TNacitane<TZaznamMena> Druhy;
+    TNacitane<TZaznamMena> Konektory;
+    TNacitane<TZaznamZariadenia> Zariadenia;
+};
+
+// The content as the games would read it from a folder saved now: the data
+// files as above, the pictures as they are in memory. For the rules and for
+// trying the games on unsaved content. `subory`: the four files read back,
+// when the caller keeps them (the model reads again only what changed).
 TObsah NaHranie(const TObsahNaUpravu& obsah);
+TObsah NaHranie(const TObsahNaUpravu& obsah, TPrecitaneSubory subory);

@@ -12,27 +12,31 @@
 // A save writes only the files whose bytes change, each through QSaveFile
 // (a temporary file renamed into place, so a file is always whole), in this
 // order:
-//   1. new device pictures, under numbers no file and no record uses: the
-//      old content names none of them, so it plays as before;
-//   2. the backup: a copy of every file about to be replaced or removed, and
-//      last a journal naming them (zaloha.txt), in a folder of the user's
-//      outside the content folder; from here on the next open knows the save
-//      was under way;
+//   1. the backup, in a folder of the user's outside the content folder: a
+//      copy of every file about to be replaced, then a journal (zaloha.txt)
+//      naming them and the files the save adds. Nothing in the content
+//      folder has changed yet; from the journal on, the next open knows a
+//      save was under way;
+//   2. new device pictures, under numbers no file and no record uses: the
+//      old hra.txt names none of them, so the old content plays as before;
 //   3. the pictures loaded by their own names, then hra1.txt before hra.txt
-//      and hra2.txt before hra3.txt: each file alone is whole, every picture
-//      the new hra.txt names is already there, and each game reads each of
-//      its files on its own, so any mix of old and new files plays whenever
-//      the old and the new content both do;
+//      and hra2.txt before hra3.txt (the file whose records the other refers
+//      to first). Each file is whole at every instant, every picture the new
+//      hra.txt names is already there and every one the old hra.txt names is
+//      still there, and each game reads each of its files on its own: at any
+//      instant the folder is old files and new ones, and plays whenever the
+//      old content and the new one both do;
 //   4. the journal marked done: the new content is all there;
-//   5. the pictures no record of the new hra.txt names that the old one
-//      named (the teacher's other files are never touched);
+//   5. the pictures the old hra.txt named and the new one does not (the
+//      teacher's other files are never touched);
 //   6. the backup removed, its journal last.
 // Opening a folder (DokonciPrerusene) finds a journal left by a save that
-// stopped: before step 4 it copies the old files back and removes the new
-// pictures of step 1, so the folder is exactly the old content; after it,
-// it finishes steps 5 and 6, so the folder is exactly the new one.
-// A save that fails (a folder that cannot be written, a full disk, a
-// removed USB stick) puts the folder back the same way at once.
+// stopped: before step 4 it copies the old files back and removes the files
+// the save added, so the folder is exactly the old content; after it, it
+// finishes steps 5 and 6, so the folder is exactly the new one. A save that
+// fails (a folder that cannot be written, a full disk, a removed USB stick)
+// puts the folder back the same way at once; if even that fails, the
+// journal stays for the next open.
 
 #include "chyba_editora.h"
 
@@ -46,9 +50,9 @@
 
 // The steps, for the tests' seam.
 enum class EKrokUlozenia {
-    NovyObrazok,   // step 1, one picture
-    Zaloha,        // step 2, one file copied
-    Dennik,        // step 2, the journal
+    Zaloha,        // step 1, one file copied
+    Dennik,        // step 1, the journal
+    NovyObrazok,   // step 2, one picture
     Subor,         // step 3, one file
     Hotovo,        // step 4
     Odstranenie,   // step 5, one picture
@@ -56,8 +60,9 @@ enum class EKrokUlozenia {
 };
 
 // Called before each write of a save with the step and the file's name. A
-// test returns false to make that write fail (as a full disk would), or
-// ends the process there (as a crash would).
+// test returns false to make that write fail as a full disk would (a
+// removal or the backup's removal is then left out), or ends the process
+// there as a crash would.
 using TSledovanieUlozenia = std::function<bool(EKrokUlozenia krok, const QString& subor)>;
 
 struct TVysledokUlozenia {
@@ -70,7 +75,7 @@ struct TVysledokUlozenia {
 // What the folder should hold after a save: every file whose bytes change,
 // by name, and the pictures to remove.
 struct TPlanUlozenia {
-    std::map<QString, QByteArray> NoveObrazky;  // step 1 ("13.png")
+    std::map<QString, QByteArray> NoveObrazky;  // step 2 ("13.png")
     std::map<QString, QByteArray> Subory;       // step 3 (data files, logo.png ...)
     QStringList Odstranit;                      // step 5
 };
