@@ -10,6 +10,8 @@
 include(GNUInstallDirs)
 
 set(EDUSOFT_APP_ID sk.edusoft.Edusoft)
+# The content editor's menu entry and icon.
+set(EDUSOFT_EDITOR_ID sk.edusoft.Edusoft.Editor)
 set(EDUSOFT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 # The program reads its content from the working directory; the menu entry
 # starts it in this folder.
@@ -20,7 +22,7 @@ set(EDUSOFT_CONTENT_DESTINATION ${CMAKE_INSTALL_DATADIR}/edusoft/data)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(_edusoft_programs edusoft edusoft-check)
+set(_edusoft_programs edusoft edusoft-check edusoft-editor)
 install(TARGETS ${_edusoft_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripping install (the package's) also drops the compilers' version
 # strings, as Debian's dh_strip does; plain `strip` leaves them.
@@ -46,8 +48,13 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
 
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${EDUSOFT_PACKAGING_DIR}/icons/${size}/${EDUSOFT_APP_ID}.png
+    ${EDUSOFT_PACKAGING_DIR}/icons/${size}/${EDUSOFT_EDITOR_ID}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The editor's entry names no folder: the editor finds its own.
+install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_EDITOR_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -143,9 +150,12 @@ pictures, and type which numbered connector of a computer each device
 plugs into.
 
 The games read their content from text files and PNG pictures in one
-folder. A teacher can copy the example content from
-${CPACK_PACKAGING_INSTALL_PREFIX}/${EDUSOFT_CONTENT_DESTINATION}, change it, check it with edusoft-check
-and start the program on the copy.")
+folder. A teacher makes her own in the content editor, edusoft-editor:
+devices, kinds and pictures (a photo cropped to its square), checked as
+she types, tried in the game before it is saved, every change undoable.
+The example content is in
+${CPACK_PACKAGING_INSTALL_PREFIX}/${EDUSOFT_CONTENT_DESTINATION}; edusoft-check lists every problem of a
+content folder.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

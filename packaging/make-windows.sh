@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-builds the program for 64-bit Windows and packs it into build-win/:
-#   edusoft-<version>-windows.zip  a folder to unzip anywhere: both programs
-#                                  beside the example content, the content
-#                                  guide and the licences
+#   edusoft-<version>-windows.zip  a folder to unzip anywhere: the programs
+#                                  (the games, the content editor, the
+#                                  checker) beside the example content, the
+#                                  content guide and the licences
 #   edusoft-<version>-setup.exe    the installer (NSIS, in Slovak)
 # Installs what is missing; builds a static Qt for Windows the first time
 # (about an hour, kept in ~/.cache/edusoft) and reuses it afterwards.
@@ -24,7 +25,7 @@ qt=$(packaging/windows/build-qt.sh | tail -n 1)
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
   -DEDUSOFT_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
-cmake --build "$build" --target edusoft edusoft-check
+cmake --build "$build" --target edusoft edusoft-check edusoft-editor
 version=$(cat "$build/edusoft-version.txt")
 
 # The content as the Linux package installs it: text files, pictures and
@@ -37,7 +38,7 @@ copy_content() {
 }
 
 copy_programs() {
-  for exe in edusoft edusoft-check; do
+  for exe in edusoft edusoft-check edusoft-editor; do
     x86_64-w64-mingw32-strip -o "$1/$exe.exe" "$build/$exe.exe"
   done
   install -D -m 644 -t "$1/LICENSES" LICENSES/GPL-3.0-or-later.txt LICENSES/CC-BY-SA-4.0.txt

@@ -32,6 +32,8 @@ ManifestDPIAware true
 ; shortcut starts it here.
 !define OBSAH "$INSTDIR\obsah"
 !define ZASTUPCA "${NAZOV}.lnk"
+; The content editor finds its folder itself: its shortcut names none.
+!define ZASTUPCA_EDITORA "Úpravy obsahu – ${NAZOV}.lnk"
 
 Name "${NAZOV}"
 OutFile "${OUTFILE}"
@@ -73,6 +75,9 @@ Section "Program a ukážkový obsah" SecProgram
   SetOutPath "${OBSAH}"
   CreateShortCut "$SMPROGRAMS\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
     SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
+  SetOutPath "$INSTDIR"
+  CreateShortCut "$SMPROGRAMS\${ZASTUPCA_EDITORA}" "$INSTDIR\edusoft-editor.exe" "" "$INSTDIR\edusoft-editor.exe" 0 \
+    SW_SHOWNORMAL "" "Zariadenia, druhy a obrázky hier: pridať, opraviť, skontrolovať a vyskúšať"
 
   WriteRegStr HKLM "${ODINSTALACIA}" "DisplayName" "${NAZOV}"
   WriteRegStr HKLM "${ODINSTALACIA}" "DisplayVersion" "${VERSION}"
@@ -118,6 +123,7 @@ FunctionEnd
 ; content folder stay, and so does the folder that holds them.
 Section "Uninstall"
   Delete "$SMPROGRAMS\${ZASTUPCA}"
+  Delete "$SMPROGRAMS\${ZASTUPCA_EDITORA}"
   Delete "$DESKTOP\${ZASTUPCA}"
   !include "${STAGE}/zmaz.nsh"
   Delete "$INSTDIR\uninstall.exe"

@@ -64,11 +64,13 @@ long=$(perl -CSD -ne 'chomp; print "$_\n" if length > 80' <<<"$description")
 
 # The files, at /usr.
 list=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-wanted=(./usr/bin/edusoft ./usr/bin/edusoft-check
-        "./usr/share/applications/$app_id.desktop"
+wanted=(./usr/bin/edusoft ./usr/bin/edusoft-check ./usr/bin/edusoft-editor
+        "./usr/share/applications/$app_id.desktop" "./usr/share/applications/$editor_id.desktop"
         "./usr/share/metainfo/$app_id.metainfo.xml"
         ./usr/share/doc/edusoft/copyright ./usr/share/doc/edusoft/changelog.gz)
-for s in $icon_sizes; do wanted+=("./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"); done
+for s in $icon_sizes; do
+  wanted+=("./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png" "./usr/share/icons/hicolor/${s}x$s/apps/$editor_id.png")
+done
 for f in $(expected_content "$source"); do wanted+=("./usr/share/edusoft/data/$f"); done
 # A manual page, in English and in Slovak, for every program.
 for program in $(grep '^\./usr/bin/.' <<<"$list"); do
@@ -92,6 +94,7 @@ if [ -f "$entry" ]; then
     fail "packaged entry Path is '$(desktop_key "$entry" Path)', not /usr/share/edusoft/data"
   validate_entry "$entry"
 fi
+[ -f "$root/usr/share/applications/$editor_id.desktop" ] && validate_entry "$root/usr/share/applications/$editor_id.desktop"
 [ -f "$root/usr/share/metainfo/$app_id.metainfo.xml" ] &&
   validate_metainfo "$root/usr/share/metainfo/$app_id.metainfo.xml"
 

@@ -5,10 +5,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a temporary prefix and checks that it is a desktop
-# program a menu can start: the program, the content folder, the manual
-# pages, the menu entry (whose Path is the installed content folder), the icon
-# and the metainfo, that the started program's window belongs to the entry,
-# and that started elsewhere the program finds the installed content.
+# program a menu can start: the programs, the content folder, the manual
+# pages, the menu entries of the games (whose Path is the installed content
+# folder) and of the content editor, their icons and the metainfo, that each
+# started program's window belongs to its entry, and that started elsewhere
+# the program finds the installed content.
 #
 #   check-install.sh <build dir> <source dir> <project version>
 set -uo pipefail
@@ -32,11 +33,14 @@ if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
 fi
 
 entry=$prefix/share/applications/$app_id.desktop
+editor_entry=$prefix/share/applications/$editor_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 content=$prefix/share/edusoft/data
 
-# The program.
-[ -x "$prefix/bin/edusoft" ] || fail "bin/edusoft is missing or not executable"
+# The programs.
+for program in edusoft edusoft-check edusoft-editor; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
+done
 
 # The content folder: exactly the example content, byte for byte.
 for f in hra.txt hra1.txt hra2.txt hra3.txt logo.png pc.png ok.png zle.png README.md; do
@@ -68,13 +72,15 @@ done
 
 # The icon, in the hicolor theme under the name the entry asks for, each
 # picture as big as the folder it is in says.
-for s in $icon_sizes; do
-  icon=$prefix/share/icons/hicolor/${s}x$s/apps/$app_id.png
-  if [ ! -f "$icon" ]; then
-    fail "icon ${s}x$s is missing"
-  elif ! file -b "$icon" | grep -q "^PNG image data, $s x $s,"; then
-    fail "icon ${s}x$s is not a $s x $s PNG: $(file -b "$icon")"
-  fi
+for id in "$app_id" "$editor_id"; do
+  for s in $icon_sizes; do
+    icon=$prefix/share/icons/hicolor/${s}x$s/apps/$id.png
+    if [ ! -f "$icon" ]; then
+      fail "icon $id ${s}x$s is missing"
+    elif ! file -b "$icon" | grep -q "^PNG image data, $s x $s,"; then
+      fail "icon $id ${s}x$s is not a $s x $s PNG: $(file -b "$icon")"
+    fi
+  done
 done
 
 # The menu entry.
@@ -96,6 +102,23 @@ else
   done
 fi
 
+# The content editor's entry: its own name in Slovak with an English one, its
+# own icon and window class, and no content folder to start in.
+if [ ! -f "$editor_entry" ]; then
+  fail "share/applications/$editor_id.desktop is missing"
+else
+  validate_entry "$editor_entry"
+  [ "$(desktop_key "$editor_entry" Name)" = "Úpravy obsahu – Edukačný softvér" ] ||
+    fail "editor entry Name is '$(desktop_key "$editor_entry" Name)'"
+  [ -n "$(desktop_key "$editor_entry" 'Name[en]')" ] || fail "editor entry has no English Name"
+  [ "$(desktop_key "$editor_entry" Exec)" = edusoft-editor ] ||
+    fail "editor entry Exec is '$(desktop_key "$editor_entry" Exec)', not edusoft-editor"
+  [ "$(desktop_key "$editor_entry" Icon)" = "$editor_id" ] || fail "editor entry Icon is not $editor_id"
+  [ -z "$(desktop_key "$editor_entry" Path)" ] || fail "editor entry has a Path: the editor finds its folder itself"
+  [[ ";$(desktop_key "$editor_entry" Categories)" == *";Education;"* ]] ||
+    fail "editor entry Categories lack Education: $(desktop_key "$editor_entry" Categories)"
+fi
+
 # The metainfo names the same application and the project's version.
 if [ ! -f "$metainfo" ]; then
   fail "share/metainfo/$app_id.metainfo.xml is missing"
@@ -105,6 +128,9 @@ else
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+  grep -q "<launchable type=\"desktop-id\">$editor_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $editor_id.desktop"
+  grep -q "<binary>edusoft-editor</binary>" "$metainfo" || fail "metainfo does not provide edusoft-editor"
 fi
 
 # Start the program the way the menu does (in Path, Exec looked up on PATH)
@@ -143,16 +169,24 @@ first_window() {
   echo "$window"
 }
 
+# run_from_menu ENTRY: the program started as the menu starts it (in the
+# entry's Path, or a home folder of its own when it has none), with a home
+# folder of its own so that no setting of the user's is read or written.
 run_from_menu() {
-  (cd "$(desktop_key "$entry" Path)" &&
-     exec env -u QT_QPA_PLATFORM DISPLAY="$display" PATH="$prefix/bin:$PATH" \
-       sh -c "exec $(desktop_key "$entry" Exec)") >"$tmp/run.log" 2>&1 &
+  local entry=$1 log folder
+  log=$tmp/run-$(basename "$1").log
+  mkdir -p "$tmp/home-menu"
+  folder=$(desktop_key "$entry" Path)
+  [ -n "$folder" ] || folder=$tmp/home-menu
+  (cd "$folder" &&
+     exec env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$tmp/home-menu" DISPLAY="$display" \
+       PATH="$prefix/bin:$PATH" sh -c "exec $(desktop_key "$entry" Exec)") >"$log" 2>&1 &
   local program=$!
   pids+=("$program")
   local window
-  window=$(first_window "$program" "$tmp/run.log")
+  window=$(first_window "$program" "$log")
   if [ -z "$window" ]; then
-    fail "the installed program showed no window (it ended or took over a minute)"
+    fail "$(basename "$entry"): the installed program showed no window (it ended or took over a minute)"
     return
   fi
 
@@ -170,7 +204,7 @@ run_from_menu() {
   for s in $icon_sizes; do wanted+="${s}x$s "; done
   [ "$icons" = "$wanted" ] || fail "the window's icons are '$icons', not '$wanted'"
 
-  kill -0 "$program" 2>/dev/null || fail "the installed program ended by itself"
+  kill -0 "$program" 2>/dev/null || fail "$(basename "$entry"): the installed program ended by itself"
 }
 
 # Started from a terminal in a folder without content (a home folder), the
@@ -194,8 +228,9 @@ run_from_elsewhere() {
 }
 
 if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ] && start_x; then
-  run_from_menu
+  run_from_menu "$entry"
   run_from_elsewhere
+  [ -f "$editor_entry" ] && run_from_menu "$editor_entry"
 fi
 
 # A staged install (as a package build does it): the files go under DESTDIR,

@@ -6,6 +6,7 @@
 # Helpers shared by the install and package checks (sourced, not run).
 
 app_id=sk.edusoft.Edusoft
+editor_id=sk.edusoft.Edusoft.Editor
 icon_sizes="16 24 32 48 64 128 256"
 failures=0
 
