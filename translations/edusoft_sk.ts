@@ -775,6 +775,10 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <source>Edukačný softvér plays %1 when started from its menu.</source>
         <translation>Edukačný softvér spustený z ponuky hrá %1.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TOrezanieObrazka</name>
@@ -895,6 +899,14 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
     <message>
         <source>Correct the line</source>
         <translation>Opraviť riadok</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Opraviť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>

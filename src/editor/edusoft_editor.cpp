@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace {
@@ -51,14 +52,14 @@ int main(int argc, char* argv[])
 
     TOknoEditora okno;
     okno.show();
-    // The folder named; else the one opened last; else the example, which a
-    // save copies into a folder of the teacher's own.
-    QString priecinok = argument;
-    if (priecinok.isEmpty() && !NedavnePriecinky().isEmpty())
-        priecinok = NedavnePriecinky().front();
-    if (priecinok.isEmpty())
-        priecinok = instalovany;
-    if (!priecinok.isEmpty())
-        okno.Otvor(priecinok);
+    // The folder named (told when it cannot be opened); else the one opened
+    // last; else the example, which a save copies into a folder of the
+    // teacher's own; else none, and the teacher opens or makes one.
+    if (!argument.isEmpty())
+        okno.Otvor(argument);
+    else if (!NedavnePriecinky().isEmpty())
+        okno.Otvor(NedavnePriecinky().front());
+    else if (QFileInfo(instalovany).isDir())
+        okno.Otvor(instalovany);
     return aplikacia.exec();
 }

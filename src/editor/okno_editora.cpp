@@ -5,6 +5,7 @@
 #include "okno_editora.h"
 
 #include "dialog_priecinka.h"
+#include "farby_nalezov.h"
 #include "nastavenia_editora.h"
 #include "nastavenie_obsahu.h"
 #include "skuska_hry.h"
@@ -64,9 +65,11 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     auto* delic = new QSplitter(Qt::Vertical, this);
     delic->addWidget(stranky_);
     delic->addWidget(nalezy_);
-    delic->setStretchFactor(0, 4);
+    delic->setStretchFactor(0, 3);
     delic->setStretchFactor(1, 1);
     delic->setChildrenCollapsible(false);
+    // The list of findings shows a few at once, more when the window grows.
+    delic->setSizes({560, 200});
     setCentralWidget(delic);
 
     VytvorAkcie();
@@ -337,16 +340,29 @@ void TOknoEditora::OtvorObsah()
         Otvor(priecinok);
 }
 
+std::optional<QString> TOknoEditora::Preco(const std::optional<EChyba>& chyba, const std::optional<QString>& text) const
+{
+    if (!chyba)
+        return text;
+    // Said as the list says it, at its place (a device, a kind, a picture),
+    // where the finding is one the list has.
+    for (const TNalezEditora& nalez : kontrola_->Nalezy)
+        if (nalez.Nalez.Chyba.Druh() == chyba->Druh() && nalez.Nalez.Chyba.Subor() == chyba->Subor() &&
+            nalez.Nalez.Chyba.Riadok() == chyba->Riadok())
+            return tr("%1: %2").arg(TZoznamNalezov::Miesto(model_, nalez.Miesto), PopisNalezu(nalez));
+    return text;
+}
+
 bool TOknoEditora::PotvrdNehratelny()
 {
     if (!kontrola_ || kontrolaNaplanovana_)
         Skontroluj();
     QStringList preco;
-    if (const std::optional<QString> logo = kontrola_->PrecoNezacneLogo())
+    if (const std::optional<QString> logo = Preco(kontrola_->Vysledok.ChybaLoga, kontrola_->PrecoNezacneLogo()))
         preco << tr("The window will not show its title picture: %1").arg(*logo);
-    if (const std::optional<QString> hra = kontrola_->PrecoNezacneHra1())
+    if (const std::optional<QString> hra = Preco(kontrola_->Vysledok.ChybaHry1, kontrola_->PrecoNezacneHra1()))
         preco << tr("Game 1 will not start: %1").arg(*hra);
-    if (const std::optional<QString> hra = kontrola_->PrecoNezacneHra2())
+    if (const std::optional<QString> hra = Preco(kontrola_->Vysledok.ChybaHry2, kontrola_->PrecoNezacneHra2()))
         preco << tr("Game 2 will not start: %1").arg(*hra);
     if (preco.isEmpty())
         return true;

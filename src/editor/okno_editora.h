@@ -84,6 +84,9 @@ private:
     // folder may help. Whether the content got saved after all.
     bool PoNeuspesnomUlozeni(const TChybaEditora& chyba);
     bool PotvrdNehratelny();
+    // Why a start fails, in the words of the list of findings when it has
+    // the fault, else `text`.
+    std::optional<QString> Preco(const std::optional<EChyba>& chyba, const std::optional<QString>& text) const;
     void Povedz(const QString& text);
     void Chyba(const QString& nadpis, const QString& text);
 

@@ -78,6 +78,8 @@ TOrezanieObrazka::TOrezanieObrazka(QImage obrazok, TTvarObrazka tvar, QWidget* r
 
     connect(vyber_, &TVyberOrezu::OrezZmeneny, this, [this] { UkazNahlad(); });
     UkazNahlad();
+    // Room for the picture from the start; a smaller screen gets less.
+    resize(sizeHint().expandedTo(QSize(760, 560)));
     vyber_->setFocus(Qt::OtherFocusReason);
 }
 

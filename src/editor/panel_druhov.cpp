@@ -64,6 +64,8 @@ void TPanelDruhov::Obnov()
         if (upravitelne)
             f |= Qt::ItemIsEditable;
         polozka->setFlags(f);
+        // Tall enough for a finger on a whiteboard.
+        polozka->setSizeHint(QSize(0, VyskaNaDotyk));
         if (kontrola_) {
             const std::vector<const TNalezEditora*> nalezy = kontrola_->Pri(ECoho::Druh, i);
             if (!nalezy.empty()) {

@@ -30,6 +30,8 @@ TPanelSurovych::TPanelSurovych(TModelEditora& model, std::vector<ESubor> subory,
     zoznam_->setObjectName(QStringLiteral("surove"));
     zoznam_->setAccessibleName(tr("Lines that could not be read"));
     zoznam_->setWordWrap(true);
+    // A few lines at a time: the devices keep the room of the page.
+    zoznam_->setMaximumHeight(3 * VyskaNaDotyk + 2 * zoznam_->frameWidth());
     upravit_ = NoveTlacidlo(tr("Correct the &line…"), QStringLiteral("document-edit"), this);
     odstranit_ = NoveTlacidlo(tr("Delete the li&ne"), QStringLiteral("edit-delete"), this);
     auto* tlacidla = new QHBoxLayout;
@@ -68,6 +70,7 @@ void TPanelSurovych::Obnov()
             auto* polozka = new QListWidgetItem(tr("%1: \"%2\" – %3").arg(miesto, text, chyba), zoznam_);
             polozka->setData(RolaSuboru, static_cast<int>(subor));
             polozka->setData(RolaIndexu, kus.Index);
+            polozka->setSizeHint(QSize(0, VyskaNaDotyk));
         }
         const std::string& zvysok = model_.Zvysok(subor);
         if (!zvysok.empty()) {
@@ -111,15 +114,20 @@ void TPanelSurovych::Uprav()
     for (const TSurovyRiadokNaUpravu& kus : model_.SuroveRiadky(subor))
         if (kus.Index == index)
             povodny = QString::fromStdString(kus.Riadok.Text);
-    bool ok = false;
-    const QString popis = subor == ESubor::Druhy ? tr("A kind: its number, a blank and its name (\"1 Input device\").")
-                                                 : tr("A device: its picture's number, its kind's number and its "
-                                                      "name, each after a blank (\"3 2 Monitor\").");
-    const QString text = povodny.contains(u'\n')
-                             ? QInputDialog::getMultiLineText(this, tr("Correct the line"), popis, povodny, &ok)
-                             : QInputDialog::getText(this, tr("Correct the line"), popis, QLineEdit::Normal, povodny, &ok);
-    if (!ok || text == povodny)
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("Correct the line"));
+    dialog.setLabelText(subor == ESubor::Druhy ? tr("A kind: its number, a blank and its name (\"1 Input device\").")
+                                               : tr("A device: its picture's number, its kind's number and its "
+                                                    "name, each after a blank (\"3 2 Monitor\")."));
+    // A piece of more lines than one keeps them.
+    if (povodny.contains(u'\n'))
+        dialog.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    dialog.setTextValue(povodny);
+    dialog.setOkButtonText(tr("Correct"));
+    dialog.setCancelButtonText(tr("Cancel"));
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue() == povodny)
         return;
+    const QString text = dialog.textValue();
     if (const std::optional<EChyba> chyba = model_.UpravSurovyRiadok(subor, index, text))
         emit Odmietnute(TextChyby(*chyba));
 }

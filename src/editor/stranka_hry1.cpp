@@ -154,7 +154,6 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
         auto fotka = std::make_shared<TNacitanaFotka>(FotkaZDat(*udaje));
         QTimer::singleShot(0, this, [this, riadok, fotka] { PouziFotku(riadok, *fotka); });
     });
-    setTabOrder(zoznam_, druhy_);
     AktualizujAkcie();
 }
 

@@ -6,6 +6,7 @@
 
 #include "farby_nalezov.h"
 #include "model_editora.h"
+#include "tlacidla.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -136,6 +137,8 @@ void TZoznamNalezov::NastavKontrolu(std::shared_ptr<const TKontrolaEditora> kont
         polozka->setData(0, Qt::AccessibleTextRole,
                          (chyba ? tr("Error: %1") : tr("Warning: %1")).arg(polozka->text(0)));
         polozka->setData(0, RolaNalezu, static_cast<int>(i));
+        // Tall enough for a finger on a whiteboard.
+        polozka->setSizeHint(0, QSize(0, VyskaNaDotyk));
         polozky << polozka;
     }
     zoznam_->addTopLevelItems(polozky);
