@@ -13,8 +13,7 @@ set(EDUSOFT_APP_ID sk.edusoft.Edusoft)
 # The content editor's menu entry and icon.
 set(EDUSOFT_EDITOR_ID sk.edusoft.Edusoft.Editor)
 set(EDUSOFT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-# The program reads its content from the working directory; the menu entry
-# starts it in this folder.
+# The example content; the program finds it from its own place.
 set(EDUSOFT_CONTENT_DESTINATION ${CMAKE_INSTALL_DATADIR}/edusoft/data)
 
 # Directories the install creates get ordinary permissions whatever the
@@ -52,33 +51,14 @@ foreach(size 16 24 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The editor's entry names no folder: the editor finds its own.
-install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_EDITOR_ID}.desktop
+# The menu entries name no folder to start in: the games play the folder the
+# teacher saved in the editor, else the content installed with them, and
+# the editor opens the folder opened last.
+install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.desktop ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_EDITOR_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-# The menu entry's Path must name the content folder where it really ends up,
-# and that is known only when installing: `cmake --install --prefix` and CPack
-# both choose the prefix then. So the entry is written by the install script
-# itself, from the prefix in effect (DESTDIR is a staging area and stays out).
-if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
-  set(_edusoft_datadir "${CMAKE_INSTALL_DATADIR}")
-else()
-  set(_edusoft_datadir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}")
-endif()
-install(CODE "
-  set(EDUSOFT_APP_ID \"${EDUSOFT_APP_ID}\")
-  set(EDUSOFT_CONTENT_DIR \"${_edusoft_datadir}/edusoft/data\")
-  # One scratch folder per destination, so installs to different places can
-  # run at the same time.
-  string(MD5 _edusoft_key \"\$ENV{DESTDIR}|\${EDUSOFT_CONTENT_DIR}\")
-  set(_edusoft_entry \"${CMAKE_CURRENT_BINARY_DIR}/desktop-entry/\${_edusoft_key}/${EDUSOFT_APP_ID}.desktop\")
-  configure_file(\"${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.desktop.in\" \"\${_edusoft_entry}\" @ONLY)
-  file(INSTALL DESTINATION \"${_edusoft_datadir}/applications\" TYPE FILE FILES \"\${_edusoft_entry}\")
-")
-unset(_edusoft_datadir)
 
 # Documentation: manual pages and, in Debian's place and form, the copyright
 # and the changelog. Debian wants them compressed with `gzip -9n` (no name,
@@ -136,9 +116,7 @@ set(CPACK_PACKAGE_NAME edusoft)
 set(CPACK_PACKAGE_VENDOR "Edukačný softvér")
 set(CPACK_PACKAGE_CONTACT "Tím Edukačného softvéru <edusoft@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "games that teach pupils the parts of a computer (in Slovak)")
-# The prefix the package installs to. The DEB generator stages the install
-# through DESTDIR, so the install script sees this prefix and writes the menu
-# entry's Path for it, not for the staging folder (the package test checks).
+# The prefix the package installs to.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Lines of at most 80 columns, as Debian's tools show them; an empty line
 # starts a paragraph.

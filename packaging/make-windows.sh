@@ -54,7 +54,7 @@ copy_content "$build/zip/edusoft-$version"
 (cd "$build/zip" && zip -q -r -X "../$zipname.zip" "edusoft-$version")
 
 # The installer: the programs in the installation folder, the content in its
-# subfolder obsah\, where the shortcuts start the program.
+# subfolder obsah\, where the program finds it.
 setup=$build/setup
 rm -rf "$setup"
 mkdir -p "$setup/files/obsah"

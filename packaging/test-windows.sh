@@ -454,8 +454,10 @@ if [ -f "$start_menu" ]; then
   # Wine keeps the target's path only in the ANSI code page, where č is c.
   check "the shortcut starts the installed edusoft.exe" \
     grep -Eq 'Local path\s*: C:\\Program Files\\Eduka[^\\]* softvér\\edusoft.exe$' "$out/shortcut.txt"
-  check "the shortcut's working folder is the installed content folder" \
-    grep -Eq 'Working directory\s*: C:\\Program Files\\Edukačný softvér\\obsah$' "$out/shortcut.txt"
+  # Not the content: a working folder with content would come before the
+  # folder a teacher saved in the content editor.
+  check "the shortcut's working folder is the installation folder" \
+    grep -Eq 'Working directory\s*: C:\\Program Files\\Edukačný softvér$' "$out/shortcut.txt"
   check "the shortcut has the program's icon" \
     grep -Eq 'Icon location\s*: C:\\Program Files\\Edukačný softvér\\edusoft.exe$' "$out/shortcut.txt"
 fi
@@ -480,10 +482,11 @@ check "the list can remove it silently" \
   grep -Fqx '"QuietUninstallString"="\"C:\\Program Files\\Edukačný softvér\\uninstall.exe\" /S"' "$out/registry.txt"
 
 # The installed program, started as its shortcut starts it (Wine's start.exe
-# does not come back from opening a shortcut here).
-app="$installed" start "$installed/obsah"
+# does not come back from opening a shortcut here): it finds its content in
+# obsah\.
+app="$installed" start "$installed"
 if wait_window main_window >/dev/null; then
-  check "the installed program shows the installed content" wait_for instalovany logo_shown instalovany
+  app="$installed/obsah" check "the installed program shows the installed content" wait_for instalovany logo_shown instalovany
 else
   fail "the installed program starts"
 fi

@@ -28,9 +28,10 @@ ManifestDPIAware true
 !define NAZOV "Edukačný softvér"
 !define VYDAVATEL "Tím Edukačného softvéru"
 !define ODINSTALACIA "Software\Microsoft\Windows\CurrentVersion\Uninstall\Edusoft"
-; The program reads its content from the folder it is started in; every
-; shortcut starts it here.
-!define OBSAH "$INSTDIR\obsah"
+; The program finds the example content in the subfolder obsah\. The
+; shortcuts start it in the installation folder, not there: a working folder
+; with content would come before the folder a teacher saved in the content
+; editor.
 !define ZASTUPCA "${NAZOV}.lnk"
 ; The content editor finds its folder itself: its shortcut names none.
 !define ZASTUPCA_EDITORA "Úpravy obsahu – ${NAZOV}.lnk"
@@ -72,10 +73,9 @@ Section "Program a ukážkový obsah" SecProgram
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The shortcut's working folder is the output path in effect when it is made.
-  SetOutPath "${OBSAH}"
+  SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
     SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
-  SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\${ZASTUPCA_EDITORA}" "$INSTDIR\edusoft-editor.exe" "" "$INSTDIR\edusoft-editor.exe" 0 \
     SW_SHOWNORMAL "" "Zariadenia, druhy a obrázky hier: pridať, opraviť, skontrolovať a vyskúšať"
 
@@ -93,7 +93,7 @@ Section "Program a ukážkový obsah" SecProgram
 SectionEnd
 
 Section "Zástupca na pracovnej ploche" SecPlocha
-  SetOutPath "${OBSAH}"
+  SetOutPath "$INSTDIR"
   CreateShortCut "$DESKTOP\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
     SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
 SectionEnd

@@ -86,12 +86,11 @@ mkdir "$tmp/root"
 dpkg-deb -x "$deb" "$tmp/root"
 root=$tmp/root
 
-# The packaged entry starts the program in the packaged content folder, and
-# its files are still acceptable after packaging.
+# The packaged entries name no folder to start in, and its files are still
+# acceptable after packaging.
 entry=$root/usr/share/applications/$app_id.desktop
 if [ -f "$entry" ]; then
-  [ "$(desktop_key "$entry" Path)" = /usr/share/edusoft/data ] ||
-    fail "packaged entry Path is '$(desktop_key "$entry" Path)', not /usr/share/edusoft/data"
+  [ -z "$(desktop_key "$entry" Path)" ] || fail "packaged entry has a Path: '$(desktop_key "$entry" Path)'"
   validate_entry "$entry"
 fi
 [ -f "$root/usr/share/applications/$editor_id.desktop" ] && validate_entry "$root/usr/share/applications/$editor_id.desktop"

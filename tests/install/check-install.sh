@@ -6,10 +6,11 @@
 
 # Installs the build into a temporary prefix and checks that it is a desktop
 # program a menu can start: the programs, the content folder, the manual
-# pages, the menu entries of the games (whose Path is the installed content
-# folder) and of the content editor, their icons and the metainfo, that each
-# started program's window belongs to its entry, and that started elsewhere
-# the program finds the installed content.
+# pages, the menu entries of the games and of the content editor (neither
+# starts in the installed content, so the folder a teacher saved in the editor
+# is what the games play), their icons and the metainfo, that each started
+# program's window belongs to its entry, and that started elsewhere the
+# program finds the installed content.
 #
 #   check-install.sh <build dir> <source dir> <project version>
 set -uo pipefail
@@ -94,8 +95,10 @@ else
   [ -n "$(desktop_key "$entry" Comment)" ] || fail "entry has no Comment"
   [ "$(desktop_key "$entry" Exec)" = edusoft ] || fail "entry Exec is '$(desktop_key "$entry" Exec)', not edusoft"
   [ "$(desktop_key "$entry" Icon)" = "$app_id" ] || fail "entry Icon is not $app_id"
-  [ "$(desktop_key "$entry" Path)" = "$content" ] ||
-    fail "entry Path is '$(desktop_key "$entry" Path)', not the installed content folder $content"
+  # A working folder with content would come before the folder the teacher
+  # saved in the editor.
+  [ -z "$(desktop_key "$entry" Path)" ] ||
+    fail "entry Path is '$(desktop_key "$entry" Path)': the installed content must not be the working folder"
   categories=";$(desktop_key "$entry" Categories)"
   for c in Education Game KidsGame; do
     [[ $categories == *";$c;"* ]] || fail "entry Categories lack $c: $categories"
@@ -133,7 +136,7 @@ else
   grep -q "<binary>edusoft-editor</binary>" "$metainfo" || fail "metainfo does not provide edusoft-editor"
 fi
 
-# Start the program the way the menu does (in Path, Exec looked up on PATH)
+# Start the program the way the menu does (Exec looked up on PATH)
 # in an X server of its own and look at its window as a task bar does: its
 # class (WM_CLASS) must be the entry's StartupWMClass, so that the window is
 # grouped with its launcher, and it must carry the program's icon in every
@@ -170,7 +173,7 @@ first_window() {
 }
 
 # run_from_menu ENTRY: the program started as the menu starts it (in the
-# entry's Path, or a home folder of its own when it has none), with a home
+# entry's Path if it had one, else a home folder of its own), with a home
 # folder of its own so that no setting of the user's is read or written.
 run_from_menu() {
   local entry=$1 log folder
@@ -233,16 +236,12 @@ if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ] && start
   [ -f "$editor_entry" ] && run_from_menu "$editor_entry"
 fi
 
-# A staged install (as a package build does it): the files go under DESTDIR,
-# the entry's Path names the final place.
+# A staged install (as a package build does it): the files go under DESTDIR.
 if DESTDIR=$tmp/stage cmake --install "$build" --prefix /opt/edusoft >"$tmp/stage.log" 2>&1; then
-  staged=$tmp/stage/opt/edusoft/share/applications/$app_id.desktop
-  if [ -f "$staged" ]; then
-    [ "$(desktop_key "$staged" Path)" = /opt/edusoft/share/edusoft/data ] ||
-      fail "staged entry Path is '$(desktop_key "$staged" Path)', not /opt/edusoft/share/edusoft/data"
-  else
-    fail "staged install has no menu entry under DESTDIR"
-  fi
+  for staged in "$app_id" "$editor_id"; do
+    [ -f "$tmp/stage/opt/edusoft/share/applications/$staged.desktop" ] ||
+      fail "staged install has no menu entry $staged under DESTDIR"
+  done
 else
   cat "$tmp/stage.log" >&2
   fail "DESTDIR install failed"
