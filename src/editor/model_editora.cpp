@@ -1227,6 +1227,10 @@ TVysledokUlozenia TModelEditora::Uloz()
     }
     vysledok.Ulozene = true;
     s_->ulozene = s_->obsah;
+    // A picture removed is no longer in the folder: named again (an undo),
+    // the next save writes it back.
+    for (const QString& meno : vysledok.Odstranene)
+        s_->ulozene.Obrazky.erase(meno.section(u'.', 0, 0).toInt());
     for (const ESubor s : VsetkySubory)
         s_->bajtyVPriecinku[Cislo(s)] = BajtyVPriecinku(s_->priecinok, MenoSuboru(s));
     s_->zasobnik.setClean();
