@@ -53,10 +53,10 @@ TNacitanaFotka Citaj(QImageReader& citac, const QString& meno)
     if (citac.transformation() & QImageIOHandler::TransformationRotate90)
         rozmer.transpose();
 
-    // Halved while the shorter side stays at NajvacsiaStranaNahladu or
-    // more: the powers of two JPEG decodes at almost for free.
+    // Halved while the shorter side stays at NajkratsiaStranaFotky or more:
+    // the powers of two JPEG decodes at almost for free.
     int delitel = 1;
-    while (std::min(rozmer.width(), rozmer.height()) / (delitel * 2) >= NajvacsiaStranaNahladu && delitel < 8)
+    while (std::min(rozmer.width(), rozmer.height()) / (delitel * 2) >= NajkratsiaStranaFotky && delitel < 8)
         delitel *= 2;
     const bool zmensuje = citac.supportsOption(QImageIOHandler::ScaledSize);
     if (!zmensuje && std::max(vSubore.width(), vSubore.height()) > MaxStranaCelehoDekodovania)
@@ -104,8 +104,8 @@ TNacitanaFotka FotkaZObrazka(const QImage& obrazok)
         return Chyba(EChybaEditora::ObrazokPrazdny, {QString()});
     QImage fotka = obrazok;
     const int kratsia = std::min(fotka.width(), fotka.height());
-    if (kratsia > 2 * NajvacsiaStranaNahladu)
-        fotka = fotka.scaled(fotka.size() * (static_cast<double>(NajvacsiaStranaNahladu) / kratsia),
+    if (kratsia > 2 * NajkratsiaStranaFotky)
+        fotka = fotka.scaled(fotka.size() * (static_cast<double>(NajkratsiaStranaFotky) / kratsia),
                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return {TFotka{fotka.convertToFormat(QImage::Format_ARGB32), obrazok.size()}, std::nullopt};
 }
