@@ -4,6 +4,7 @@
 
 #include "model_editora.h"
 
+#include "import_obrazka.h"
 #include "nastavenia_editora.h"
 #include "nastavenie_obsahu.h"
 #include "obnova.h"
@@ -17,7 +18,6 @@
 #include "cesta.h"
 #include "cesta_qt.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -58,15 +58,6 @@ QImage AkoNacitany(const QByteArray& png)
     QImage obrazok = QImage::fromData(png, "PNG");
     return obrazok.convertToFormat(obrazok.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
-}
-
-QByteArray Png(const QImage& obrazok)
-{
-    QByteArray bajty;
-    QBuffer buffer(&bajty);
-    buffer.open(QIODevice::WriteOnly);
-    obrazok.save(&buffer, "PNG");
-    return bajty;
 }
 
 TObrazok ObrazokZPng(const QByteArray& png)
@@ -867,7 +858,7 @@ void TModelEditora::NastavObrazokZariadenia(int riadok, const QImage& obrazok)
     po.Zaznam->Obrazok = s_->obsah.DalsieCisloObrazka++;
     po.Zaznam->Surovy.clear();
     auto prikaz = std::make_unique<TPrikazSkupiny>(*this, Tr("Change a device's picture"));
-    new TPrikazObrazkaZariadenia(*this, po.Zaznam->Obrazok, ObrazokZPng(Png(obrazok)), prikaz.get());
+    new TPrikazObrazkaZariadenia(*this, po.Zaznam->Obrazok, ObrazokZPng(PngObrazka(obrazok)), prikaz.get());
     new TPrikazPolozky<TZariadenie>(*this, QString(), ESubor::Obrazky, i, s_->obsah.Zariadenia.Polozky[i], po,
                                     std::nullopt, prikaz.get());
     s_->zasobnik.push(prikaz.release());
@@ -945,7 +936,7 @@ void TModelEditora::NastavObrazok(EObrazok ktory, const QImage& obrazok)
     if (obrazok.isNull())
         return;
     s_->zasobnik.push(new TPrikazObrazka(*this, Tr("Change a picture"), ktory, Obrazok(ktory),
-                                         ObrazokZPng(Png(obrazok))));
+                                         ObrazokZPng(PngObrazka(obrazok))));
 }
 
 void TModelEditora::VratPovodny(EObrazok ktory)
