@@ -37,11 +37,6 @@ std::size_t Cislo(ESubor subor)
     return static_cast<std::size_t>(subor);
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TModelEditora", text);
-}
-
 // A folder as the editor knows it: absolute and canonical, so that one
 // folder reached by two paths is one folder (its lock, its recovery).
 QString Kanonicky(const QString& priecinok)
@@ -462,7 +457,7 @@ QString TModelEditora::PredvolenyNovyPriecinok()
 {
     const QDir dokumenty(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     // The program's name is its name in every language.
-    const QString zaklad = dokumenty.filePath(QString::fromUtf8("Edukačný softvér/") + Tr("My content"));
+    const QString zaklad = dokumenty.filePath(QString::fromUtf8("Edukačný softvér/") + tr("My content"));
     QString priecinok = zaklad;
     for (int n = 2; QFileInfo::exists(priecinok); ++n)
         priecinok = zaklad + u' ' + QString::number(n);
@@ -773,7 +768,7 @@ std::variant<int, EChyba> TModelEditora::PridajZariadenie(int riadok, const QStr
     z.Druh = druh.value_or(PocetDruhov() > 0 ? Druh(0).Cislo : 1);
     z.Obrazok = s_->obsah.DalsieCisloObrazka++;
     const std::size_t i = s_->Polozka(ESubor::Obrazky, riadok);
-    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, Tr("Add a device"), ESubor::Obrazky, i, std::nullopt,
+    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, tr("Add a device"), ESubor::Obrazky, i, std::nullopt,
                                                        TPolozka<TZariadenie>{z, {}}));
     return riadok;
 }
@@ -787,7 +782,7 @@ std::variant<int, EChyba> TModelEditora::DuplikujZariadenie(int riadok)
     TZariadenie kopia = Zariadenie(riadok);
     kopia.Surovy.clear();
     const std::size_t i = s_->Polozka(ESubor::Obrazky, riadok) + 1;
-    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, Tr("Duplicate a device"), ESubor::Obrazky, i,
+    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, tr("Duplicate a device"), ESubor::Obrazky, i,
                                                        std::nullopt, TPolozka<TZariadenie>{kopia, {}}));
     return riadok + 1;
 }
@@ -797,7 +792,7 @@ void TModelEditora::OdstranZariadenie(int riadok)
     if (riadok < 0 || riadok >= PocetZariadeni() || ChybaUpravy(ESubor::Obrazky))
         return;
     const std::size_t i = s_->Polozka(ESubor::Obrazky, riadok);
-    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, Tr("Delete a device"), ESubor::Obrazky, i,
+    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, tr("Delete a device"), ESubor::Obrazky, i,
                                                        s_->obsah.Zariadenia.Polozky[i], std::nullopt));
 }
 
@@ -811,7 +806,7 @@ void TModelEditora::PresunZariadenie(int riadok, int na)
     // pieces kept as written stay where they are.
     const std::size_t z = s_->Polozka(ESubor::Obrazky, riadok);
     const std::size_t ciel = s_->Polozka(ESubor::Obrazky, na);
-    s_->zasobnik.push(new TPrikazPresunu<TZariadenie>(*this, Tr("Move a device"), ESubor::Obrazky, z, ciel));
+    s_->zasobnik.push(new TPrikazPresunu<TZariadenie>(*this, tr("Move a device"), ESubor::Obrazky, z, ciel));
 }
 
 std::optional<EChyba> TModelEditora::PremenujZariadenie(int riadok, const QString& meno)
@@ -827,7 +822,7 @@ std::optional<EChyba> TModelEditora::PremenujZariadenie(int riadok, const QStrin
         return chyba;
     po.Zaznam->Surovy.clear();
     const int pisanie = s_->pisanie;
-    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, Tr("Rename a device"), ESubor::Obrazky, i,
+    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, tr("Rename a device"), ESubor::Obrazky, i,
                                                        s_->obsah.Zariadenia.Polozky[i], po, pisanie));
     // The push moved the stack's index, which ends a run of typing; this
     // one goes on.
@@ -845,7 +840,7 @@ void TModelEditora::ZmenDruhZariadenia(int riadok, std::int32_t druh)
         return;
     po.Zaznam->Druh = druh;
     po.Zaznam->Surovy.clear();
-    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, Tr("Change a device's kind"), ESubor::Obrazky, i,
+    s_->zasobnik.push(new TPrikazPolozky<TZariadenie>(*this, tr("Change a device's kind"), ESubor::Obrazky, i,
                                                        s_->obsah.Zariadenia.Polozky[i], po));
 }
 
@@ -857,7 +852,7 @@ void TModelEditora::NastavObrazokZariadenia(int riadok, const QImage& obrazok)
     TPolozka<TZariadenie> po = s_->obsah.Zariadenia.Polozky[i];
     po.Zaznam->Obrazok = s_->obsah.DalsieCisloObrazka++;
     po.Zaznam->Surovy.clear();
-    auto prikaz = std::make_unique<TPrikazSkupiny>(*this, Tr("Change a device's picture"));
+    auto prikaz = std::make_unique<TPrikazSkupiny>(*this, tr("Change a device's picture"));
     new TPrikazObrazkaZariadenia(*this, po.Zaznam->Obrazok, ObrazokZPng(PngObrazka(obrazok)), prikaz.get());
     new TPrikazPolozky<TZariadenie>(*this, QString(), ESubor::Obrazky, i, s_->obsah.Zariadenia.Polozky[i], po,
                                     std::nullopt, prikaz.get());
@@ -878,7 +873,7 @@ std::variant<int, EChyba> TModelEditora::PridajDruh(const QString& meno)
     for (int r = 0; r < PocetDruhov(); ++r)
         najvyssie = std::max(najvyssie, Druh(r).Cislo);
     druh.Cislo = najvyssie + 1;
-    s_->zasobnik.push(new TPrikazPolozky<TMeno>(*this, Tr("Add a kind"), ESubor::Druhy,
+    s_->zasobnik.push(new TPrikazPolozky<TMeno>(*this, tr("Add a kind"), ESubor::Druhy,
                                                  s_->obsah.Druhy.Polozky.size(), std::nullopt,
                                                  TPolozka<TMeno>{druh, {}}));
     return PocetDruhov() - 1;
@@ -897,7 +892,7 @@ std::optional<EChyba> TModelEditora::PremenujDruh(int riadok, const QString& men
         return chyba;
     po.Zaznam->Surovy.clear();
     const int pisanie = s_->pisanie;
-    s_->zasobnik.push(new TPrikazPolozky<TMeno>(*this, Tr("Rename a kind"), ESubor::Druhy, i,
+    s_->zasobnik.push(new TPrikazPolozky<TMeno>(*this, tr("Rename a kind"), ESubor::Druhy, i,
                                                  s_->obsah.Druhy.Polozky[i], po, pisanie));
     s_->pisanie = pisanie;
     return std::nullopt;
@@ -908,7 +903,7 @@ void TModelEditora::OdstranDruh(int riadok, std::optional<std::int32_t> noveCisl
     if (riadok < 0 || riadok >= PocetDruhov() || ChybaUpravy(ESubor::Druhy))
         return;
     const std::int32_t cislo = Druh(riadok).Cislo;
-    auto prikaz = std::make_unique<TPrikazSkupiny>(*this, Tr("Delete a kind"));
+    auto prikaz = std::make_unique<TPrikazSkupiny>(*this, tr("Delete a kind"));
     const std::size_t i = s_->Polozka(ESubor::Druhy, riadok);
     new TPrikazPolozky<TMeno>(*this, QString(), ESubor::Druhy, i, s_->obsah.Druhy.Polozky[i], std::nullopt,
                               std::nullopt, prikaz.get());
@@ -935,7 +930,7 @@ void TModelEditora::NastavObrazok(EObrazok ktory, const QImage& obrazok)
 {
     if (obrazok.isNull())
         return;
-    s_->zasobnik.push(new TPrikazObrazka(*this, Tr("Change a picture"), ktory, Obrazok(ktory),
+    s_->zasobnik.push(new TPrikazObrazka(*this, tr("Change a picture"), ktory, Obrazok(ktory),
                                          ObrazokZPng(PngObrazka(obrazok))));
 }
 
@@ -944,7 +939,7 @@ void TModelEditora::VratPovodny(EObrazok ktory)
     const QByteArray bajty = BajtyPrikladu(MenoObrazka(ktory));
     if (bajty.isEmpty() || bajty == Obrazok(ktory).Bajty)
         return;
-    s_->zasobnik.push(new TPrikazObrazka(*this, Tr("Restore the original picture"), ktory, Obrazok(ktory),
+    s_->zasobnik.push(new TPrikazObrazka(*this, tr("Restore the original picture"), ktory, Obrazok(ktory),
                                          ObrazokZPng(bajty)));
 }
 
@@ -967,7 +962,7 @@ std::optional<EChyba> TModelEditora::UpravSurovyRiadok(ESubor subor, int index, 
         TSurovyKus& kus = po.Nacitane.Surove[static_cast<std::size_t>(index)];
         kus.Text = bajty;
         kus.Chyba = ChybaMena(SuborZariadeni, bajty, kus.Riadok);
-        s_->zasobnik.push(new TPrikazHodnoty<TSuborSkupin>(*this, Tr("Edit a line"), &TStav::NastavSkupiny,
+        s_->zasobnik.push(new TPrikazHodnoty<TSuborSkupin>(*this, tr("Edit a line"), &TStav::NastavSkupiny,
                                                             s_->obsah.Skupiny, std::move(po)));
         return std::nullopt;
     }
@@ -988,7 +983,7 @@ std::optional<EChyba> TModelEditora::UpravSurovyRiadok(ESubor subor, int index, 
             return;
         TTextovySubor textovy = TTextovySubor::ZBajtov(meno, bajty);
         const auto nacitane = citaj(textovy);
-        auto prikaz = std::make_unique<TPrikazSkupiny>(*this, Tr("Edit a line"));
+        auto prikaz = std::make_unique<TPrikazSkupiny>(*this, tr("Edit a line"));
         const TPol pred = suborZaznamov.Polozky[*i];
         if (const auto zaznamy = LenZaznamy(nacitane)) {
             // It reads now: its records take its place.
@@ -1027,7 +1022,7 @@ void TModelEditora::OdstranSurovyRiadok(ESubor subor, int index)
         if (index < 0 || static_cast<std::size_t>(index) >= kusy.size())
             return;
         kusy.erase(kusy.begin() + index);
-        s_->zasobnik.push(new TPrikazHodnoty<TSuborSkupin>(*this, Tr("Delete a line"), &TStav::NastavSkupiny,
+        s_->zasobnik.push(new TPrikazHodnoty<TSuborSkupin>(*this, tr("Delete a line"), &TStav::NastavSkupiny,
                                                             s_->obsah.Skupiny, std::move(po)));
         return;
     }
@@ -1036,7 +1031,7 @@ void TModelEditora::OdstranSurovyRiadok(ESubor subor, int index)
         int k = 0;
         for (std::size_t i = 0; i < polozky.size(); ++i)
             if (!polozky[i].JeZaznam() && k++ == index) {
-                s_->zasobnik.push(new TPrikazPolozky<TZ>(*this, Tr("Delete a line"), subor, i, polozky[i],
+                s_->zasobnik.push(new TPrikazPolozky<TZ>(*this, tr("Delete a line"), subor, i, polozky[i],
                                                           std::nullopt));
                 return;
             }
@@ -1052,7 +1047,7 @@ void TModelEditora::OdstranZvysok(ESubor subor)
 {
     if (ChybaUpravy(subor) || Zvysok(subor).empty())
         return;
-    s_->zasobnik.push(new TPrikazZvysku(*this, Tr("Delete the end of a file"), subor, Zvysok(subor), {}));
+    s_->zasobnik.push(new TPrikazZvysku(*this, tr("Delete the end of a file"), subor, Zvysok(subor), {}));
 }
 
 std::optional<EChyba> TModelEditora::NastavKonektory(const TSuborMien& konektory)
@@ -1064,7 +1059,7 @@ std::optional<EChyba> TModelEditora::NastavKonektory(const TSuborMien& konektory
     } catch (const EChyba& chyba) {
         return chyba;
     }
-    s_->zasobnik.push(new TPrikazHodnoty<TSuborMien>(*this, Tr("Change the connectors"), &TStav::NastavKonektory,
+    s_->zasobnik.push(new TPrikazHodnoty<TSuborMien>(*this, tr("Change the connectors"), &TStav::NastavKonektory,
                                                       s_->obsah.Konektory, konektory));
     return std::nullopt;
 }
@@ -1078,7 +1073,7 @@ std::optional<EChyba> TModelEditora::NastavZariadeniaHry2(const TSuborSkupin& sk
     } catch (const EChyba& chyba) {
         return chyba;
     }
-    s_->zasobnik.push(new TPrikazHodnoty<TSuborSkupin>(*this, Tr("Change game 2's devices"), &TStav::NastavSkupiny,
+    s_->zasobnik.push(new TPrikazHodnoty<TSuborSkupin>(*this, tr("Change game 2's devices"), &TStav::NastavSkupiny,
                                                         s_->obsah.Skupiny, skupiny));
     return std::nullopt;
 }
@@ -1321,7 +1316,7 @@ std::optional<TChybaEditora> TModelEditora::ObnovZObnovy()
         return chyba;
     // A picture number taken since by a file of the folder is not taken again.
     obnova->Obsah.DalsieCisloObrazka = std::max(obnova->Obsah.DalsieCisloObrazka, s_->obsah.DalsieCisloObrazka);
-    s_->zasobnik.push(new TPrikazHodnoty<TObsahNaUpravu>(*this, Tr("Restore unsaved work"), &TStav::NastavVsetko,
+    s_->zasobnik.push(new TPrikazHodnoty<TObsahNaUpravu>(*this, tr("Restore unsaved work"), &TStav::NastavVsetko,
                                                           s_->obsah, std::move(obnova->Obsah)));
     return std::nullopt;
 }
