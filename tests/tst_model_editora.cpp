@@ -801,6 +801,50 @@ private slots:
         QVERIFY(model.Priecinok().endsWith("prazdny"));
     }
 
+    // A shared content: files in memory become a new folder through the
+    // safe save byte for byte; an open folder's files are shared with the
+    // files not changed as the folder holds them.
+    void contentAsFilesInMemory()
+    {
+        QTemporaryDir dir;
+        const QString zdroj = dir.path() + "/zdroj";
+        KopirujPriklad(zdroj);
+        QFile hra3(zdroj + "/hra3.txt");
+        QVERIFY(hra3.open(QIODevice::Append));
+        hra3.write("\n\n");  // blank lines a writer would not keep
+        hra3.close();
+        QVERIFY(Farba(Qt::darkGray, {440, 500}).save(zdroj + "/pc-foto.png", "PNG"));
+        const TSubory povodne = SuboryPriecinka(zdroj);
+        TSuboryObsahu subory;
+        for (const auto& [meno, bajty] : povodne)
+            subory[meno.toStdString()] = bajty;
+
+        QVERIFY(Odtlacok(NacitajNaUpravu(subory)) == Odtlacok(NacitajNaUpravu(zdroj)));
+
+        subory["../mimo.png"] = "x";
+        TModelEditora model;
+        const TVysledokOtvorenia o = model.VytvorObsah(dir.path() + "/novy", subory);
+        QVERIFY2(o.Otvorene, o.Chyba ? qPrintable(o.Chyba->Text()) : "");
+        QVERIFY(SuboryPriecinka(dir.path() + "/novy") == povodne);
+        QVERIFY(!QFile::exists(dir.path() + "/mimo.png"));
+        QCOMPARE(model.Obrazok(EObrazok::PcFoto).Obrazok.size(), QSize(440, 500));
+
+        const auto naZdielanie = [&model] {
+            TSubory s;
+            for (const auto& [meno, bajty] : model.SuboryNaZdielanie())
+                s[QString::fromStdString(meno)] = bajty;
+            return s;
+        };
+        QVERIFY(naZdielanie() == povodne);
+        QVERIFY(!model.PremenujZariadenie(0, QStringLiteral("Klávesy")));
+        const TSubory zmenene = naZdielanie();
+        QVERIFY(zmenene.at("hra.txt").startsWith("1 1 Klávesy\n"));
+        QCOMPARE(zmenene.at("hra3.txt"), povodne.at("hra3.txt"));
+        QCOMPARE(Mena(zmenene), Mena(povodne));
+        // Not over a content.
+        QCOMPARE(model.VytvorObsah(zdroj, subory).Chyba->Druh, EChybaEditora::CielNieJePrazdny);
+    }
+
     // ---- One editor to a folder ---------------------------------------------
 
     void secondEditorIsToldTheFolderIsOpen()

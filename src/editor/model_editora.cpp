@@ -109,16 +109,6 @@ TVysledokOtvorenia TModelEditora::Otvor(const QString& priecinok)
 
 TVysledokOtvorenia TModelEditora::VytvorObsah(const QString& priecinok, EZaciatok zaciatok)
 {
-    TVysledokOtvorenia vysledok;
-    const QString nazov = QDir::toNativeSeparators(priecinok);
-    if (!InstalovanyPriecinok().isEmpty() && KanonickyPriecinok(priecinok) == InstalovanyPriecinok()) {
-        vysledok.Chyba = TChybaEditora{EChybaEditora::InstalovanyObsah, {nazov}, {}};
-        return vysledok;
-    }
-    if (QFileInfo(priecinok).isDir() && MaObsah(priecinok)) {
-        vysledok.Chyba = TChybaEditora{EChybaEditora::CielNieJePrazdny, {nazov}, {}};
-        return vysledok;
-    }
     TPlanUlozenia plan;
     const auto priklad = [&plan](const char* meno) {
         plan.Subory[QString::fromUtf8(meno)] = BajtyPrikladu(meno);
@@ -140,6 +130,35 @@ TVysledokOtvorenia TModelEditora::VytvorObsah(const QString& priecinok, EZaciato
     } else {
         for (const char* meno : {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni})
             plan.Subory[QString::fromUtf8(meno)] = QByteArray();
+    }
+    return VytvorZPlanu(priecinok, plan);
+}
+
+TVysledokOtvorenia TModelEditora::VytvorObsah(const QString& priecinok, const TSuboryObsahu& subory)
+{
+    TPlanUlozenia plan;
+    for (const auto& [meno, bajty] : subory) {
+        const QString nazov = QString::fromStdString(meno);
+        if (nazov.isEmpty() || nazov.contains(u'/') || nazov.contains(u'\\') || nazov.startsWith(u'.'))
+            continue;
+        bool cislo = false;
+        nazov.section(u'.', 0, 0).toInt(&cislo);
+        (cislo ? plan.NoveObrazky : plan.Subory)[nazov] = bajty;
+    }
+    return VytvorZPlanu(priecinok, plan);
+}
+
+TVysledokOtvorenia TModelEditora::VytvorZPlanu(const QString& priecinok, const TPlanUlozenia& plan)
+{
+    TVysledokOtvorenia vysledok;
+    const QString nazov = QDir::toNativeSeparators(priecinok);
+    if (!InstalovanyPriecinok().isEmpty() && KanonickyPriecinok(priecinok) == InstalovanyPriecinok()) {
+        vysledok.Chyba = TChybaEditora{EChybaEditora::InstalovanyObsah, {nazov}, {}};
+        return vysledok;
+    }
+    if (QFileInfo(priecinok).isDir() && MaObsah(priecinok)) {
+        vysledok.Chyba = TChybaEditora{EChybaEditora::CielNieJePrazdny, {nazov}, {}};
+        return vysledok;
     }
     if (!QDir().mkpath(priecinok)) {
         vysledok.Chyba = TChybaEditora{EChybaEditora::PriecinokLenNaCitanie, {nazov, nazov}, {}};

@@ -185,6 +185,16 @@ TPlanUlozenia PlanZmien(const TObsahNaUpravu& obsah, const TObsahNaUpravu& uloze
 
 }  // namespace
 
+TSuboryObsahu TModelEditora::SuboryNaZdielanie() const
+{
+    const TPlanUlozenia plan = CelyPlan(s_->obsah, s_->ulozene, s_->bajtyVPriecinku);
+    TSuboryObsahu subory;
+    for (const auto* cast : {&plan.NoveObrazky, &plan.Subory})
+        for (const auto& [meno, bajty] : *cast)
+            subory[meno.toStdString()] = bajty;
+    return subory;
+}
+
 TVysledokUlozenia TModelEditora::Uloz()
 {
     TVysledokUlozenia vysledok;
