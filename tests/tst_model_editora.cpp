@@ -905,6 +905,26 @@ private slots:
         QVERIFY(!NajdiObnovu(m.model.Priecinok()));
     }
 
+    // Work that the folder already holds (the editor killed right after its
+    // save, before it removed the recovery) is not offered.
+    void recoveryOfWhatIsSavedIsNotOffered()
+    {
+        QTemporaryDir dir;
+        KopirujPriklad(dir.path());
+        const QString odlozena = dir.path() + ".obnova";
+        {
+            TModel m(dir.path());
+            QVERIFY(!m.model.PremenujZariadenie(0, QStringLiteral("Klávesy")));
+            QVERIFY(m.model.ZapisObnovu());
+            QVERIFY(QFile::copy(SuborObnovy(dir.path()), odlozena));
+            QVERIFY(m.model.Uloz().Ulozene);
+        }
+        QVERIFY(QFile::rename(odlozena, SuborObnovy(dir.path())));
+        TModel znova(dir.path());
+        QVERIFY(!NajdiObnovu(dir.path()));
+        QCOMPARE(znova.model.MenoZariadenia(0), QStringLiteral("Klávesy"));
+    }
+
     // A damaged recovery is told, not trusted.
     void damagedRecoveryIsRefused()
     {

@@ -99,6 +99,15 @@ TVysledokOtvorenia TModelEditora::Otvor(const QString& priecinok)
     s_->zasobnik.setClean();
 
     vysledok.Obnova = NajdiObnovu(kanonicky);
+    // An editor killed after its save had finished left work that is all
+    // in the folder: nothing to offer.
+    if (vysledok.Obnova) {
+        const std::optional<TObnova> obnova = NacitajObnovu(kanonicky);
+        if (obnova && SuboryZObsahu(obnova->Obsah) == SuboryZObsahu(obsah)) {
+            ::ZahodObnovu(kanonicky);
+            vysledok.Obnova.reset();
+        }
+    }
     s_->obnovaCaka = vysledok.Obnova.has_value();
     vysledok.Otvorene = true;
     PridajNedavny(kanonicky);
