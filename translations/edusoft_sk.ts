@@ -425,31 +425,31 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
     <message>
         <source>The folder &quot;%1&quot; is already open in another editor (%2). Close it there first, so that one editor does not overwrite the other&apos;s work.</source>
-        <translation>Priečinok „%1“ je už otvorený v inom okne úprav (%2). Najprv ho tam zavrite, aby jedno okno neprepísalo prácu druhého.</translation>
+        <translation>Priečinok „%1“ je už otvorený v inom editore (%2). Najprv ho zatvorte tam, aby jeden editor neprepísal prácu druhého.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the example content installed with the program, which stays as it is. Save your content into a folder of your own.</source>
-        <translation>„%1“ je príklad obsahu nainštalovaný s programom, ktorý sa nemení. Uložte svoj obsah do vlastného priečinka.</translation>
+        <translation>„%1“ je ukážkový obsah nainštalovaný s programom, ten zostáva taký, aký je. Uložte svoj obsah do vlastného priečinka.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be written (&quot;%2&quot; could not be saved): it is read-only or you have no right to change it. Save the content into another folder.</source>
-        <translation>Do priečinka „%1“ sa nedá zapisovať („%2“ sa nedal uložiť): je len na čítanie alebo nemáte právo ho meniť. Uložte obsah do iného priečinka.</translation>
+        <translation>Do priečinka „%1“ sa nedá zapisovať („%2“ sa nepodarilo uložiť): je len na čítanie alebo nemáte právo ho meniť. Uložte obsah do iného priečinka.</translation>
     </message>
     <message>
         <source>The disk of the folder &quot;%1&quot; is full (&quot;%2&quot; could not be saved). Free some space, or save the content into another folder.</source>
-        <translation>Disk priečinka „%1“ je plný („%2“ sa nedal uložiť). Uvoľnite miesto alebo uložte obsah do iného priečinka.</translation>
+        <translation>Disk s priečinkom „%1“ je plný („%2“ sa nepodarilo uložiť). Uvoľnite miesto alebo uložte obsah do iného priečinka.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is no longer there: was the USB stick removed? Put it back and save again, or save the content into another folder.</source>
-        <translation>Priečinok „%1“ už nie je dostupný: nevytiahol sa USB kľúč? Vráťte ho a uložte znova, alebo uložte obsah do iného priečinka.</translation>
+        <translation>Priečinok „%1“ už nie je k dispozícii: nevytiahli ste USB kľúč? Zasuňte ho späť a uložte znova, alebo uložte obsah do iného priečinka.</translation>
     </message>
     <message>
         <source>&quot;%2&quot; could not be saved in the folder &quot;%1&quot;. Save the content into another folder.</source>
-        <translation>„%2“ sa nedal uložiť do priečinka „%1“. Uložte obsah do iného priečinka.</translation>
+        <translation>„%2“ sa nepodarilo uložiť do priečinka „%1“. Uložte obsah do iného priečinka.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in the folder but could not be read, so the editor leaves it as it is.</source>
-        <translation>„%1“ je v priečinku, ale nedá sa prečítať, preto ho program nechá tak, ako je.</translation>
+        <translation>„%1“ v priečinku je, ale nedá sa prečítať, preto ho editor nechá tak, ako je.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; already holds content. Choose an empty or a new folder.</source>
@@ -457,11 +457,11 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
     <message>
         <source>A save of the folder &quot;%1&quot; stopped part way and its files could not all be put back. The files as they were before are kept in &quot;%2&quot;.</source>
-        <translation>Ukladanie priečinka „%1“ sa prerušilo a nie všetky jeho súbory sa dali vrátiť. Súbory také, aké boli predtým, sú odložené v „%2“.</translation>
+        <translation>Ukladanie priečinka „%1“ sa prerušilo a jeho súbory sa nepodarilo všetky vrátiť. Súbory v pôvodnom stave sú odložené v „%2“.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture the editor can read. Use a PNG, JPEG, GIF or BMP picture.</source>
-        <translation>„%1“ nie je obrázok, ktorý program vie prečítať. Použite obrázok PNG, JPEG, GIF alebo BMP.</translation>
+        <translation>„%1“ nie je obrázok, ktorý editor vie prečítať. Použite obrázok PNG, JPEG, GIF alebo BMP.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is damaged and cannot be read.</source>
@@ -469,7 +469,7 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
     <message>
         <source>The picture &quot;%1&quot; is too large (%2 x %3 pixels; at most %4 megapixels). Make it smaller in a picture program first.</source>
-        <translation>Obrázok „%1“ je príliš veľký (%2 × %3 bodov, najviac %4 megapixelov). Najprv ho zmenšite v programe na obrázky.</translation>
+        <translation>Obrázok „%1“ je príliš veľký (%2 × %3 pixelov; najviac %4 megapixelov). Najprv ho zmenšite v kresliacom programe.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no picture.</source>
@@ -532,6 +532,85 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TModelEditora</name>
+    <message>
+        <source>My content</source>
+        <translation>Môj obsah</translation>
+    </message>
+    <message>
+        <source>Add a device</source>
+        <translation>Pridanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Duplicate a device</source>
+        <translation>Duplikovanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Delete a device</source>
+        <translation>Odstránenie zariadenia</translation>
+    </message>
+    <message>
+        <source>Move a device</source>
+        <translation>Presun zariadenia</translation>
+    </message>
+    <message>
+        <source>Rename a device</source>
+        <translation>Premenovanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Change a device&apos;s kind</source>
+        <translation>Zmena druhu zariadenia</translation>
+    </message>
+    <message>
+        <source>Change a device&apos;s picture</source>
+        <translation>Zmena obrázka zariadenia</translation>
+    </message>
+    <message>
+        <source>Add a kind</source>
+        <translation>Pridanie druhu</translation>
+    </message>
+    <message>
+        <source>Rename a kind</source>
+        <translation>Premenovanie druhu</translation>
+    </message>
+    <message>
+        <source>Delete a kind</source>
+        <translation>Odstránenie druhu</translation>
+    </message>
+    <message>
+        <source>Change a picture</source>
+        <translation>Zmena obrázka</translation>
+    </message>
+    <message>
+        <source>Restore the original picture</source>
+        <translation>Vrátenie pôvodného obrázka</translation>
+    </message>
+    <message>
+        <source>Edit a line</source>
+        <translation>Úprava riadka</translation>
+    </message>
+    <message>
+        <source>Delete a line</source>
+        <translation>Odstránenie riadka</translation>
+    </message>
+    <message>
+        <source>Delete the end of a file</source>
+        <translation>Odstránenie konca súboru</translation>
+    </message>
+    <message>
+        <source>Change the connectors</source>
+        <translation>Zmena konektorov</translation>
+    </message>
+    <message>
+        <source>Change game 2&apos;s devices</source>
+        <translation>Zmena zariadení hry 2</translation>
+    </message>
+    <message>
+        <source>Restore unsaved work</source>
+        <translation>Obnovenie neuloženej práce</translation>
     </message>
 </context>
 <context>
@@ -684,6 +763,10 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <translation>Nový obsah v %1</translation>
     </message>
     <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>The window will not show its title picture: %1</source>
         <translation>Okno neukáže úvodný obrázok: %1</translation>
     </message>
@@ -774,10 +857,6 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
     <message>
         <source>Edukačný softvér plays %1 when started from its menu.</source>
         <translation>Edukačný softvér spustený z ponuky hrá %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -889,16 +968,16 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         </translation>
     </message>
     <message>
+        <source>Correct the line</source>
+        <translation>Opraviť riadok</translation>
+    </message>
+    <message>
         <source>A kind: its number, a blank and its name (&quot;1 Input device&quot;).</source>
         <translation>Druh: jeho číslo, medzera a jeho názov („1 Vstupné zariadenie“).</translation>
     </message>
     <message>
         <source>A device: its picture&apos;s number, its kind&apos;s number and its name, each after a blank (&quot;3 2 Monitor&quot;).</source>
         <translation>Zariadenie: číslo jeho obrázka, číslo jeho druhu a jeho názov, každé za medzerou („3 2 Monitor“).</translation>
-    </message>
-    <message>
-        <source>Correct the line</source>
-        <translation>Opraviť riadok</translation>
     </message>
     <message>
         <source>Correct</source>

@@ -22,7 +22,7 @@
 
 // A picture ready to be cut.
 struct TFotka {
-    QImage Obrazok;      // upright; at most about NajvacsiaStranaNahladu on its shorter side
+    QImage Obrazok;      // upright; a large one reduced (NajkratsiaStranaFotky)
     QSize PovodnyRozmer; // its size in the file, upright
 };
 
@@ -31,10 +31,11 @@ struct TNacitanaFotka {
     std::optional<TChybaEditora> Chyba;  // why not
 };
 
-// A photo is decoded no larger than this on its shorter side: JPEG decodes
-// at 1/2, 1/4 or 1/8 of its size almost at once, and a crop of it still
-// gives a sharp 128 x 128 picture.
-inline constexpr int NajvacsiaStranaNahladu = 1024;
+// A large photo is decoded at 1/2, 1/4 or 1/8 of its size (which JPEG does
+// almost at once) while its shorter side stays at least this: a crop of it
+// still gives a sharp 128 x 128 picture, and the crop dialog has enough to
+// show.
+inline constexpr int NajkratsiaStranaFotky = 512;
 // What a file may claim before anything is decoded: a decompression bomb
 // (a small file claiming a huge picture) is refused by its header.
 inline constexpr long long MaxPixelovFotky = 100ll * 1000 * 1000;

@@ -84,6 +84,9 @@ public:
     // Writes a new content into `priecinok` (made when missing; it must hold
     // no content files) and opens it.
     TVysledokOtvorenia VytvorObsah(const QString& priecinok, EZaciatok zaciatok);
+    // The same with the files given, byte for byte, through the safe save (a
+    // shared content unpacked). A name that is not a plain file name is left out.
+    TVysledokOtvorenia VytvorObsah(const QString& priecinok, const TSuboryObsahu& subory);
     // Closes the folder: its lock goes, and its recovery (unsaved work is
     // dropped: ask the teacher before).
     void Zatvor();
@@ -196,6 +199,9 @@ public:
 
     // The unsaved content as the games play it.
     TObsah NaHranie() const;
+    // Every file of the unsaved content (SuboryZObsahu), the files not
+    // changed as the folder holds them, byte for byte: what is shared.
+    TSuboryObsahu SuboryNaZdielanie() const;
     // Game 1 with only the devices of `riadky` (none: the first five), so
     // the teacher's new devices show at once.
     TObsah NaSkuskuHry1(const std::vector<int>& riadky) const;
@@ -255,6 +261,8 @@ public:
     struct TStav;
 
 private:
+    TVysledokOtvorenia VytvorZPlanu(const QString& priecinok, const TPlanUlozenia& plan);
+
     friend class TPrikazEditora;
     std::unique_ptr<TStav> s_;
 };

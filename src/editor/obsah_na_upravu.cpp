@@ -6,6 +6,7 @@
 
 #include "cesta.h"
 #include "cesta_qt.h"
+#include "obrazok.h"
 #include "obsah_hry.h"
 #include "textovy_subor.h"
 #include "zapis_suborov.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
@@ -221,6 +223,8 @@ const char* MenoObrazka(EObrazok obrazok)
         return ObrazokZle;
     case EObrazok::Pc:
         return ObrazokPc;
+    case EObrazok::PcFoto:
+        return "pc-foto.png";
     }
     return "";
 }
@@ -234,6 +238,7 @@ QSize RozmerObrazka(EObrazok obrazok)
     case EObrazok::Zle:
         return {36, 36};
     case EObrazok::Pc:
+    case EObrazok::PcFoto:
         return {440, 500};
     }
     return {};
@@ -258,6 +263,8 @@ TObrazok& TObsahNaUpravu::Obrazok(EObrazok ktory)
         return Zle;
     case EObrazok::Pc:
         return Pc;
+    case EObrazok::PcFoto:
+        return PcFoto;
     case EObrazok::Logo:
         break;
     }
@@ -333,7 +340,58 @@ TObsahNaUpravu NacitajNaUpravu(const QString& priecinok)
     obsah.Ok = ObrazokZoSuboru(priecinok, ObrazokOk, nacitany.Hra1.Ok);
     obsah.Zle = ObrazokZoSuboru(priecinok, ObrazokZle, nacitany.Hra1.Zle);
     obsah.Pc = ObrazokZoSuboru(priecinok, ObrazokPc, nacitany.Hra2.Pc);
+    // The clean photo is optional: no file, no fault.
+    const char* foto = MenoObrazka(EObrazok::PcFoto);
+    if (QFileInfo(dir.filePath(QString::fromUtf8(foto))).exists()) {
+        try {
+            obsah.PcFoto.Obrazok = NacitajObrazok(CestaZTextu(priecinok), foto);
+        } catch (const EChyba& chyba) {
+            obsah.PcFoto.Chyba = chyba;
+        }
+        obsah.PcFoto.Bajty = BajtySuboru(dir.filePath(QString::fromUtf8(foto)));
+    }
     return obsah;
+}
+
+TObsahNaUpravu NacitajNaUpravu(const TSuboryObsahu& subory)
+{
+    QTemporaryDir dir;
+    for (const auto& [meno, bajty] : subory) {
+        const QString nazov = QString::fromStdString(meno);
+        if (nazov.isEmpty() || nazov.contains(u'/') || nazov.contains(u'\\') || nazov.startsWith(u'.'))
+            continue;
+        QFile subor(dir.filePath(nazov));
+        if (subor.open(QIODevice::WriteOnly))
+            subor.write(bajty);
+    }
+    return NacitajNaUpravu(dir.path());
+}
+
+TSuboryObsahu SuboryZObsahu(const TObsahNaUpravu& obsah)
+{
+    TSuboryObsahu subory;
+    const auto bajty = [](const std::string& text) {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    if (!(obsah.Zariadenia.ChybaOtvorenia && SuborPrazdny(obsah.Zariadenia)))
+        subory[SuborObrazkov] = bajty(ZapisSubor(obsah, ESubor::Obrazky));
+    if (!(obsah.Druhy.ChybaOtvorenia && SuborPrazdny(obsah.Druhy)))
+        subory[SuborDruhov] = bajty(ZapisSubor(obsah, ESubor::Druhy));
+    if (!(obsah.Konektory.ChybaOtvorenia && SuborPrazdny(obsah.Konektory)))
+        subory[SuborKonektorov] = bajty(ZapisSubor(obsah, ESubor::Konektory));
+    if (!(obsah.Skupiny.ChybaOtvorenia && SuborPrazdny(obsah.Skupiny)))
+        subory[SuborZariadeni] = bajty(ZapisSubor(obsah, ESubor::Zariadenia));
+    for (const EObrazok o : VsetkyObrazky)
+        if (!obsah.Obrazok(o).Bajty.isEmpty())
+            subory[MenoObrazka(o)] = obsah.Obrazok(o).Bajty;
+    for (const auto& p : obsah.Zariadenia.Polozky) {
+        if (!p.Zaznam)
+            continue;
+        const auto obrazok = obsah.Obrazky.find(p.Zaznam->Obrazok);
+        if (obrazok != obsah.Obrazky.end() && !obrazok->second.Bajty.isEmpty())
+            subory[SuborObrazka(p.Zaznam->Obrazok)] = obrazok->second.Bajty;
+    }
+    return subory;
 }
 
 std::string ZapisSubor(const TObsahNaUpravu& obsah, ESubor subor)

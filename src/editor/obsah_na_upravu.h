@@ -35,10 +35,13 @@ enum class ESubor {
 inline constexpr ESubor VsetkySubory[] = {ESubor::Obrazky, ESubor::Druhy, ESubor::Konektory, ESubor::Zariadenia};
 const char* MenoSuboru(ESubor subor);  // "hra.txt" ...
 
-// The pictures loaded by their own names.
-enum class EObrazok { Logo, Ok, Zle, Pc };
-inline constexpr EObrazok VsetkyObrazky[] = {EObrazok::Logo, EObrazok::Ok, EObrazok::Zle, EObrazok::Pc};
-const char* MenoObrazka(EObrazok obrazok);  // "logo.png" ...
+// The pictures kept by their own names: the four the program loads, and
+// the clean photo of the computer that game 2's page keeps beside pc.png to
+// place its markers again (no game reads it; optional).
+enum class EObrazok { Logo, Ok, Zle, Pc, PcFoto };
+inline constexpr EObrazok VsetkyObrazky[] = {EObrazok::Logo, EObrazok::Ok, EObrazok::Zle, EObrazok::Pc,
+                                             EObrazok::PcFoto};
+const char* MenoObrazka(EObrazok obrazok);  // "logo.png" ... "pc-foto.png"
 // The size of the example's picture, which a picture made in the editor gets.
 QSize RozmerObrazka(EObrazok obrazok);
 
@@ -131,6 +134,7 @@ struct TObsahNaUpravu {
     TObrazok Ok;
     TObrazok Zle;
     TObrazok Pc;
+    TObrazok PcFoto;  // none (empty) when the folder has no such photo
     // The number the next picture made in the editor gets: past every number
     // the folder's files, its hra.txt and this content use, so a new picture
     // never takes the file of one the saved hra.txt still names.
@@ -145,6 +149,21 @@ struct TObsahNaUpravu {
 // each picture file. Never fails: what could not be read is in the value,
 // with its fault.
 TObsahNaUpravu NacitajNaUpravu(const QString& priecinok);
+
+// A content's files in memory, by name ("hra.txt", "12.png"): what a shared
+// file holds.
+using TSuboryObsahu = std::map<std::string, QByteArray>;
+
+// The same as NacitajNaUpravu of a folder holding exactly these files. A
+// name that is not a plain file name (a path, "..") is left out.
+TObsahNaUpravu NacitajNaUpravu(const TSuboryObsahu& subory);
+
+// Every file a save of `obsah` into an empty folder writes: the data files
+// as the writers write them (not one missing and still empty), every
+// picture by its own name with its bytes, the device pictures the records
+// name. TModelEditora::SuboryNaZdielanie gives the files not changed as
+// the folder holds them, byte for byte.
+TSuboryObsahu SuboryZObsahu(const TObsahNaUpravu& obsah);
 
 // The bytes of the data file as the writers write it (the records in their
 // canonical form, every piece kept as written at its place). The model

@@ -21,6 +21,20 @@
 #include <optional>
 #include <vector>
 
+// What the parts of the model share.
+QString& InstalovanyPriecinok();  // canonical; empty when not set
+std::size_t CisloSuboru(ESubor subor);
+// A folder as the editor knows it: absolute and canonical, so that one
+// folder reached by two paths is one folder (its lock, its recovery).
+QString KanonickyPriecinok(const QString& priecinok);
+// A picture from its PNG bytes, as the games' loader would give it.
+TObrazok ObrazokZPng(const QByteArray& png);
+// The example content's file, built into the program.
+QByteArray BajtyPrikladu(const char* meno);
+// A data file's bytes in the folder; none when it is not a file that can be read.
+std::optional<QByteArray> BajtyVPriecinku(const QString& priecinok, const char* meno);
+std::optional<EChyba> ChybaOtvoreniaSuboru(const TObsahNaUpravu& obsah, ESubor subor);
+
 struct TModelEditora::TStav {
     explicit TStav(TModelEditora& model) : q(model) {}
 

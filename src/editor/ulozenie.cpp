@@ -203,8 +203,12 @@ TPrerusene DokonciPrerusene(const QString& priecinok)
     TPrerusene vysledok;
     const QString zaloha = PriecinokZalohy(priecinok);
     const QString cestaDennika = QDir(zaloha).filePath(MenoDennika);
-    if (!QFileInfo::exists(cestaDennika))
+    if (!QFileInfo::exists(cestaDennika)) {
+        // Copies of a save killed before its journal: the folder was not touched yet.
+        if (QFileInfo::exists(zaloha))
+            OdstranZalohu(zaloha);
         return vysledok;
+    }
     vysledok.Najdene = true;
     const auto dennik = CitajDennik(cestaDennika);
     if (!dennik) {
@@ -319,13 +323,18 @@ TVysledokUlozenia UlozPlan(const QString& priecinok, const TPlanUlozenia& plan, 
                                           : std::optional<QString>(QString()))
         return zlyhanie(ChybaZapisu(zaloha, MenoDennika, *chyba, 0, !dovolenyKoniec));
 
+    // A picture that could not be removed is tried again by the next open,
+    // which finds the journal done.
+    bool vsetkyOdstranene = true;
     for (const QString& meno : plan.Odstranit) {
-        if (!dovolene(EKrokUlozenia::Odstranenie, meno))
+        if (!dovolene(EKrokUlozenia::Odstranenie, meno) ||
+            (QFileInfo::exists(dir.filePath(meno)) && !QFile::remove(dir.filePath(meno)))) {
+            vsetkyOdstranene = false;
             continue;
-        if (QFile::remove(dir.filePath(meno)))
-            vysledok.Odstranene << meno;
+        }
+        vysledok.Odstranene << meno;
     }
-    if (dovolene(EKrokUlozenia::KoniecZalohy, zaloha))
+    if (vsetkyOdstranene && dovolene(EKrokUlozenia::KoniecZalohy, zaloha))
         OdstranZalohu(zaloha);
     vysledok.Ulozene = true;
     return vysledok;
