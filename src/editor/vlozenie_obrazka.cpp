@@ -42,6 +42,7 @@ TTvarObrazka TvarObrazka(EObrazok ktory)
         return {QSize(1, 1), rozmer, false};
     case EObrazok::Logo:
     case EObrazok::Pc:
+    case EObrazok::PcFoto:
         break;
     }
     return {rozmer, rozmer, true};

@@ -91,6 +91,7 @@ QString TZoznamNalezov::Miesto(const TModelEditora& model, const TMiestoNalezu& 
         case EObrazok::Zle:
             return tr("Mark of a wrong answer");
         case EObrazok::Pc:
+        case EObrazok::PcFoto:
             return tr("Game 2: the computer's picture");
         }
         return {};
