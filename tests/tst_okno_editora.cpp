@@ -14,6 +14,7 @@
 #include "hvstup.h"
 #include "jazyk.h"
 #include "kontrola_editora.h"
+#include "nastavenie_obsahu.h"
 #include "obnova.h"
 #include "orezanie_obrazka.h"
 #include "panel_druhov.h"
@@ -33,6 +34,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -679,6 +684,83 @@ private slots:
                 QVERIFY2(MenoBunky(zoznam, r, stlpec).startsWith(meno + u':'), qPrintable(MenoBunky(zoznam, r, stlpec)));
         }
         QCOMPARE(MenoBunky(zoznam, 2, TTabulkaZariadeni::StlpecDruh), QStringLiteral("Tlačiareň: druh Výstupné zariadenie"));
+    }
+
+    void aNewContentIsMadeWhereTheTeacherChooses_data()
+    {
+        QTest::addColumn<QString>("zaciatok");
+        QTest::addColumn<int>("zariadeni");
+        QTest::newRow("a copy of the example") << QStringLiteral("kopia") << 12;
+        QTest::newRow("empty") << QStringLiteral("prazdny") << 0;
+    }
+    void aNewContentIsMadeWhereTheTeacherChooses()
+    {
+        QFETCH(QString, zaciatok);
+        QFETCH(int, zariadeni);
+        TEditorNaObsahu e;
+        QTemporaryDir kam;
+        const QString novy = kam.filePath(QStringLiteral("Obsah 5.A"));
+        QString predvoleny;
+        PriModalnom([&](QWidget* dialog) {
+            auto* cesta = dialog->findChild<QLineEdit*>(QStringLiteral("cesta"));
+            QVERIFY(cesta);
+            predvoleny = cesta->text();
+            cesta->setText(novy);
+            auto* volba = dialog->findChild<QRadioButton*>(zaciatok);
+            QVERIFY(volba);
+            volba->setChecked(true);
+            Stlac(dialog, QStringLiteral("Vytvoriť"));
+        });
+        e.okno->NovyObsah();
+        // Offered in the user's documents, in a folder of the program's own.
+        QVERIFY2(predvoleny.contains(QStringLiteral("Edukačný softvér")), qPrintable(predvoleny));
+        QCOMPARE(QDir(e.Model().Priecinok()).dirName(), QStringLiteral("Obsah 5.A"));
+        QCOMPARE(e.Model().PocetZariadeni(), zariadeni);
+        QCOMPARE(e.okno->StrankaHry1().Tabulka().rowCount(), zariadeni);
+        QVERIFY2(e.okno->windowTitle().startsWith(QStringLiteral("Obsah 5.A[*]")), qPrintable(e.okno->windowTitle()));
+        QVERIFY(QFileInfo::exists(QDir(novy).filePath(QStringLiteral("logo.png"))));
+    }
+
+    void theRecentFoldersAreInTheFileMenu()
+    {
+        TEditorNaObsahu prvy;
+        TDocasnyObsah druhy;
+        ZapisObsah(druhy, {});
+        const QString druhyPriecinok = QString::fromStdString(druhy.Priecinok().string());
+        QVERIFY(prvy.okno->Otvor(druhyPriecinok));
+        QMenu* nedavne = nullptr;
+        for (QMenu* menu : prvy.okno->menuBar()->findChildren<QMenu*>())
+            if (menu->title().remove(u'&') == QStringLiteral("Nedávne priečinky"))
+                nedavne = menu;
+        QVERIFY(nedavne);
+        emit nedavne->aboutToShow();
+        QStringList texty;
+        for (QAction* akcia : nedavne->actions())
+            texty << akcia->text();
+        QVERIFY(texty.size() >= 2);
+        QVERIFY2(texty[0].contains(QDir::toNativeSeparators(QDir(druhyPriecinok).canonicalPath())), qPrintable(texty[0]));
+        QVERIFY2(texty[1].contains(QDir::toNativeSeparators(QDir(prvy.Priecinok()).canonicalPath())), qPrintable(texty[1]));
+        // Chosen, it opens that folder again.
+        nedavne->actions()[1]->trigger();
+        QCOMPARE(QDir(prvy.Model().Priecinok()).canonicalPath(), QDir(prvy.Priecinok()).canonicalPath());
+    }
+
+    void playingThisContentSavesItFirstAndSetsItForTheGames()
+    {
+        TEditorNaObsahu e;
+        NastavObsahNaHranie({});
+        QVERIFY(!e.Model().PremenujZariadenie(0, QStringLiteral("Myška")));
+        QString otazka;
+        PriModalnom([&otazka](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                otazka = box->text();
+            Stlac(dialog, QStringLiteral("Uložiť a hrať"));
+        });
+        e.okno->HrajTentoObsah();
+        QVERIFY(!otazka.isEmpty());
+        QVERIFY(!e.Model().Zmeneny());
+        QVERIFY(Bajty(e.priecinok.Cesta(QStringLiteral("hra.txt"))).contains("Myška"));
+        QCOMPARE(QDir(NastavenyObsah()).canonicalPath(), QDir(e.Priecinok()).canonicalPath());
     }
 
     void undoAndRedoAreInTheEditMenuAndTheToolBar()
