@@ -309,21 +309,32 @@ private slots:
         TObsahPriecinka o;
         o.hra = "1 1 Myš\n2 2 Monitor\n3 2 Tlačiareň\n4 1 Klávesnica\n";
         TEditorNaObsahu e(o);
+        // Errors only: how many names are set smaller on their cards depends
+        // on the system's fonts.
+        const auto chyby = [&e] {
+            QStringList miesta;
+            for (int i = 0; i < e.okno->Nalezy().Zoznam().topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* polozka = e.okno->Nalezy().Zoznam().topLevelItem(i);
+                if (polozka->data(0, Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Chyba: ")))
+                    miesta << polozka->text(0);
+            }
+            return miesta;
+        };
         const QString suhrn = e.okno->Nalezy().Suhrn();
         QVERIFY2(suhrn.contains(QStringLiteral("1. hra sa nespustí")), qPrintable(suhrn));
         QVERIFY2(suhrn.contains(QStringLiteral("1 chyba")), qPrintable(suhrn));
-        QCOMPARE(e.okno->Nalezy().Zoznam().topLevelItemCount(), 1);
+        QCOMPARE(chyby(), QStringList{QStringLiteral("Zariadenia 1. hry")});
         // Checked after every change: a fifth device, and the game starts
         // once it has its picture.
         e.Model().PridajZariadenie(4, QStringLiteral("Skener"));
-        QTRY_VERIFY(e.okno->Kontrola()->Vysledok.PocetChyb() == 1);
-        QTRY_VERIFY(e.okno->Nalezy().Zoznam().topLevelItem(0)->text(0).startsWith(QStringLiteral("Zariadenie 5")));
+        QTRY_VERIFY(chyby().size() == 1 && chyby().front().startsWith(QStringLiteral("Zariadenie 5")));
+        QCOMPARE(e.okno->Kontrola()->Vysledok.PocetChyb(), 1);
         QImage obrazok(128, 128, QImage::Format_ARGB32);
         obrazok.fill(Qt::darkGreen);
         e.Model().NastavObrazokZariadenia(4, obrazok);
         QTRY_VERIFY(e.okno->Kontrola()->Vysledok.Hra1Zacne());
-        QCOMPARE(e.okno->Nalezy().Zoznam().topLevelItemCount(), 0);
-        QVERIFY(e.okno->Nalezy().Suhrn().contains(QStringLiteral("obe hry sa spustia")));
+        QCOMPARE(chyby(), QStringList());
+        QVERIFY(!e.okno->Nalezy().Suhrn().contains(QStringLiteral("1. hra sa nespustí")));
     }
 
     void aPictureImportedIsCroppedToItsPlace()

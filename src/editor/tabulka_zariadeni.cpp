@@ -144,8 +144,9 @@ QIcon TTabulkaZariadeni::Nahlad(int riadok) const
 {
     const QImage obrazok = model_.ObrazokZariadenia(riadok);
     if (obrazok.isNull()) {
-        static const QIcon ziadny = BezObrazka();
-        return ziadny;
+        if (bezObrazka_.isNull())
+            bezObrazka_ = BezObrazka();
+        return bezObrazka_;
     }
     // Copies of one picture share their key: a picture is made an icon once.
     const qint64 kluc = obrazok.cacheKey();

@@ -64,4 +64,5 @@ private:
     // The last check's findings by row, moved with the rows until the next.
     std::vector<std::vector<const TNalezEditora*>> nalezy_;
     mutable QHash<qint64, QIcon> nahlady_;
+    mutable QIcon bezObrazka_;
 };
