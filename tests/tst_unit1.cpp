@@ -1060,6 +1060,42 @@ private slots:
         }
     }
 
+    // Game 1's pictures are not kept while game 2 plays: game 1 starts
+    // afresh after it, from the content as it is then. A picture broken in
+    // the meantime is told at that start and game 2 goes on.
+    void gameOneIsLetGoWhileGameTwoPlaysAndStartsAfresh()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        f.Button3Click();
+        QVERIFY(!f.Hra1);
+        QVERIFY(f.Hra2 && f.AktivnaH == f.Hra2.get());
+
+        o.obsah.Zmaz("3.png");
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QCOMPARE(o.chyby.spravy.size(), 1);
+        QVERIFY2(o.chyby.spravy[0].contains("3.png"), qPrintable(o.chyby.spravy[0]));
+        QVERIFY(!f.Hra1);
+        QVERIFY(f.Hra2 && f.AktivnaH == f.Hra2.get());
+        QVERIFY(f.Edit1->isVisible());
+
+        const QRgb nova = qRgb(0x12, 0x84, 0x3C);
+        for (int i = 1; i <= 5; ++i)
+            o.obsah.Obrazok(QString("%1.png").arg(i), 128, 128, QColor::fromRgb(nova));
+        QTest::mouseClick(f.Button2, Qt::LeftButton);
+        QCOMPARE(o.chyby.spravy.size(), 1);
+        QVERIFY(f.Hra1 && f.AktivnaH == f.Hra1.get());
+        QVERIFY(!f.Hra2);
+        for (const TPicture& obrazok : f.Hra1->Obrazky())
+            QVERIFY(!obrazok.KartickaNazov && !obrazok.KartickaDruh);
+        POROVNAJ_FARBU(Bod(f, 51, 121), nova);
+        TKarticka* nazov = f.Hra1->PoleNazvov()[0].get();
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        QCOMPARE(f.Hra1->Obrazky()[0].KartickaNazov, nazov);
+    }
+
     void cancelOnAFailedStartEndsTheProgram_data()
     {
         QTest::addColumn<int>("hra");

@@ -263,6 +263,9 @@ void TForm1::Button2Click()
         Ovladanie1.reset();  // it plays the game being replaced
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
+        // Each start of a game reads its content afresh: the other game's
+        // pictures are of no more use.
+        Hra2.reset();
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
@@ -285,6 +288,8 @@ void TForm1::Button3Click()
     Skus([this] {
         Hra2 = std::make_unique<THzapoj>(*C);
         AktivnaH = Hra2.get();
+        Ovladanie1.reset();
+        Hra1.reset();
         VymazPlochu();
         Button1->show();
         AktivnaH->SpustiHru();
