@@ -55,9 +55,9 @@ TStav Stav(const TForm1& f)
         {"Button1", f.Button1}, {"Label3", f.Label3}, {"RadioGroup1", f.RadioGroup1}, {"Edit1", f.Edit1},
         {"Edit6", f.Edit6}};
     for (const auto& [meno, ovladac] : ovladace)
-        if (ovladac->isVisible())
+        if (ovladac && ovladac->isVisible())  // game 2's are built when it first starts
             s.viditelne << meno;
-    s.otazka = f.Label3->text();
+    s.otazka = f.Label3 ? f.Label3->text() : QString();
     s.plocha = f.C->Obraz().copy();
     return s;
 }

@@ -100,12 +100,13 @@ std::vector<QLineEdit*> Edity(const TForm1& f)
     return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
 }
 
-// What is shown and what not, control by control.
+// What is shown and what not, control by control; game 2's controls are
+// not there before game 2 first starts.
 QStringList Viditelne(const TForm1& f)
 {
     QStringList viditelne;
     for (const QString& meno : VsetkyOvladace)
-        if (Ovladac(f, meno)->isVisible())
+        if (const QWidget* ovladac = Ovladac(f, meno); ovladac && ovladac->isVisible())
             viditelne << meno;
     return viditelne;
 }
@@ -363,7 +364,6 @@ private slots:
         QTest::newRow("game 1") << "Button2" << "1.hra: Vstup-Vystup";
         QTest::newRow("game 2") << "Button3" << "2.hra: Zapájanie zariadení";
         QTest::newRow("heading") << "Label2" << "Edukačný softvér na informatiku";
-        QTest::newRow("question") << "Label3" << "Otazka";
     }
 
     void textsAreExact()
@@ -462,11 +462,13 @@ private slots:
     }
 
     // Later controls lie in front of earlier ones: the question, the edit
-    // boxes and the radio group are in front of the drawing surface.
+    // boxes and the radio group are in front of the drawing surface. Game 2
+    // builds them when it first starts, in their place in the order.
     void controlsAreStackedBottomToTop()
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
+        f.Button3Click();
         QStringList poradie;
         for (QObject* dieta : f.children())
             if (auto* w = qobject_cast<QWidget*>(dieta); w && !w->isWindow())
@@ -474,8 +476,8 @@ private slots:
                     if (Ovladac(f, meno) == w)
                         poradie << meno;
         QCOMPARE(poradie, VsetkyOvladace);
+        QCOMPARE(f.children().last(), f.Label4);  // the result line over everything
 
-        f.Button3Click();
         for (QLineEdit* edit : Edity(f))
             QCOMPARE(f.childAt(edit->geometry().center()), edit);
         QCOMPARE(f.childAt(f.Label3->geometry().center()), f.Label3);
@@ -514,6 +516,36 @@ private slots:
         QVERIFY(!f.Spravna);
         QVERIFY(!f.Hra1);
         QVERIFY(!f.Hra2);
+    }
+
+    // Nothing at start shows text in the window's own font but game 2's
+    // question, answer boxes and radio group: they are built when game 2
+    // first starts, once, and kept when game 1 is played in between.
+    void gameTwosControlsAreBuiltWhenItFirstStarts()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        const QStringList hry2{"Label3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "RadioGroup1"};
+        for (const QString& meno : hry2)
+            QVERIFY2(!Ovladac(f, meno) && !f.findChild<QWidget*>(meno), qPrintable(meno));
+        f.Button2Click();
+        QTest::mouseClick(f.Button1, Qt::LeftButton);  // nothing answered in boxes that are not there
+        QVERIFY(!f.findChild<QLineEdit*>());
+
+        f.Button3Click();
+        std::map<QString, QWidget*> postavene;
+        for (const QString& meno : hry2) {
+            postavene[meno] = Ovladac(f, meno);
+            QVERIFY2(postavene[meno], qPrintable(meno));
+            QCOMPARE(f.findChild<QWidget*>(meno), postavene[meno]);
+            QVERIFY2(postavene[meno]->isVisible(), qPrintable(meno));
+        }
+        f.Button2Click();
+        QVERIFY(!f.Edit1->isVisible() && !f.Label3->isVisible() && !f.RadioGroup1->isVisible());
+        f.Button3Click();
+        for (const QString& meno : hry2)
+            QCOMPARE(Ovladac(f, meno), postavene[meno]);
+        QCOMPARE(f.findChildren<QLineEdit*>().size(), 6);
     }
 
     void radioGroupHasSixItemsInOneColumnNoneSelected()
@@ -1028,7 +1060,7 @@ private slots:
         const THzapoj* hra2 = f.Hra2.get();
         const bool spravna = f.Spravna;
         const QStringList viditelne = Viditelne(f);
-        const QString otazka = f.Label3->text();
+        const QString otazka = f.Label3 ? f.Label3->text() : QString();
         const QImage pred = Plocha(f);
 
         if (!zmaz.isEmpty())
@@ -1048,8 +1080,11 @@ private slots:
         QCOMPARE(f.Hra2.get(), hra2);
         QCOMPARE(f.Spravna, spravna);
         QCOMPARE(Viditelne(f), viditelne);
-        QCOMPARE(f.Label3->text(), otazka);
-        QCOMPARE(f.Edit1->text(), QString(predtym == 2 ? "4" : ""));
+        QCOMPARE(f.Label3 ? f.Label3->text() : QString(), otazka);
+        if (predtym == 2)
+            QCOMPARE(f.Edit1->text(), QString("4"));
+        else
+            QVERIFY(!f.Edit1);  // a failed start of game 2 builds nothing
         QVERIFY(Plocha(f) == pred);
 
         // The game that was running still takes the mouse.

@@ -55,14 +55,16 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
     QLabel* Label1;
-    QLabel* Label3;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    TRadioGroup* RadioGroup1;
+    // Game 2's question, answer boxes and radio group: none until game 2
+    // first starts.
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
     QLabel* Label4;  // the result of "Potvrď" in words, under the button
 
     // The drawing surface's canvas and the game state.
@@ -95,6 +97,7 @@ protected:
 
 private:
     void VytvorOvladace();
+    void VytvorOvladaceHry2();
     void VymazPlochu();
     // Runs `krok`; a fault in the content ends it and is shown to the user.
     void Skus(const std::function<void()>& krok);
