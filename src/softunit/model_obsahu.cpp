@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
