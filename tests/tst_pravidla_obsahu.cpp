@@ -531,6 +531,23 @@ private slots:
             o.Hra2.Konektory.Zaznamy[5].Nazov = " Ružový jack";
             o.Hra2.Popisy = PopisyVPamati(";\n1 a\n2 b\n3 c\n4 d\n5 otvor v zelenom krúžku\n6 ružový jack\n");
         }) << QStringList{V(D::PopisMenujeOdpoved, "popisy.txt", 7, {"ružový jack", "Ružový jack"})};
+        // The short words of a longer name are no name; a short name is.
+        QTest::newRow("short words of a name") << TZmena([](TObsah& o) {
+            o.Hra1.Zariadenia.Zaznamy[1].Nazov = " Lampa s LED";
+            o.Hra1.Zariadenia.Zaznamy[2].Nazov = " TV";
+            o.Hra1.Popisy = PopisyVPamati("1 doska\n2 oblúk s mušľami, pri ústach guľka\n3 veľká tv obrazovka\n"
+                                          "4 oblé telo\n5 dve skrinky\n");
+        }) << QStringList{V(D::PopisMenujeOdpoved, "popisy.txt", 3, {"veľká tv obrazovka", "TV"})};
+        // Of a thousand pictures left undescribed, twenty are listed.
+        QTest::newRow("a thousand pictures undescribed") << TZmena([](TObsah& o) {
+            auto& zaznamy = o.Hra1.Zariadenia.Zaznamy;
+            for (std::int32_t cislo = 6; cislo <= 1000; ++cislo) {
+                zaznamy.push_back({cislo, 1, " Z", 6, 6});
+                o.Hra1.Obrazky[cislo] = o.Hra1.Obrazky[1];
+            }
+            o.Hra1.Popisy = PopisyVPamati("1 doska\n");
+        }) << QStringList{V(D::NepopisaneObrazky, "popisy.txt", 0,
+                            {"2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, …", "hra.txt"}, 999)};
         // Each game holds its own part to the rules, from its own copy.
         QTest::newRow("each game's own copy") << TZmena([](TObsah& o) {
             o.Hra1.Popisy = PopisyVPamati("1 a\n2 b\n3 c\n4 d\n5 e\n");

@@ -62,12 +62,17 @@ QStringList Slova(std::string_view text)
 // Whether a description names a device: a word of the name begins a word of
 // the description. A Slovak word changes its ending as it is declined
 // ("klávesnica", "klávesnicou"), so a longer word of the name is compared
-// without its last letter or two; a word of one or two letters must stand
-// whole.
+// without its last letter or two. The short words of a longer name are
+// mostly "s", "na", "pre", which any description may hold: only a name of
+// nothing but short words ("Myš", "TV") is compared by them, a word of one
+// or two letters whole.
 bool MenujeZariadenie(const QStringList& popis, const QStringList& nazov)
 {
+    const bool dlhe = std::any_of(nazov.begin(), nazov.end(), [](const QString& slovo) { return slovo.size() >= 4; });
     for (const QString& slovo : nazov) {
         const qsizetype dlzka = slovo.size();
+        if (dlhe && dlzka < 4)
+            continue;
         const QString kmen = dlzka >= 6 ? slovo.chopped(2) : dlzka >= 4 ? slovo.chopped(1) : slovo;
         for (const QString& p : popis)
             if (dlzka < 3 ? p == slovo : p.startsWith(kmen))
@@ -89,12 +94,16 @@ bool MenujeKonektor(const QStringList& popis, const QStringList& nazov)
     return false;
 }
 
-// "1, 5, 12"
+// "1, 5, 12": the first twenty, then "…" (a thousand pictures of "hra.txt"
+// would fill a screen; the warning counts them all).
 std::string Zoznam(const std::vector<std::int32_t>& cisla)
 {
+    constexpr std::size_t Najviac = 20;
     std::string text;
-    for (const std::int32_t cislo : cisla)
-        text += (text.empty() ? "" : ", ") + std::to_string(cislo);
+    for (std::size_t i = 0; i < cisla.size() && i < Najviac; ++i)
+        text += (i ? ", " : "") + std::to_string(cisla[i]);
+    if (cisla.size() > Najviac)
+        text += ", …";
     return text;
 }
 
