@@ -81,6 +81,9 @@ private slots:
                                               << ziadna;
         QTest::newRow("working folder of photos")
             << "" << QStringList{"1.png", "2.png", "foto.jpg"} << obsah << QStringList{} << "instalovany" << ziadna;
+        // Descriptions alone are no content to play.
+        QTest::newRow("working folder with descriptions alone")
+            << "" << QStringList{"popisy.txt"} << obsah << QStringList{} << "instalovany" << ziadna;
         QTest::newRow("neither") << "" << QStringList{"poznamky.txt"} << QStringList{} << obsah << "" << bezObsahu;
     }
 

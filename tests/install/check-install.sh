@@ -39,7 +39,7 @@ content=$prefix/share/edusoft/data
 [ -x "$prefix/bin/edusoft" ] || fail "bin/edusoft is missing or not executable"
 
 # The content folder: exactly the example content, byte for byte.
-for f in hra.txt hra1.txt hra2.txt hra3.txt logo.png pc.png ok.png zle.png README.md; do
+for f in hra.txt hra1.txt hra2.txt hra3.txt popisy.txt logo.png pc.png ok.png zle.png README.md; do
   [ -f "$content/$f" ] || fail "content file $f is missing from share/edusoft/data"
 done
 want=$(expected_content "$source")
