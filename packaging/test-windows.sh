@@ -161,7 +161,7 @@ check "edusoft-check.exe: in a console the Slovak letters come out whole" \
 # are refused, each with what to do about it.
 notepad=$drive_c/notepad
 cp -r "$app" "$notepad"
-for f in hra.txt hra1.txt hra2.txt hra3.txt; do sed -i 's/$/\r/' "$notepad/$f"; done
+for f in hra.txt hra1.txt hra2.txt hra3.txt popisy.txt; do sed -i 's/$/\r/' "$notepad/$f"; done
 run_check 'C:\notepad' "$drive_c"
 check "edusoft-check.exe: files with CRLF line ends are read (status $check_status)" test "$check_status" = 0
 echo "$check_out" >"$out/check-crlf.txt"

@@ -95,6 +95,10 @@ private slots:
                                               << ziadna << QString() << QStringList{};
         QTest::newRow("working folder of photos")
             << "" << QStringList{"1.png", "2.png", "foto.jpg"} << obsah << QStringList{} << "instalovany" << ziadna << QString() << QStringList{};
+        // Descriptions alone are no content to play.
+        QTest::newRow("working folder with descriptions alone")
+            << "" << QStringList{"popisy.txt"} << obsah << QStringList{} << "instalovany" << ziadna << QString()
+            << QStringList{};
         QTest::newRow("neither") << "" << QStringList{"poznamky.txt"} << QStringList{} << obsah << "" << bezObsahu << QString() << QStringList{};
 
         // The folder the editor saved last, when neither is given: what the

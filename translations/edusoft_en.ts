@@ -52,6 +52,20 @@
             <numerusform>the file ends with %n empty lines: each is read as a device with no name, and pupils would see an empty card; delete them</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</source>
+        <translation>
+            <numerusform>%n device picture of %2 has no description (%1): a pupil who cannot see it hears only &quot;Obrázok&quot; and a number</numerusform>
+            <numerusform>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connectors have no description (%1): a pupil who cannot see the computer does not hear what they look like</source>
+        <translation>
+            <numerusform>%n connector has no description (%1): a pupil who cannot see the computer does not hear what it looks like</numerusform>
+            <numerusform>%n connectors have no description (%1): a pupil who cannot see the computer does not hear what they look like</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TVypisKontroly</name>

@@ -361,6 +361,54 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>the end of the file, left unread after too many faults, would now be read: save it as it is and open it again</source>
         <translation>koniec súboru, ktorý sa po priveľa chybách nečítal, by sa teraz prečítal: ulož súbor tak, ako je, a otvor ho znova</translation>
     </message>
+    <message>
+        <source>the description &quot;%1&quot; names &quot;%2&quot;, which the pupil is to find: it gives the answer away; say what the picture shows instead</source>
+        <translation>popis „%1“ menuje „%2“, čo má žiak sám nájsť: prezrádza odpoveď; napíš radšej, čo je na obrázku</translation>
+    </message>
+    <message>
+        <source>no device of %2 has picture %1: this description is never heard</source>
+        <translation>žiadne zariadenie v %2 nemá obrázok %1: tento popis nikto nepočuje</translation>
+    </message>
+    <message>
+        <source>connector %1 is not one of 1 to %2: this description is never heard</source>
+        <translation>konektor %1 nie je z čísel 1 až %2: tento popis nikto nepočuje</translation>
+    </message>
+    <message>
+        <source>picture %1 is described on line %2 already: the game says only that description</source>
+        <translation>obrázok %1 je popísaný už na riadku %2: hra povie len ten popis</translation>
+    </message>
+    <message>
+        <source>connector %1 is described on line %2 already: the game says only that description</source>
+        <translation>konektor %1 je popísaný už na riadku %2: hra povie len ten popis</translation>
+    </message>
+    <message>
+        <source>the description &quot;%1&quot; is %2 characters long: the pupil hears it each time he comes to the picture, and a screen reader takes over three seconds for more than %3; shorten it</source>
+        <translation>popis „%1“ má %2 znakov: žiak ho počuje zakaždým, keď príde k obrázku, a viac ako %3 znakov číta čítačka obrazovky dlhšie ako tri sekundy; skráť ho</translation>
+    </message>
+    <message>
+        <source>only the number %1 is on this line: write its description after it, or delete the line</source>
+        <translation>na riadku je len číslo %1: napíš zaň popis alebo riadok vymaž</translation>
+    </message>
+    <message>
+        <source>the description &quot;%1&quot; holds characters that cannot be seen, shown here as codes (such as &lt;U+200B&gt;, a zero-width space): a screen reader may stumble over them; delete them</source>
+        <translation>popis „%1“ obsahuje znaky, ktoré nevidno, tu vypísané ako kódy (napríklad &lt;U+200B&gt;, medzera nulovej šírky): čítačka obrazovky sa na nich môže zaseknúť; vymaž ich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</source>
+        <translation>
+            <numerusform>%n obrázok zariadenia z %2 nemá popis (%1): žiak, ktorý ho nevidí, počuje len „Obrázok“ a číslo</numerusform>
+            <numerusform>%n obrázky zariadení z %2 nemajú popis (%1): žiak, ktorý ich nevidí, počuje len „Obrázok“ a číslo</numerusform>
+            <numerusform>%n obrázkov zariadení z %2 nemá popis (%1): žiak, ktorý ich nevidí, počuje len „Obrázok“ a číslo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connectors have no description (%1): a pupil who cannot see the computer does not hear what they look like</source>
+        <translation>
+            <numerusform>%n konektor nemá popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerá</numerusform>
+            <numerusform>%n konektory nemajú popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
+            <numerusform>%n konektorov nemá popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -677,26 +725,6 @@ ak je v ňom obsah, inak dodaný obsah nainštalovaný s programom.</translation
         <translation>2. hra by sa nespustila</translation>
     </message>
     <message>
-        <source>Usage: edusoft-check [DIR]
-Checks the content folder DIR (default: the current folder) of Edukacny softver:
-the data files hra.txt, hra1.txt, hra2.txt, hra3.txt and every picture they need,
-read exactly as the games read them. Lists every problem, file by file, one per line:
-  error:   the program would stop there with its error box
-  warning: the games start, but a pupil would meet something odd
-Exit status: 0 when both games start (warnings allowed), 1 when there are errors,
-2 when the command is wrong.
-</source>
-        <translation>Použitie: edusoft-check [PRIEČINOK]
-Skontroluje PRIEČINOK s obsahom Edukačného softvéru (bez neho pracovný priečinok):
-súbory hra.txt, hra1.txt, hra2.txt, hra3.txt a každý obrázok, ktorý potrebujú,
-prečítané presne tak, ako ich čítajú hry. Vypíše všetky problémy po súboroch, jeden na riadok:
-  chyba:        program by sa tu zastavil a ukázal chybové okno
-  upozornenie:  hry sa spustia, ale žiak by narazil na niečo zvláštne
-Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď sú chyby,
-2, keď je zle zadaný príkaz.
-</translation>
-    </message>
-    <message>
         <source>edusoft-check: unexpected argument &quot;%1&quot;</source>
         <translation>edusoft-check: nečakaný argument „%1“</translation>
     </message>
@@ -707,6 +735,28 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
     <message>
         <source>edusoft-check: cannot enter the folder &quot;%1&quot;</source>
         <translation>edusoft-check: do priečinka „%1“ sa nedá vojsť</translation>
+    </message>
+    <message>
+        <source>Usage: edusoft-check [DIR]
+Checks the content folder DIR (default: the current folder) of Edukacny softver:
+the data files hra.txt, hra1.txt, hra2.txt, hra3.txt, every picture they need and
+the descriptions in popisy.txt if there are any, read exactly as the games read them.
+Lists every problem, file by file, one per line:
+  error:   the program would stop there with its error box
+  warning: the games start, but a pupil would meet something odd
+Exit status: 0 when both games start (warnings allowed), 1 when there are errors,
+2 when the command is wrong.
+</source>
+        <translation>Použitie: edusoft-check [PRIEČINOK]
+Skontroluje PRIEČINOK s obsahom Edukačného softvéru (bez neho pracovný priečinok):
+súbory hra.txt, hra1.txt, hra2.txt, hra3.txt, každý obrázok, ktorý potrebujú, a popisy
+v súbore popisy.txt, ak nejaké sú, prečítané presne tak, ako ich čítajú hry.
+Vypíše všetky problémy po súboroch, jeden na riadok:
+  chyba:        program by sa tu zastavil a ukázal chybové okno
+  upozornenie:  hry sa spustia, ale žiak by narazil na niečo zvláštne
+Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď sú chyby,
+2, keď je zle zadaný príkaz.
+</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,9 @@ protected:
 
 private:
     void VytvorOvladace();
+    // Game 2's question, answer boxes and radio group, when game 2 first
+    // starts; none before.
+    void VytvorOvladaceHry2();
     // Shows the controls of `stranka` and hides the other controls that
     // come and go.
     void UkazStranku(EStranka stranka);
@@ -132,6 +135,8 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QLabel* Label1 = nullptr;
+    // Game 2's question, answer boxes and radio group: none until game 2
+    // first starts.
     QLabel* Label3 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;

@@ -39,7 +39,7 @@ content=$prefix/share/edusoft/data
 [ -x "$prefix/bin/edusoft" ] || fail "bin/edusoft is missing or not executable"
 
 # The content folder: exactly the example content, byte for byte.
-for f in hra.txt hra1.txt hra2.txt hra3.txt logo.png pc.png ok.png zle.png README.md; do
+for f in hra.txt hra1.txt hra2.txt hra3.txt popisy.txt logo.png pc.png ok.png zle.png README.md; do
   [ -f "$content/$f" ] || fail "content file $f is missing from share/edusoft/data"
 done
 want=$(expected_content "$source")
@@ -110,9 +110,9 @@ fi
 # Start the program the way the menu does (in Path, Exec looked up on PATH)
 # in an X server of its own and look at its window as a task bar does: its
 # class (WM_CLASS) must be the entry's StartupWMClass, so that the window is
-# grouped with its launcher, and it must carry the program's icon in every
-# size installed for the menu. A program that cannot load its libraries dies
-# before it has a window.
+# grouped with its launcher, and it must carry the program's icon in the
+# sizes a window manager draws it at, no more. A program that cannot load
+# its libraries dies before it has a window.
 start_x() {
   # -displayfd picks a free display and writes its number once it takes clients.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
@@ -162,12 +162,12 @@ run_from_menu() {
   wm_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
   [ -n "$wm_class" ] && [ "$wm_class" = "$(desktop_key "$entry" StartupWMClass)" ] ||
     fail "the window's class is '$wm_class', the entry's StartupWMClass '$(desktop_key "$entry" StartupWMClass)'"
-  # The icon's pixels make the whole property some 350 kB.
+  # The icon's pixels make the whole property some 35 kB.
   icons=$(DISPLAY=$display xprop -len 100000000 -id "$window" _NET_WM_ICON |
             sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
   echo "xprop: _NET_WM_ICON sizes $icons"
   local wanted=
-  for s in $icon_sizes; do wanted+="${s}x$s "; done
+  for s in $window_icon_sizes; do wanted+="${s}x$s "; done
   [ "$icons" = "$wanted" ] || fail "the window's icons are '$icons', not '$wanted'"
 
   kill -0 "$program" 2>/dev/null || fail "the installed program ended by itself"

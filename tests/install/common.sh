@@ -7,6 +7,9 @@
 
 app_id=sk.edusoft.Edusoft
 icon_sizes="16 24 32 48 64 128 256"
+# The sizes the window itself carries: those a window manager draws a
+# window's icon at. Menus take the larger ones from the theme.
+window_icon_sizes="16 24 32 48 64"
 failures=0
 
 fail() {
