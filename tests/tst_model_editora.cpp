@@ -106,6 +106,10 @@ enum class EUprava {
     OdstranZvysok,
     Konektory,
     ZariadeniaHry2,
+    PopisZariadenia,
+    PopisNovy,
+    PopisOdstraneny,
+    PopisKonektora,
 };
 Q_DECLARE_METATYPE(EUprava)
 
@@ -200,6 +204,10 @@ private slots:
         QTest::newRow("delete the end after a Ctrl-Z") << EUprava::OdstranZvysok;
         QTest::newRow("game 2's connectors") << EUprava::Konektory;
         QTest::newRow("game 2's devices") << EUprava::ZariadeniaHry2;
+        QTest::newRow("describe a device again") << EUprava::PopisZariadenia;
+        QTest::newRow("describe a device first") << EUprava::PopisNovy;
+        QTest::newRow("remove a description") << EUprava::PopisOdstraneny;
+        QTest::newRow("describe a connector") << EUprava::PopisKonektora;
     }
 
     void eachEditIsOneStepThatUndoesAndRedoes()
@@ -249,11 +257,17 @@ private slots:
             model.ZmenDruhZariadenia(0, 2);
             QCOMPARE(model.Zariadenie(0).Druh, 2);
             break;
-        case EUprava::ObrazokZariadenia:
+        case EUprava::ObrazokZariadenia: {
+            const QString popis = model.PopisZariadenia(3);
+            QVERIFY(!popis.isEmpty());
             model.NastavObrazokZariadenia(3, Farba(Qt::blue));
             QCOMPARE(model.ObrazokZariadenia(3).pixelColor(5, 5), QColor(Qt::blue));
             QVERIFY(model.Zariadenie(3).Obrazok > 77);
+            // Its description went with it: the old picture is shown by none.
+            QCOMPARE(model.PopisZariadenia(3), popis);
+            QVERIFY(model.PopisObrazka(4).isEmpty());
             break;
+        }
         case EUprava::PridajDruh:
             QCOMPARE(std::get<int>(model.PridajDruh(QStringLiteral("Úložné zariadenie"))), 2);
             QCOMPARE(model.Druh(2).Cislo, 3);
@@ -312,6 +326,25 @@ private slots:
             QVERIFY(!model.NastavZariadeniaHry2(skupiny));
             break;
         }
+        case EUprava::PopisZariadenia:
+            QVERIFY(!model.NastavPopisZariadenia(1, QStringLiteral("biele telo s káblom")));
+            QCOMPARE(model.PopisObrazka(2), QStringLiteral("biele telo s káblom"));
+            break;
+        case EUprava::PopisNovy:
+            QVERIFY(model.PopisZariadenia(6).isEmpty());
+            QVERIFY(!model.NastavPopisZariadenia(6, QStringLiteral("krabička bez obrázka")));
+            QCOMPARE(model.PopisObrazka(77), QStringLiteral("krabička bez obrázka"));
+            // Among the pictures' descriptions, before the connectors'.
+            QVERIFY(Odtlacok(model.Obsah()).at("popisy.txt").contains("77 krabička bez obrázka\n;\n"));
+            break;
+        case EUprava::PopisOdstraneny:
+            QVERIFY(!model.NastavPopisZariadenia(0, QString()));
+            QVERIFY(model.PopisZariadenia(0).isEmpty());
+            break;
+        case EUprava::PopisKonektora:
+            QVERIFY(!model.NastavPopisKonektora(2, QStringLiteral("široká modrá zásuvka")));
+            QCOMPARE(model.PopisKonektora(2), QStringLiteral("široká modrá zásuvka"));
+            break;
         }
         const TSubory po = Odtlacok(model.Obsah());
         QVERIFY2(po != pred, "the edit changed nothing");
@@ -350,6 +383,13 @@ private slots:
         QCOMPARE(model.Zasobnik().count(), 5);
         model.Zasobnik().undo();
         QCOMPARE(model.MenoZariadenia(1), QStringLiteral("Myška"));
+
+        // A description typed is one step too.
+        model.UkonciPisanie();
+        const int predPopisom = model.Zasobnik().index();
+        for (const char* popis : {"t", "tm", "tmavá"})
+            QVERIFY(!model.NastavPopisZariadenia(0, QString::fromUtf8(popis)));
+        QCOMPARE(model.Zasobnik().index(), predPopisom + 1);
 
         // Typed back: the step goes away.
         model.UkonciPisanie();
@@ -514,6 +554,15 @@ private slots:
                 pri.front()->Nalez.Chyba.Druh() == TDruhChyby::MenoZmensene);
         QCOMPARE(pri.front()->Miesto.Pole, EPole::Meno);
 
+        // A description that gives the answer away, at the picture it describes.
+        QVERIFY(!model.NastavPopisZariadenia(1, QStringLiteral("myš s kolieskom")));
+        k = model.Skontroluj();
+        const auto popis = k.Pri(ECoho::PopisObrazka, model.Zariadenie(1).Obrazok);
+        QCOMPARE(popis.size(), std::size_t(1));
+        QCOMPARE(popis.front()->Nalez.Chyba.Druh(), TDruhChyby::PopisMenujeOdpoved);
+        QCOMPARE(popis.front()->Miesto.Pole, EPole::Popis);
+        QCOMPARE(popis.front()->Miesto.Subor, ESubor::Popisy);
+
         // Too few devices: the whole file.
         while (model.PocetZariadeni() > 4)
             model.OdstranZariadenie(0);
@@ -556,7 +605,8 @@ private slots:
         QCOMPARE(cislo, 41);
         const TVysledokUlozenia u = m.model.Uloz();
         QVERIFY(u.Ulozene);
-        QCOMPARE(u.Zapisane, (QStringList{"41.png", "hra.txt"}));
+        // The description of picture 3 went to 41 with it.
+        QCOMPARE(u.Zapisane, (QStringList{"41.png", "hra.txt", "popisy.txt"}));
         QCOMPARE(u.Odstranene, QStringList{"3.png"});
         QVERIFY(!QFile::exists(dir.filePath("3.png")));
         QVERIFY(QFile::exists(dir.filePath("40.jpg")));
@@ -567,7 +617,7 @@ private slots:
         m.model.Zasobnik().undo();
         const TVysledokUlozenia spat = m.model.Uloz();
         QVERIFY(spat.Ulozene);
-        QCOMPARE(spat.Zapisane, (QStringList{"3.png", "hra.txt"}));
+        QCOMPARE(spat.Zapisane, (QStringList{"3.png", "hra.txt", "popisy.txt"}));
         QCOMPARE(spat.Odstranene, QStringList{"41.png"});
         QVERIFY(Hraje(dir.path()));
         // A number once given is never given again.

@@ -660,6 +660,10 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>Restore unsaved work</source>
         <translation>Obnovenie neuloženej práce</translation>
     </message>
+    <message>
+        <source>Describe a picture</source>
+        <translation>Popis obrázka</translation>
+    </message>
 </context>
 <context>
     <name>TNalezyEditora</name>

@@ -138,6 +138,27 @@ TMiestoNalezu MiestoVSkupinach(const TObsah& hra, int riadok)
     return miesto;
 }
 
+// popisy.txt too: a description is about the picture or the connector of
+// its number.
+TMiestoNalezu MiestoVPopisoch(const TObsah& hra, int riadok)
+{
+    TMiestoNalezu miesto;
+    miesto.Subor = ESubor::Popisy;
+    if (riadok <= 0)
+        return miesto;
+    const auto& n = hra.Hra1.Popisy;
+    for (const TZaznamPopisu& z : n.Zaznamy)
+        if (z.Riadok == riadok)
+            return {z.Cast == TCastPopisov::Obrazky ? ECoho::PopisObrazka : ECoho::PopisKonektora, ESubor::Popisy,
+                    z.Cislo, EPole::Popis, EObrazok::Logo};
+    for (std::size_t i = 0; i < n.Surove.size(); ++i) {
+        const int od = n.Surove[i].Riadok;
+        if (riadok >= od && riadok <= od + TTextovySubor::PocetKoncovRiadkov(n.Surove[i].Text))
+            return {ECoho::SurovyRiadok, ESubor::Popisy, static_cast<int>(i), EPole::Cele, EObrazok::Logo};
+    }
+    return miesto;
+}
+
 std::optional<QString> Preco(const std::optional<EChyba>& chyba)
 {
     if (!chyba)
@@ -192,6 +213,8 @@ TKontrolaEditora SkontrolujNaUpravu(const TObsahNaUpravu& obsah, const TObsah& n
             miesto = MiestoVSubore(obsah.Konektory, riadkyKonektorov, ESubor::Konektory, ECoho::Konektor, e.Riadok());
         } else if (subor == SuborZariadeni) {
             miesto = MiestoVSkupinach(naHranie, e.Riadok());
+        } else if (subor == SuborPopisov) {
+            miesto = MiestoVPopisoch(naHranie, e.Riadok());
         } else {
             for (const EObrazok o : VsetkyObrazky)
                 if (subor == MenoObrazka(o)) {
@@ -199,7 +222,8 @@ TKontrolaEditora SkontrolujNaUpravu(const TObsahNaUpravu& obsah, const TObsah& n
                     miesto.Obrazok = o;
                 }
         }
-        if (miesto.Co != ECoho::Subor && miesto.Co != ECoho::Obrazok && miesto.Co != ECoho::SurovyRiadok)
+        if (miesto.Co == ECoho::Zariadenie || miesto.Co == ECoho::Druh || miesto.Co == ECoho::Konektor ||
+            miesto.Co == ECoho::SkupinaHry2 || miesto.Co == ECoho::ZariadenieHry2)
             miesto.Pole = PoleNalezu(e.Druh());
         // The lines of a file not yet saved mean nothing to the teacher: the
         // window shows the finding at its place instead.

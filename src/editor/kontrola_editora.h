@@ -28,6 +28,8 @@ enum class ECoho {
     ZariadenieHry2,  // a device of hra3.txt (Riadok: its index in Zaznamy)
     SurovyRiadok,    // a piece kept as written (Riadok: its index, SuroveRiadky)
     Obrazok,         // a picture loaded by its own name (Obrazok)
+    PopisObrazka,    // a description of popisy.txt (Riadok: the picture number; the devices showing it)
+    PopisKonektora,  // a connector's description (Riadok: the connector's number, 1 to 6)
 };
 
 // Which part of a device (or a kind, a connector) the finding is about.
@@ -36,6 +38,7 @@ enum class EPole {
     Meno,     // its name: blanks, set smaller or cut on its card
     Druh,     // its kind: a number no kind has
     Obrazok,  // its picture: missing, unreadable, not 128 x 128
+    Popis,    // its description (popisy.txt)
 };
 
 struct TMiestoNalezu {

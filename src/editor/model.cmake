@@ -8,6 +8,7 @@
 add_library(editor_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/chyba_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/chyba_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/obsah_na_upravu.cpp ${CMAKE_CURRENT_LIST_DIR}/obsah_na_upravu.h
+  ${CMAKE_CURRENT_LIST_DIR}/popisy_na_upravu.cpp ${CMAKE_CURRENT_LIST_DIR}/popisy_na_upravu.h
   ${CMAKE_CURRENT_LIST_DIR}/kontrola_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/kontrola_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/prikazy_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/prikazy_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/model_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/model_editora.h

@@ -9,6 +9,7 @@
 #include "nastavenia_editora.h"
 #include "obnova.h"
 #include "obsah_hry.h"
+#include "popisy_na_upravu.h"
 #include "priecinok_obsahu.h"
 #include "stav_modelu.h"
 
@@ -299,6 +300,25 @@ const TObrazok& TModelEditora::Obrazok(EObrazok ktory) const
     return s_->obsah.Obrazok(ktory);
 }
 
+QString TModelEditora::PopisObrazka(std::int32_t cislo) const
+{
+    const auto& popisy = s_->obsah.Popisy.Nacitane;
+    const auto i = NajdiPopis(popisy, TCastPopisov::Obrazky, cislo);
+    return i ? QString::fromStdString(MenoNaZobrazenie(popisy.Zaznamy[*i].Popis)) : QString();
+}
+
+QString TModelEditora::PopisZariadenia(int riadok) const
+{
+    return PopisObrazka(Zariadenie(riadok).Obrazok);
+}
+
+QString TModelEditora::PopisKonektora(std::int32_t cislo) const
+{
+    const auto& popisy = s_->obsah.Popisy.Nacitane;
+    const auto i = NajdiPopis(popisy, TCastPopisov::Konektory, cislo);
+    return i ? QString::fromStdString(MenoNaZobrazenie(popisy.Zaznamy[*i].Popis)) : QString();
+}
+
 std::vector<TSurovyRiadokNaUpravu> TModelEditora::SuroveRiadky(ESubor subor) const
 {
     std::vector<TSurovyRiadokNaUpravu> riadky;
@@ -322,11 +342,16 @@ std::vector<TSurovyRiadokNaUpravu> TModelEditora::SuroveRiadky(ESubor subor) con
     case ESubor::Konektory:
         zoSuboru(s_->obsah.Konektory.Polozky);
         break;
-    case ESubor::Zariadenia: {
-        const auto& kusy = s_->obsah.Skupiny.Nacitane.Surove;
+    case ESubor::Zariadenia:
+    case ESubor::Popisy: {
+        // Kept as the reader read them: before the record of their index.
+        const auto& kusy = subor == ESubor::Zariadenia ? s_->obsah.Skupiny.Nacitane.Surove
+                                                       : s_->obsah.Popisy.Nacitane.Surove;
+        // A record kept as written is a record, not a line to show.
         for (std::size_t i = 0; i < kusy.size(); ++i)
-            riadky.push_back({subor, static_cast<int>(i), static_cast<int>(kusy[i].Pred),
-                              {kusy[i].Text, kusy[i].Chyba, kusy[i].Riadok}});
+            if (!kusy[i].JeZaznam)
+                riadky.push_back({subor, static_cast<int>(i), static_cast<int>(kusy[i].Pred),
+                                  {kusy[i].Text, kusy[i].Chyba, kusy[i].Riadok}});
         break;
     }
     }
@@ -352,6 +377,8 @@ const std::string& TModelEditora::Zvysok(ESubor subor) const
         return s_->obsah.Druhy.Zvysok;
     case ESubor::Konektory:
         return s_->obsah.Konektory.Zvysok;
+    case ESubor::Popisy:
+        return s_->obsah.Popisy.Nacitane.Zvysok;
     case ESubor::Zariadenia:
         break;
     }

@@ -130,6 +130,13 @@ public:
     // The pictures loaded by their own names.
     const TObrazok& Obrazok(EObrazok ktory) const;
 
+    // The descriptions of popisy.txt (for a pupil with a screen reader), as
+    // the teacher sees them: without the separating blank; empty for none.
+    // A device's is that of its picture number.
+    QString PopisObrazka(std::int32_t cislo) const;
+    QString PopisZariadenia(int riadok) const;
+    QString PopisKonektora(std::int32_t cislo) const;  // 1 to 6
+
     // Every piece kept as written, of one file or all four.
     std::vector<TSurovyRiadokNaUpravu> SuroveRiadky(ESubor subor) const;
     std::vector<TSurovyRiadokNaUpravu> SuroveRiadky() const;
@@ -159,7 +166,8 @@ public:
     void ZmenDruhZariadenia(int riadok, std::int32_t druh);
     // A 128 x 128 picture (from TImportObrazka) becomes the device's, under a
     // fresh number; the picture it had stays in the folder until a save finds
-    // no record naming it.
+    // no record naming it. Its description goes with it to the new number
+    // (copied when another device still shows the old picture).
     void NastavObrazokZariadenia(int riadok, const QImage& obrazok);
 
     // Kinds: a new one gets the number after the highest. Its row, or why not.
@@ -182,6 +190,13 @@ public:
     std::optional<EChyba> UpravSurovyRiadok(ESubor subor, int index, const QString& text);
     void OdstranSurovyRiadok(ESubor subor, int index);
     void OdstranZvysok(ESubor subor);
+
+    // A description set (empty: removed). Typing merges into one step as a
+    // rename does. A device's description goes with its picture: a picture
+    // imported for it takes the description along (NastavObrazokZariadenia).
+    std::optional<EChyba> NastavPopisObrazka(std::int32_t cislo, const QString& popis);
+    std::optional<EChyba> NastavPopisZariadenia(int riadok, const QString& popis);
+    std::optional<EChyba> NastavPopisKonektora(std::int32_t cislo, const QString& popis);
 
     // Game 2's files as whole values (its page builds the new value).
     std::optional<EChyba> NastavKonektory(const TSuborMien& konektory);
@@ -251,6 +266,7 @@ signals:
     void DruhyZmenene();
     void ObrazokZmeneny(EObrazok ktory);
     void SuroveRiadkyZmenene(ESubor subor);
+    void PopisyZmenene();
     void HraDvaZmenena();
     void ObsahZmeneny();
     // Another folder is open (Otvor, VytvorObsah, UlozAko, Zatvor).
@@ -262,6 +278,7 @@ public:
 
 private:
     TVysledokOtvorenia VytvorZPlanu(const QString& priecinok, const TPlanUlozenia& plan);
+    std::optional<EChyba> NastavPopis(TCastPopisov cast, std::int32_t cislo, const QString& popis);
 
     friend class TPrikazEditora;
     std::unique_ptr<TStav> s_;

@@ -48,6 +48,12 @@ bool Prazdny(const TSuborSkupin& s)
     return n.Zaznamy.empty() && n.Surove.empty() && n.Skupiny.empty() && n.Zvysok.empty();
 }
 
+bool Prazdny(const TSuborPopisov& s)
+{
+    const auto& n = s.Nacitane;
+    return n.Zaznamy.empty() && n.Surove.empty() && n.Zvysok.empty();
+}
+
 // Whether the file of this value is written at all: not one that was there
 // and could not be read, nor one that is missing and still has nothing.
 template <typename TSubor>
@@ -69,6 +75,9 @@ bool ZapisatelnySubor(const TObsahNaUpravu& o, ESubor subor, bool existuje)
         return ZapisatelnySubor(o.Konektory, existuje);
     case ESubor::Zariadenia:
         return ZapisatelnySubor(o.Skupiny, existuje);
+    case ESubor::Popisy:
+        // The optional file: missing and still empty, none is made.
+        return ZapisatelnySubor(o.Popisy, existuje) && (existuje || !Prazdny(o.Popisy));
     }
     return false;
 }
@@ -97,6 +106,7 @@ TObsah TModelEditora::NaHranie() const
     obnov(ESubor::Druhy, s.precitane.Druhy, DruhyPoUlozeni);
     obnov(ESubor::Konektory, s.precitane.Konektory, KonektoryPoUlozeni);
     obnov(ESubor::Zariadenia, s.precitane.Zariadenia, ZariadeniaPoUlozeni);
+    obnov(ESubor::Popisy, s.precitane.Popisy, PopisyPoUlozeni);
     return ::NaHranie(s.obsah, s.precitane);
 }
 
@@ -122,7 +132,7 @@ namespace {
 // Every file of the content, for a folder that has none of it yet: the
 // files not changed as they are in the folder, byte for byte.
 TPlanUlozenia CelyPlan(const TObsahNaUpravu& obsah, const TObsahNaUpravu& ulozene,
-                       const std::array<std::optional<QByteArray>, 4>& bajtyVPriecinku)
+                       const std::array<std::optional<QByteArray>, PocetSuborov>& bajtyVPriecinku)
 {
     TPlanUlozenia plan;
     for (const ESubor s : VsetkySubory) {
@@ -149,15 +159,17 @@ TPlanUlozenia CelyPlan(const TObsahNaUpravu& obsah, const TObsahNaUpravu& ulozen
 
 // What changed since the folder was read or last saved.
 TPlanUlozenia PlanZmien(const TObsahNaUpravu& obsah, const TObsahNaUpravu& ulozene,
-                        const std::array<std::optional<QByteArray>, 4>& bajtyVPriecinku)
+                        const std::array<std::optional<QByteArray>, PocetSuborov>& bajtyVPriecinku)
 {
     TPlanUlozenia plan;
     bool obrazkyZmenene = false;
     for (const ESubor s : VsetkySubory) {
         if (!ZapisatelnySubor(obsah, s, bajtyVPriecinku[CisloSuboru(s)].has_value()))
             continue;
+        // Written as it was read: the file in the folder is left as it is
+        // (with what the writer would not keep, blank lines ...).
         const std::string bajty = ZapisSubor(obsah, s);
-        if (bajtyVPriecinku[CisloSuboru(s)] && bajty == ZapisSubor(ulozene, s))
+        if (bajty == ZapisSubor(ulozene, s))
             continue;
         plan.Subory[QString::fromUtf8(MenoSuboru(s))] = NaBajty(bajty);
         obrazkyZmenene = obrazkyZmenene || s == ESubor::Obrazky;

@@ -8,6 +8,7 @@
 #include "model_editora.h"
 
 #include "import_obrazka.h"
+#include "popisy_na_upravu.h"
 #include "prikazy_editora.h"
 #include "stav_modelu.h"
 #include "textovy_subor.h"
@@ -156,7 +157,60 @@ void TModelEditora::NastavObrazokZariadenia(int riadok, const QImage& obrazok)
     new TPrikazObrazkaZariadenia(*this, po.Zaznam->Obrazok, ObrazokZPng(PngObrazka(obrazok)), prikaz.get());
     new TPrikazPolozky<TZariadenie>(*this, QString(), ESubor::Obrazky, i, s_->obsah.Zariadenia.Polozky[i], po,
                                     std::nullopt, prikaz.get());
+    // Its description describes the device: it goes to the new number, and
+    // stays with the old one too while another device shows that picture.
+    const std::int32_t stare = Zariadenie(riadok).Obrazok;
+    const std::string popis = MenoDoSuboru(PopisObrazka(stare).toStdString());
+    if (!PopisObrazka(stare).isEmpty() && !ChybaUpravy(ESubor::Popisy)) {
+        int ukazujuStary = 0;
+        for (int r = 0; r < PocetZariadeni(); ++r)
+            ukazujuStary += Zariadenie(r).Obrazok == stare ? 1 : 0;
+        TSuborPopisov popisy = s_->obsah.Popisy;
+        if (ukazujuStary == 1)
+            popisy.Nacitane = SPopisom(std::move(popisy.Nacitane), TCastPopisov::Obrazky, stare, {});
+        popisy.Nacitane = SPopisom(std::move(popisy.Nacitane), TCastPopisov::Obrazky, po.Zaznam->Obrazok, popis);
+        new TPrikazPopisov(*this, QString(), s_->obsah.Popisy, std::move(popisy), std::nullopt, 0, prikaz.get());
+    }
     s_->zasobnik.push(prikaz.release());
+}
+
+std::optional<EChyba> TModelEditora::NastavPopisObrazka(std::int32_t cislo, const QString& popis)
+{
+    return NastavPopis(TCastPopisov::Obrazky, cislo, popis);
+}
+
+std::optional<EChyba> TModelEditora::NastavPopisZariadenia(int riadok, const QString& popis)
+{
+    return NastavPopis(TCastPopisov::Obrazky, Zariadenie(riadok).Obrazok, popis);
+}
+
+std::optional<EChyba> TModelEditora::NastavPopisKonektora(std::int32_t cislo, const QString& popis)
+{
+    return NastavPopis(TCastPopisov::Konektory, cislo, popis);
+}
+
+std::optional<EChyba> TModelEditora::NastavPopis(TCastPopisov cast, std::int32_t cislo, const QString& popis)
+{
+    if (auto chyba = ChybaUpravy(ESubor::Popisy))
+        return chyba;
+    const std::string vSubore = popis.isEmpty() ? std::string() : MenoDoSuboru(popis.toStdString());
+    if (auto chyba = ChybaMena(SuborPopisov, vSubore))
+        return chyba;
+    const auto& nacitane = s_->obsah.Popisy.Nacitane;
+    const auto najdeny = NajdiPopis(nacitane, cast, cislo);
+    if ((najdeny && nacitane.Zaznamy[*najdeny].Popis == vSubore) || (!najdeny && vSubore.empty()))
+        return std::nullopt;
+    if (!najdeny && std::count_if(nacitane.Zaznamy.begin(), nacitane.Zaznamy.end(), [cast](const TZaznamPopisu& z) {
+            return z.Cast == cast;
+        }) >= static_cast<std::ptrdiff_t>(MaxPocetZaznamov))
+        return EChyba(TDruhChyby::PrilisVelaZaznamov, SuborPopisov, 0, {}, static_cast<int>(MaxPocetZaznamov));
+    TSuborPopisov po = s_->obsah.Popisy;
+    po.Nacitane = SPopisom(std::move(po.Nacitane), cast, cislo, vSubore);
+    const int pisanie = s_->pisanie;
+    s_->zasobnik.push(new TPrikazPopisov(*this, tr("Describe a picture"), s_->obsah.Popisy, std::move(po),
+                                         std::pair(static_cast<int>(cast), cislo), pisanie));
+    s_->pisanie = pisanie;
+    return std::nullopt;
 }
 
 std::variant<int, EChyba> TModelEditora::PridajDruh(const QString& meno)
@@ -254,6 +308,25 @@ std::optional<EChyba> TModelEditora::UpravSurovyRiadok(ESubor subor, int index, 
         return EChyba(TDruhChyby::MenoSCtrlZ, meno, 0, {bajty});
     if (bajty.ends_with('\n') || bajty.ends_with('\r'))
         return EChyba(TDruhChyby::MenoSKoncomRiadku, meno, 0, {bajty});
+    if (subor == ESubor::Popisy) {
+        const auto& kusy = s_->obsah.Popisy.Nacitane.Surove;
+        if (index < 0 || static_cast<std::size_t>(index) >= kusy.size())
+            return std::nullopt;
+        const auto i = static_cast<std::size_t>(index);
+        TSuborPopisov po = s_->obsah.Popisy;
+        // A line that reads as one description now becomes it, in its part.
+        TTextovySubor textovy = TTextovySubor::ZBajtov(SuborPopisov, bajty);
+        const TNacitane<TZaznamPopisu> nacitane = CitajPopisy(textovy);
+        if (nacitane.Zaznamy.size() == 1 && nacitane.Chyby.empty() && nacitane.Surove.empty() &&
+            nacitane.Zvysok.empty() && nacitane.Zaznamy.front().Cast == TCastPopisov::Obrazky) {
+            po.Nacitane = SKusomAkoZaznamom(std::move(po.Nacitane), i, nacitane.Zaznamy.front());
+        } else {
+            po.Nacitane.Surove[i].Text = bajty;
+            po.Nacitane.Surove[i].Chyba = PrvaChybaRiadku(nacitane);
+        }
+        s_->zasobnik.push(new TPrikazPopisov(*this, tr("Edit a line"), s_->obsah.Popisy, std::move(po)));
+        return std::nullopt;
+    }
     if (subor == ESubor::Zariadenia) {
         auto& kusy = s_->obsah.Skupiny.Nacitane.Surove;
         if (index < 0 || static_cast<std::size_t>(index) >= kusy.size())
@@ -316,6 +389,15 @@ void TModelEditora::OdstranSurovyRiadok(ESubor subor, int index)
 {
     if (ChybaUpravy(subor))
         return;
+    if (subor == ESubor::Popisy) {
+        TSuborPopisov po = s_->obsah.Popisy;
+        auto& kusy = po.Nacitane.Surove;
+        if (index < 0 || static_cast<std::size_t>(index) >= kusy.size())
+            return;
+        kusy.erase(kusy.begin() + index);
+        s_->zasobnik.push(new TPrikazPopisov(*this, tr("Delete a line"), s_->obsah.Popisy, std::move(po)));
+        return;
+    }
     if (subor == ESubor::Zariadenia) {
         TSuborSkupin po = s_->obsah.Skupiny;
         auto& kusy = po.Nacitane.Surove;

@@ -18,7 +18,7 @@
 namespace {
 
 const QByteArray Znacka = "edusoft-obnova";
-constexpr qint32 Verzia = 1;
+constexpr qint32 Verzia = 2;  // 2: with popisy.txt and pc-foto.png
 
 // ---- Writing ----
 
@@ -71,13 +71,24 @@ void Zapis(QDataStream& s, const TSuborZaznamov<TZaznam>& subor)
     Zapis(s, subor.ChybaOtvorenia);
 }
 
-void Zapis(QDataStream& s, const TSuborSkupin& subor)
+void ZapisZaznam(QDataStream& s, const TZaznamZariadenia& z)
 {
-    const auto& n = subor.Nacitane;
+    s << z.Konektor << z.Nazov << static_cast<qint32>(z.Riadok) << static_cast<qint32>(z.RiadokKonektora)
+      << static_cast<quint64>(z.Skupina);
+}
+
+void ZapisZaznam(QDataStream& s, const TZaznamPopisu& z)
+{
+    s << static_cast<qint32>(z.Cast) << z.Cislo << z.Popis << static_cast<qint32>(z.Riadok);
+}
+
+// A file kept as its reader read it (hra3.txt, popisy.txt).
+template <typename TZaznam>
+void ZapisNacitane(QDataStream& s, const TNacitane<TZaznam>& n, const std::optional<EChyba>& chybaOtvorenia)
+{
     s << static_cast<quint32>(n.Zaznamy.size());
     for (const auto& z : n.Zaznamy)
-        s << z.Konektor << z.Nazov << static_cast<qint32>(z.Riadok) << static_cast<qint32>(z.RiadokKonektora)
-          << static_cast<quint64>(z.Skupina);
+        ZapisZaznam(s, z);
     s << static_cast<quint32>(n.Chyby.size());
     for (const EChyba& e : n.Chyby)
         Zapis(s, std::optional<EChyba>(e));
@@ -93,7 +104,7 @@ void Zapis(QDataStream& s, const TSuborSkupin& subor)
         Zapis(s, g.Chyba);
     }
     s << n.Zvysok << (n.KoniecRiadku == TKoniecRiadku::CrLf) << n.KoniecRiadkuNaKonci;
-    Zapis(s, subor.ChybaOtvorenia);
+    Zapis(s, chybaOtvorenia);
 }
 
 // A picture the folder holds as it is goes by its name alone.
@@ -188,23 +199,35 @@ void Citaj(QDataStream& s, TSuborZaznamov<TZaznam>& subor)
     subor.ChybaOtvorenia = CitajChybu(s);
 }
 
-void Citaj(QDataStream& s, TSuborSkupin& subor)
+void CitajZaznam(QDataStream& s, TZaznamZariadenia& z)
 {
-    auto& n = subor.Nacitane;
+    qint32 riadok = 0, riadokKonektora = 0;
+    quint64 skupina = 0;
+    s >> z.Konektor >> z.Nazov >> riadok >> riadokKonektora >> skupina;
+    z.Riadok = riadok;
+    z.RiadokKonektora = riadokKonektora;
+    z.Skupina = static_cast<std::size_t>(skupina);
+}
+
+void CitajZaznam(QDataStream& s, TZaznamPopisu& z)
+{
+    qint32 cast = 0, riadok = 0;
+    s >> cast >> z.Cislo >> z.Popis >> riadok;
+    if (cast != static_cast<qint32>(TCastPopisov::Obrazky) && cast != static_cast<qint32>(TCastPopisov::Konektory))
+        s.setStatus(QDataStream::ReadCorruptData);
+    z.Cast = static_cast<TCastPopisov>(cast);
+    z.Riadok = riadok;
+}
+
+template <typename TZaznam>
+void CitajNacitane(QDataStream& s, TNacitane<TZaznam>& n, std::optional<EChyba>& chybaOtvorenia)
+{
     quint32 pocet = 0;
     s >> pocet;
     if (!Rozumny(s, pocet))
         return;
-    for (quint32 i = 0; i < pocet && s.status() == QDataStream::Ok; ++i) {
-        TZaznamZariadenia z;
-        qint32 riadok = 0, riadokKonektora = 0;
-        quint64 skupina = 0;
-        s >> z.Konektor >> z.Nazov >> riadok >> riadokKonektora >> skupina;
-        z.Riadok = riadok;
-        z.RiadokKonektora = riadokKonektora;
-        z.Skupina = static_cast<std::size_t>(skupina);
-        n.Zaznamy.push_back(std::move(z));
-    }
+    for (quint32 i = 0; i < pocet && s.status() == QDataStream::Ok; ++i)
+        CitajZaznam(s, n.Zaznamy.emplace_back());
     s >> pocet;
     if (!Rozumny(s, pocet))
         return;
@@ -240,7 +263,7 @@ void Citaj(QDataStream& s, TSuborSkupin& subor)
     bool crLf = false;
     s >> n.Zvysok >> crLf >> n.KoniecRiadkuNaKonci;
     n.KoniecRiadku = crLf ? TKoniecRiadku::CrLf : TKoniecRiadku::Lf;
-    subor.ChybaOtvorenia = CitajChybu(s);
+    chybaOtvorenia = CitajChybu(s);
 }
 
 // A picture kept by its name is read from the folder as the games read it.
@@ -292,7 +315,8 @@ bool ZapisObnovu(const QString& priecinok, const TObsahNaUpravu& obsah, const TO
     Zapis(s, obsah.Zariadenia);
     Zapis(s, obsah.Druhy);
     Zapis(s, obsah.Konektory);
-    Zapis(s, obsah.Skupiny);
+    ZapisNacitane(s, obsah.Skupiny.Nacitane, obsah.Skupiny.ChybaOtvorenia);
+    ZapisNacitane(s, obsah.Popisy.Nacitane, obsah.Popisy.ChybaOtvorenia);
     s << static_cast<quint32>(obsah.Obrazky.size());
     for (const auto& [cislo, obrazok] : obsah.Obrazky) {
         const auto ulozeny = ulozene.Obrazky.find(cislo);
@@ -340,7 +364,8 @@ std::optional<TObnova> NacitajObnovu(const QString& priecinok, std::optional<TCh
     Citaj(s, obsah.Zariadenia);
     Citaj(s, obsah.Druhy);
     Citaj(s, obsah.Konektory);
-    Citaj(s, obsah.Skupiny);
+    CitajNacitane(s, obsah.Skupiny.Nacitane, obsah.Skupiny.ChybaOtvorenia);
+    CitajNacitane(s, obsah.Popisy.Nacitane, obsah.Popisy.ChybaOtvorenia);
     quint32 obrazkov = 0;
     s >> obrazkov;
     if (!Rozumny(s, obrazkov))

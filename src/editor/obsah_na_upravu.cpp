@@ -165,6 +165,12 @@ bool SuborPrazdny(const TSuborSkupin& s)
     return n.Zaznamy.empty() && n.Surove.empty() && n.Skupiny.empty() && n.Zvysok.empty();
 }
 
+bool SuborPrazdny(const TSuborPopisov& s)
+{
+    const auto& n = s.Nacitane;
+    return n.Zaznamy.empty() && n.Surove.empty() && n.Zvysok.empty();
+}
+
 // A file that could not be opened and has nothing in it yet is what the
 // games meet: its fault. Anything added, and it is the file a save writes.
 template <typename TZaznam, typename TSubor>
@@ -208,6 +214,8 @@ const char* MenoSuboru(ESubor subor)
         return SuborKonektorov;
     case ESubor::Zariadenia:
         return SuborZariadeni;
+    case ESubor::Popisy:
+        return SuborPopisov;
     }
     return "";
 }
@@ -310,6 +318,8 @@ TObsahNaUpravu NacitajNaUpravu(const QString& priecinok)
     obsah.Konektory.ChybaOtvorenia = ChybaOtvorenia(nacitany.Hra2.Konektory);
     obsah.Skupiny.Nacitane = nacitany.Hra2.Zariadenia;
     obsah.Skupiny.ChybaOtvorenia = ChybaOtvorenia(nacitany.Hra2.Zariadenia);
+    obsah.Popisy.Nacitane = nacitany.Hra1.Popisy;
+    obsah.Popisy.ChybaOtvorenia = ChybaOtvorenia(nacitany.Hra1.Popisy);
 
     // Each picture the records name, with the fault of its first record.
     const QDir dir(priecinok);
@@ -381,6 +391,8 @@ TSuboryObsahu SuboryZObsahu(const TObsahNaUpravu& obsah)
         subory[SuborKonektorov] = bajty(ZapisSubor(obsah, ESubor::Konektory));
     if (!(obsah.Skupiny.ChybaOtvorenia && SuborPrazdny(obsah.Skupiny)))
         subory[SuborZariadeni] = bajty(ZapisSubor(obsah, ESubor::Zariadenia));
+    if (!SuborPrazdny(obsah.Popisy))
+        subory[SuborPopisov] = bajty(ZapisSubor(obsah, ESubor::Popisy));
     for (const EObrazok o : VsetkyObrazky)
         if (!obsah.Obrazok(o).Bajty.isEmpty())
             subory[MenoObrazka(o)] = obsah.Obrazok(o).Bajty;
@@ -405,6 +417,8 @@ std::string ZapisSubor(const TObsahNaUpravu& obsah, ESubor subor)
         return ZapisKonektory(NaNacitane(obsah.Konektory), TKontrolaSurovych::Nie);
     case ESubor::Zariadenia:
         return ZapisZariadenia(obsah.Skupiny.Nacitane, TKontrolaSurovych::Nie);
+    case ESubor::Popisy:
+        return ZapisPopisy(obsah.Popisy.Nacitane, TKontrolaSurovych::Nie);
     }
     return {};
 }
@@ -433,6 +447,15 @@ TNacitane<TZaznamZariadenia> ZariadeniaPoUlozeni(const TObsahNaUpravu& obsah)
                         static_cast<TNacitane<TZaznamZariadenia> (*)(TTextovySubor&)>(CitajZariadenia));
 }
 
+TNacitane<TZaznamPopisu> PopisyPoUlozeni(const TObsahNaUpravu& obsah)
+{
+    // The optional file, missing and still empty, is no file at all.
+    if (!obsah.Popisy.ChybaOtvorenia && SuborPrazdny(obsah.Popisy))
+        return {};
+    return PrecitajSpat(obsah.Popisy, SuborPopisov, ZapisSubor(obsah, ESubor::Popisy),
+                        static_cast<TNacitane<TZaznamPopisu> (*)(TTextovySubor&)>(CitajPopisy));
+}
+
 TObsah NaHranie(const TObsahNaUpravu& obsah, TPrecitaneSubory subory)
 {
     const auto naObsah = [](const TObrazok& o) { return TObrazokObsahu{o.Obrazok, o.Chyba}; };
@@ -455,6 +478,7 @@ TObsah NaHranie(const TObsahNaUpravu& obsah, TPrecitaneSubory subory)
                                             e->Subor().empty() ? 0 : z.Riadok, e->Hodnoty(), e->Pocet(), e->Dovod());
     }
     hra1.Druhy = std::move(subory.Druhy);
+    hra1.Popisy = std::move(subory.Popisy);
     hra1.Zle = naObsah(obsah.Zle);
     hra1.Ok = naObsah(obsah.Ok);
 
@@ -464,11 +488,12 @@ TObsah NaHranie(const TObsahNaUpravu& obsah, TPrecitaneSubory subory)
     hra2.Zariadenia = std::move(subory.Zariadenia);
     hra2.Zle = hra1.Zle;
     hra2.Ok = hra1.Ok;
+    hra2.Popisy = hra1.Popisy;
     return hra;
 }
 
 TObsah NaHranie(const TObsahNaUpravu& obsah)
 {
     return NaHranie(obsah, {ObrazkyPoUlozeni(obsah), DruhyPoUlozeni(obsah), KonektoryPoUlozeni(obsah),
-                            ZariadeniaPoUlozeni(obsah)});
+                            ZariadeniaPoUlozeni(obsah), PopisyPoUlozeni(obsah)});
 }

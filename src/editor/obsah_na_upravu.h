@@ -19,20 +19,25 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The four data files.
+// The data files: the four the games need, and the optional descriptions.
 enum class ESubor {
     Obrazky,     // hra.txt: game 1's devices with their pictures
     Druhy,       // hra1.txt: game 1's kinds
     Konektory,   // hra2.txt: game 2's connectors
     Zariadenia,  // hra3.txt: game 2's devices in groups by connector
+    Popisy,      // popisy.txt: what each device picture and connector looks like, in words
 };
-inline constexpr ESubor VsetkySubory[] = {ESubor::Obrazky, ESubor::Druhy, ESubor::Konektory, ESubor::Zariadenia};
+inline constexpr ESubor VsetkySubory[] = {ESubor::Obrazky, ESubor::Druhy, ESubor::Konektory, ESubor::Zariadenia,
+                                          ESubor::Popisy};
+inline constexpr std::size_t PocetSuborov = std::size(VsetkySubory);
 const char* MenoSuboru(ESubor subor);  // "hra.txt" ...
 
 // The pictures kept by their own names: the four the program loads, and
@@ -121,11 +126,22 @@ struct TSuborSkupin {
     std::optional<EChyba> ChybaOtvorenia;
 };
 
+// popisy.txt as its reader keeps it: the descriptions of the pictures, then
+// those of the connectors (TZaznamPopisu::Cast), with the pieces kept as
+// written (TSurovyKus::Skupina: their part). Edited a description at a time
+// (TModelEditora::NastavPopisObrazka ...). A folder without the file has none
+// and no fault; it is written once a description is added.
+struct TSuborPopisov {
+    TNacitane<TZaznamPopisu> Nacitane;
+    std::optional<EChyba> ChybaOtvorenia;
+};
+
 struct TObsahNaUpravu {
     TSuborObrazkov Zariadenia;  // hra.txt
     TSuborMien Druhy;           // hra1.txt
     TSuborMien Konektory;       // hra2.txt
     TSuborSkupin Skupiny;       // hra3.txt
+    TSuborPopisov Popisy;       // popisy.txt
     // The device pictures by number: each one hra.txt named when read, and
     // each one made in the editor since. One no record names any more is
     // neither written nor removed by keeping it here.
@@ -186,12 +202,14 @@ TNacitane<TZaznamObrazka> ObrazkyPoUlozeni(const TObsahNaUpravu& obsah);
 TNacitane<TZaznamMena> DruhyPoUlozeni(const TObsahNaUpravu& obsah);
 TNacitane<TZaznamMena> KonektoryPoUlozeni(const TObsahNaUpravu& obsah);
 TNacitane<TZaznamZariadenia> ZariadeniaPoUlozeni(const TObsahNaUpravu& obsah);
+TNacitane<TZaznamPopisu> PopisyPoUlozeni(const TObsahNaUpravu& obsah);
 
 struct TPrecitaneSubory {
     TNacitane<TZaznamObrazka> Obrazky;
     TNacitane<TZaznamMena> Druhy;
     TNacitane<TZaznamMena> Konektory;
     TNacitane<TZaznamZariadenia> Zariadenia;
+    TNacitane<TZaznamPopisu> Popisy;
 };
 
 // The content as the games would read it from a folder saved now: the data

@@ -4,6 +4,8 @@
 
 #include "prikazy_editora.h"
 
+#include "zapis_suborov.h"
+
 TPrikazEditora::TPrikazEditora(TModelEditora& model, const QString& text, QUndoCommand* rodic)
     : QUndoCommand(text, rodic), model_(model), vrchny_(rodic == nullptr)
 {
@@ -114,6 +116,33 @@ TPrikazObrazkaZariadenia::TPrikazObrazkaZariadenia(TModelEditora& model, std::in
 void TPrikazObrazkaZariadenia::Pouzi(bool dopredu)
 {
     Stav().NastavObrazokZariadenia(cislo_, dopredu ? std::optional<TObrazok>(obrazok_) : std::nullopt);
+}
+
+TPrikazPopisov::TPrikazPopisov(TModelEditora& model, const QString& text, TSuborPopisov pred, TSuborPopisov po,
+                               std::optional<std::pair<int, std::int32_t>> kluc, int pisanie, QUndoCommand* rodic)
+    : TPrikazEditora(model, text, rodic), pred_(std::move(pred)), po_(std::move(po)), kluc_(kluc), pisanie_(pisanie)
+{
+}
+
+int TPrikazPopisov::id() const
+{
+    return kluc_ ? 2 : -1;
+}
+
+bool TPrikazPopisov::mergeWith(const QUndoCommand* dalsi)
+{
+    const auto* iny = dynamic_cast<const TPrikazPopisov*>(dalsi);
+    if (!iny || !kluc_ || iny->kluc_ != kluc_ || iny->pisanie_ != pisanie_)
+        return false;
+    po_ = iny->po_;
+    if (RovnakyObsah(pred_.Nacitane, po_.Nacitane))
+        setObsolete(true);
+    return true;
+}
+
+void TPrikazPopisov::Pouzi(bool dopredu)
+{
+    Stav().NastavPopisy(dopredu ? po_ : pred_);
 }
 
 TPrikazZvysku::TPrikazZvysku(TModelEditora& model, const QString& text, ESubor subor, std::string pred,

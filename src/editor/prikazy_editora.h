@@ -128,6 +128,26 @@ private:
     THodnota po_;
 };
 
+// popisy.txt changed; descriptions of one thing typed one after another
+// merge into one step (the same `pisanie` and the same `kluc`).
+class TPrikazPopisov : public TPrikazEditora {
+public:
+    TPrikazPopisov(TModelEditora& model, const QString& text, TSuborPopisov pred, TSuborPopisov po,
+                   std::optional<std::pair<int, std::int32_t>> kluc = std::nullopt, int pisanie = 0,
+                   QUndoCommand* rodic = nullptr);
+    int id() const override;
+    bool mergeWith(const QUndoCommand* dalsi) override;
+
+protected:
+    void Pouzi(bool dopredu) override;
+
+private:
+    TSuborPopisov pred_;
+    TSuborPopisov po_;
+    std::optional<std::pair<int, std::int32_t>> kluc_;  // the part and the number typed into
+    int pisanie_;
+};
+
 // The end of a file kept as written.
 class TPrikazZvysku : public TPrikazEditora {
 public:

@@ -68,6 +68,8 @@ std::optional<EChyba> ChybaOtvoreniaSuboru(const TObsahNaUpravu& o, ESubor subor
         return o.Konektory.ChybaOtvorenia;
     case ESubor::Zariadenia:
         return o.Skupiny.ChybaOtvorenia;
+    case ESubor::Popisy:
+        return o.Popisy.ChybaOtvorenia;
     }
     return std::nullopt;
 }
@@ -96,6 +98,7 @@ std::size_t TModelEditora::TStav::PocetPoloziek(ESubor subor) const
     case ESubor::Konektory:
         return obsah.Konektory.Polozky.size();
     case ESubor::Zariadenia:
+    case ESubor::Popisy:
         break;
     }
     return 0;
@@ -272,6 +275,9 @@ void TModelEditora::TStav::NastavZvysok(ESubor subor, const std::string& zvysok)
     case ESubor::Zariadenia:
         obsah.Skupiny.Nacitane.Zvysok = zvysok;
         break;
+    case ESubor::Popisy:
+        obsah.Popisy.Nacitane.Zvysok = zvysok;
+        break;
     }
     Zmeneny(subor);
     emit q.SuroveRiadkyZmenene(subor);
@@ -294,6 +300,14 @@ void TModelEditora::TStav::NastavSkupiny(const TSuborSkupin& skupiny)
     emit q.SuroveRiadkyZmenene(ESubor::Zariadenia);
 }
 
+void TModelEditora::TStav::NastavPopisy(const TSuborPopisov& popisy)
+{
+    obsah.Popisy = popisy;
+    Zmeneny(ESubor::Popisy);
+    emit q.PopisyZmenene();
+    emit q.SuroveRiadkyZmenene(ESubor::Popisy);
+}
+
 void TModelEditora::TStav::NastavVsetko(const TObsahNaUpravu& novy)
 {
     emit q.ZariadeniaBuduZmenene();
@@ -308,6 +322,7 @@ void TModelEditora::TStav::NastavVsetko(const TObsahNaUpravu& novy)
         emit q.ObrazokZmeneny(o);
     for (const ESubor s : VsetkySubory)
         emit q.SuroveRiadkyZmenene(s);
+    emit q.PopisyZmenene();
     emit q.HraDvaZmenena();
 }
 

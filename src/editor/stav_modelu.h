@@ -45,7 +45,7 @@ struct TModelEditora::TStav {
     // the bytes of its data files as they are there: what a save compares
     // with, and what "Uložiť ako…" copies of a file not changed.
     TObsahNaUpravu ulozene;
-    std::array<std::optional<QByteArray>, 4> bajtyVPriecinku;
+    std::array<std::optional<QByteArray>, PocetSuborov> bajtyVPriecinku;
     QUndoStack zasobnik;
     std::unique_ptr<TZamokPriecinka> zamok;
 
@@ -60,9 +60,9 @@ struct TModelEditora::TStav {
 
     // Each data file's version, raised by every change to it, and the file
     // read back for the check at the version it was read at.
-    std::array<std::uint64_t, 4> verzia{};
-    mutable std::array<std::uint64_t, 4> precitanaVerzia{};
-    mutable std::array<bool, 4> precitany{};
+    std::array<std::uint64_t, PocetSuborov> verzia{};
+    mutable std::array<std::uint64_t, PocetSuborov> precitanaVerzia{};
+    mutable std::array<bool, PocetSuborov> precitany{};
     mutable TPrecitaneSubory precitane;
 
     // The row of each record: its index among the items of its file.
@@ -94,6 +94,7 @@ struct TModelEditora::TStav {
     void NastavZvysok(ESubor subor, const std::string& zvysok);
     void NastavKonektory(const TSuborMien& konektory);
     void NastavSkupiny(const TSuborSkupin& skupiny);
+    void NastavPopisy(const TSuborPopisov& popisy);
     void NastavVsetko(const TObsahNaUpravu& obsah);
 
     // After each change of a file's items.

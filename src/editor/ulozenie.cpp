@@ -168,11 +168,12 @@ void OdstranZalohu(const QString& zaloha)
 
 // The order the named files are written in (see ulozenie.h): the pictures
 // loaded by their own names, then each game's files, the one whose records
-// the other refers to first.
+// the other refers to first, and the descriptions, which refer to both.
 int PoradieZapisu(const QString& meno)
 {
-    static const char* const poradie[] = {ObrazokLogo, ObrazokOk, ObrazokZle, ObrazokPc,
-                                          SuborDruhov, SuborObrazkov, SuborKonektorov, SuborZariadeni};
+    static const char* const poradie[] = {ObrazokLogo,     ObrazokOk,      ObrazokZle,  ObrazokPc,
+                                          SuborDruhov,     SuborObrazkov,  SuborKonektorov,
+                                          SuborZariadeni,  SuborPopisov};
     for (int i = 0; i < static_cast<int>(std::size(poradie)); ++i)
         if (meno == QLatin1String(poradie[i]))
             return i;

@@ -21,7 +21,8 @@
 //      old hra.txt names none of them, so the old content plays as before;
 //   3. the pictures loaded by their own names, then hra1.txt before hra.txt
 //      and hra2.txt before hra3.txt (the file whose records the other refers
-//      to first). Each file is whole at every instant, every picture the new
+//      to first), popisy.txt last (it describes pictures and connectors; one
+//      it describes that is not there is only a warning). Each file is whole at every instant, every picture the new
 //      hra.txt names is already there and every one the old hra.txt names is
 //      still there, and each game reads each of its files on its own: at any
 //      instant the folder is old files and new ones, and plays whenever the
