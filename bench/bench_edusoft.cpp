@@ -475,6 +475,16 @@ int main(int argc, char** argv)
     if (const auto it = zapisovac.casy.find("BM_Rules_1000Devices"); it != zapisovac.casy.end())
         std::printf("rules, 1000 devices in each game: %.2f ms (a frame: 16 ms)\n", it->second * 1e3);
 
+    Pomer(zapisovac, "share: export example / plain zip", "BM_Share_Export/0", "BM_Share_Export_Floor/0", 0);
+    Pomer(zapisovac, "share: export 1000 devices / plain zip", "BM_Share_Export/1000", "BM_Share_Export_Floor/1000",
+          0);
+    Pomer(zapisovac, "share: import example / plain unzip", "BM_Share_Import/0", "BM_Share_Import_Floor/0", 0);
+    Pomer(zapisovac, "share: import 1000 devices / plain unzip", "BM_Share_Import/1000",
+          "BM_Share_Import_Floor/1000", 0);
+    Pomer(zapisovac, "share: import example / unzip + decode", "BM_Share_Import/0", "BM_Share_Import_DecodeFloor/0",
+          0);
+    Pomer(zapisovac, "share: import 1000 devices / unzip + decode", "BM_Share_Import/1000",
+          "BM_Share_Import_DecodeFloor/1000", 0);
     Pomer(zapisovac, "hra3.txt writer / one copy, 1x", "BM_Writer_Hra3/1", "BM_Writer_Hra3_Floor/1", 0);
     Pomer(zapisovac, "hra3.txt writer / one copy, 10x", "BM_Writer_Hra3/10", "BM_Writer_Hra3_Floor/10", 0);
     Pomer(zapisovac, "hra3.txt writer / reader, 1x", "BM_Writer_Hra3/1", "BM_Reader_Hra3/1", 0);

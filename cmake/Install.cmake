@@ -60,6 +60,12 @@ install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.desktop ${EDUSOFT_PACKA
 install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The type of a shared content file (*.edusoft, a zip inside), which the menu
+# entry opens; dpkg's trigger of shared-mime-info updates the database.
+install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+  RENAME ${EDUSOFT_APP_ID}.xml)
+
 # Documentation: manual pages and, in Debian's place and form, the copyright
 # and the changelog. Debian wants them compressed with `gzip -9n` (no name,
 # no time: the same bytes on every build); man and zless read them so on any
@@ -102,7 +108,7 @@ endforeach()
 # headers and .reuse/dep5; the program's own licence is that of its build.
 edusoft_debian_copyright(${CMAKE_BINARY_DIR}/doc/copyright
   PROGRAM CMakeLists.txt
-  OWN_HEADERS packaging/${EDUSOFT_APP_ID}.metainfo.xml)
+  OWN_HEADERS packaging/${EDUSOFT_APP_ID}.metainfo.xml packaging/${EDUSOFT_APP_ID}.mime.xml)
 # The package's version has no Debian revision, so Debian reads it as made
 # by its authors (native), and wants the changelog as changelog.gz.
 _edusoft_gzip(${EDUSOFT_PACKAGING_DIR}/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)

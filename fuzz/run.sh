@@ -4,8 +4,8 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the fuzz target of the content readers with clang and runs it for a
-# bounded time; fails on any finding (the input is left in <build>/artifacts).
+# Builds the fuzz targets of the content readers and of the shared content's
+# checks with clang and runs each for a bounded time; fails on any finding (the input is left in <build>/artifacts).
 #   fuzz/run.sh <build folder> <seconds>
 # The seed corpus is made from the example content in data/, each file behind
 # the byte that chooses its loader; what the fuzzer finds new is kept in
@@ -105,3 +105,18 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./fuzz_citace \
   -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
   -dict="$here/citace.dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
   "$build/corpus" "$seeds"
+
+# The shared content's checks, as long again: seeded with the tests' hostile
+# archives and the example content exported (a byte 0 before each), and a
+# list of entries (a byte 1 before it): hra.txt, then "../x".
+zip_seeds=$build/seeds-zip
+rm -rf "$zip_seeds"
+mkdir -p "$zip_seeds" "$build/corpus-zip"
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./zip_semena "$zip_seeds" "$here/../data"
+printf '\x01\x00\x00\x08\x00\x1e\x03\x00\x00\xa4\x81\x10\x00\x00\x00\x20\x00\x00\x00\x07hra.txt' >"$zip_seeds/list"
+printf '\x00\x00\x00\x00\x1e\x03\x00\x00\x00\x00\x01\x00\x00\x00\x01\x00\x00\x00\x04../x' >>"$zip_seeds/list"
+QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions="$here/../tests/lsan.supp":print_suppressions=0 ./fuzz_zip \
+  -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=262144 \
+  -artifact_prefix="$build/artifacts/" -print_final_stats=1 \
+  "$build/corpus-zip" "$zip_seeds"

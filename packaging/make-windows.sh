@@ -11,14 +11,16 @@
 #                                  content guide and the licences
 #   edusoft-<version>-setup.exe    the installer (NSIS, in Slovak)
 # Installs what is missing; builds a static Qt for Windows the first time
-# (about an hour, kept in ~/.cache/edusoft) and reuses it afterwards.
+# (about an hour, kept in ~/.cache/edusoft), with QuaZip on it, and reuses
+# them afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-win
 
 scripts/install-deps.sh windows
-qt=$(packaging/windows/build-qt.sh | tail -n 1)
+# The static Qt, and QuaZip and Core5Compat for shared content on top of it.
+qt=$(packaging/windows/build-quazip.sh | tail -n 1)
 
 # Qt's own toolchain file brings the host tools (moc, rcc) and loads ours,
 # named here so that the cached Qt does not depend on the tree it was built from.

@@ -20,8 +20,10 @@
 #    whose path holds Slovak letters;
 #  - edusoft-editor.exe on that folder: its window with the devices drawn as
 #    their cards, photographed, closed with Ctrl+Q;
+#  - a shared content file exported on Linux, played by edusoft.exe FILE;
 #  - the installer run silently, its shortcuts (the games' and the content
-#    editor's), files and registry entry, the installed program started from
+#    editor's), files and registry entries (the .edusoft file type among
+#    them), the installed program started from
 #    the Start-menu shortcut, and the uninstaller, which leaves nothing behind.
 # Builds the packages with packaging/make-windows.sh first. Screenshots and
 # logs go to build-win/test/. Not part of ./test.sh: the first Qt build alone
@@ -33,7 +35,7 @@ root=$PWD
 scripts/install-deps.sh windows-test
 packaging/make-windows.sh
 version=$(cat build-win/edusoft-version.txt)
-qt=$(packaging/windows/build-qt.sh | tail -n 1)
+qt=$(packaging/windows/build-quazip.sh | tail -n 1)
 out=$root/build-win/test
 rm -rf "$out"
 mkdir -p "$out"
@@ -430,6 +432,28 @@ else
   kill "$editor" 2>/dev/null || true
 fi
 wineserver -w
+# -- a shared content file, exported on Linux, played as a double-click would --
+linux_tool=$root/build-win/linux-export
+cmake -S . -B "$linux_tool" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build "$linux_tool" --target zabal-obsah >/dev/null
+shared=$drive_c/users/Učiteľ/Downloads
+mkdir -p "$shared"
+check "a shared content file is exported on Linux" \
+  "$linux_tool/tests/zabal-obsah" "$root/data" "$shared/Počítač 5.A.edusoft" "Počítač a jeho časti" "Učiteľka"
+(cd "$drive_c" && exec wine "$app/edusoft.exe" 'C:\users\Učiteľ\Downloads\Počítač 5.A.edusoft' \
+  >>"$out/wine.log" 2>&1) &
+program=$!
+programs+=("$program")
+if wait_window main_window >/dev/null; then
+  check "edusoft.exe FILE shows the shared content's logo" wait_for zdielany-start logo_shown zdielany-start
+  click $((wx + 904)) $((wy + 184))
+  check "there game 2 starts with the shared computer" wait_for zdielany-hra2 pc_shown zdielany-hra2
+else
+  fail "edusoft.exe FILE opens its window"
+fi
+stop
+wineserver -w
+check "the shared file is left as it was" test -f "$shared/Počítač 5.A.edusoft"
 
 # ---- the installer and the uninstaller ---------------------------------------
 
@@ -481,6 +505,20 @@ check "the list shows the program's icon" \
 check "the list can remove it silently" \
   grep -Fqx '"QuietUninstallString"="\"C:\\Program Files\\Edukačný softvér\\uninstall.exe\" /S"' "$out/registry.txt"
 
+# The file type of shared content: ours, with the program's icon, opening in
+# the editor when it is installed (else in the game), "Hrať" in the game.
+classes='HKLM\Software\Classes'
+wine reg export "$classes\.edusoft" "$work/ext.reg" /y >>"$out/wine.log" 2>&1 || true
+wine reg export "$classes\Edusoft.Obsah" "$work/progid.reg" /y >>"$out/wine.log" 2>&1 || true
+iconv -f UTF-16 -t UTF-8 "$work/ext.reg" "$work/progid.reg" 2>/dev/null | tr -d '\r' >"$out/file-type.txt" || true
+check ".edusoft is the type Edusoft.Obsah" grep -qx '@="Edusoft.Obsah"' "$out/file-type.txt"
+check "the type has the program's icon" \
+  grep -Fqx '@="C:\\Program Files\\Edukačný softvér\\edusoft.exe,0"' "$out/file-type.txt"
+opener=edusoft.exe
+[ -f "$installed/edusoft-editor.exe" ] && opener=edusoft-editor.exe
+check "a double-click opens it in $opener" \
+  grep -Fqx "@=\"\\\"C:\\\\Program Files\\\\Edukačný softvér\\\\$opener\\\" \\\"%1\\\"\"" "$out/file-type.txt"
+
 # The installed program, started as its shortcut starts it (Wine's start.exe
 # does not come back from opening a shortcut here): it finds its content in
 # obsah\.
@@ -502,6 +540,8 @@ find "$drive_c" "$WINEPREFIX"/*.reg -path "$drive_c/users/*/Temp" -prune -o -pri
 left=$(comm -13 "$work/before.txt" "$work/after.txt")
 check "the uninstaller leaves no file or folder behind${left:+: $left}" test -z "$left"
 check "the uninstaller removes its registry entry" bash -c "! wine reg query '$key' >/dev/null 2>&1"
+check "the uninstaller removes the file type" bash -c "! wine reg query '$classes\\.edusoft' >/dev/null 2>&1"
+check "the uninstaller removes its ProgID" bash -c "! wine reg query '$classes\\Edusoft.Obsah' >/dev/null 2>&1"
 
 # An administrator's choices: another folder, no desktop shortcut.
 wine "build-win/edusoft-$version-setup.exe" /S /NODESKTOP '/D=C:\Skola\Edusoft' >>"$out/wine.log" 2>&1 || true

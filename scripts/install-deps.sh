@@ -14,9 +14,11 @@
 set -euo pipefail
 
 # qt6-l10n-tools: lrelease compiles the translations when building;
-# qt6-translations-l10n: Qt's own Slovak words for the buttons of the error box.
+# qt6-translations-l10n: Qt's own Slovak words for the buttons of the error box;
+# libquazip1-qt6-dev: the zip archives of shared content (it brings Qt's
+# Core5Compat, which QuaZip for Qt 6 needs).
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev qt6-l10n-tools
-          qt6-translations-l10n fonts-liberation fonts-dejavu-core)
+          qt6-translations-l10n fonts-liberation fonts-dejavu-core libquazip1-qt6-dev)
 if [ "${1:-run}" = package ]; then
   packages+=(dpkg-dev file)
 fi

@@ -95,10 +95,10 @@ private slots:
 
         // The usage line names the program as it was started.
         const QString program = QDir::toNativeSeparators(QStringLiteral(EDUSOFT_PROGRAM));
-        const QString pouzitie = " " + program + " [options] [FOLDER]";
-        const QString pouzitieSk = " " + program + " [voľby] [PRIEČINOK]";
+        const QString pouzitie = " " + program + " [options] [FOLDER | FILE]";
+        const QString pouzitieSk = " " + program + " [voľby] [PRIEČINOK | SÚBOR]";
         QTest::newRow("help") << QStringList{"--help"} << "en_US.UTF-8"
-                              << QStringList{"Usage:" + pouzitie, "Options:", "  FOLDER         The content folder.",
+                              << QStringList{"Usage:" + pouzitie, "Options:", "  FOLDER         The content folder, or a FILE of shared content.",
                                              "  -v, --version  Displays version information."};
         QTest::newRow("short help") << QStringList{"-h"} << "en_US.UTF-8" << QStringList{"Usage:" + pouzitie};
         // The window system's options may come first.
@@ -114,7 +114,7 @@ private slots:
             << QStringList{"Použitie:" + pouzitieSk,
                            "Edukačný softvér: dve hry, v ktorých sa žiaci učia o častiach počítača.", "Voľby:",
                            "  -h, --help     Vypíše pomoc k voľbám príkazového riadka.", "Argumenty:",
-                           "  PRIEČINOK      Priečinok s obsahom."};
+                           "  PRIEČINOK      Priečinok s obsahom alebo SÚBOR so zdieľaným obsahom."};
         QTest::newRow("help in Czech is Slovak") << QStringList{"--help"} << "cs_CZ.UTF-8"
                                                  << QStringList{"Použitie:" + pouzitieSk};
     }

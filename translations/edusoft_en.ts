@@ -91,6 +91,10 @@
         <translation>
             <numerusform>%1: the end of the file that is not read (%n byte)</numerusform>
             <numerusform>%1: the end of the file that is not read (%n bytes)</numerusform>
+        <source>the archive holds %1 entries; shared content holds at most %n</source>
+        <translation>
+            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
+            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
         </translation>
     </message>
 </context>

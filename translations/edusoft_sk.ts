@@ -408,6 +408,124 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
             <numerusform>%n konektory nemajú popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
             <numerusform>%n konektorov nemá popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
         </translation>
+        <source>The shared content cannot be opened</source>
+        <translation>Zdieľaný obsah sa nedá otvoriť</translation>
+    </message>
+    <message>
+        <source>The shared content cannot be unpacked</source>
+        <translation>Zdieľaný obsah sa nedá rozbaliť</translation>
+    </message>
+    <message>
+        <source>the file is not shared content: it is not a zip archive</source>
+        <translation>súbor nie je zdieľaný obsah: nie je to archív zip</translation>
+    </message>
+    <message>
+        <source>the zip archive is damaged or incomplete, so the list of its files cannot be read (was it cut short while being copied or downloaded?)</source>
+        <translation>archív zip je poškodený alebo neúplný, zoznam jeho súborov sa nedá prečítať (neprerušilo sa kopírovanie alebo sťahovanie?)</translation>
+    </message>
+    <message>
+        <source>the file is too large for shared content (%1 bytes; at most %2)</source>
+        <translation>súbor je na zdieľaný obsah príliš veľký (%1 bajtov; najviac %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the archive holds %1 entries; shared content holds at most %n</source>
+        <translation>
+            <numerusform>archív má %1 položiek; zdieľaný obsah môže mať najviac %n položku</numerusform>
+            <numerusform>archív má %1 položiek; zdieľaný obsah môže mať najviac %n položky</numerusform>
+            <numerusform>archív má %1 položiek; zdieľaný obsah môže mať najviac %n položiek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the archive holds none of the content&apos;s files (hra.txt, logo.png ...)</source>
+        <translation>v archíve nie je žiadny súbor obsahu (hra.txt, logo.png …)</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is encrypted (protected by a password): shared content is never encrypted</source>
+        <translation>položka „%1“ je zašifrovaná (chránená heslom): zdieľaný obsah nikdy nie je zašifrovaný</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; names a path from the root of a disk: it would be written outside the folder it is unpacked into</source>
+        <translation>položka „%1“ má cestu od koreňa disku: zapísala by sa mimo priečinka, do ktorého sa rozbaľuje</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; climbs out of its folder with &quot;..&quot;: it would be written outside the folder it is unpacked into</source>
+        <translation>položka „%1“ vystupuje zo svojho priečinka cez „..“: zapísala by sa mimo priečinka, do ktorého sa rozbaľuje</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; has a path with an empty part or a &quot;.&quot; in it</source>
+        <translation>položka „%1“ má v ceste prázdnu časť alebo „.“</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is a link, not a file: a link may point anywhere on the computer</source>
+        <translation>položka „%1“ je odkaz, nie súbor: odkaz môže ukazovať hocikam v počítači</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is not an ordinary file (a device, a named pipe, or a folder named as a file)</source>
+        <translation>položka „%1“ nie je obyčajný súbor (je to zariadenie, pomenovaná rúra alebo priečinok pomenovaný ako súbor)</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; lies in a folder within a folder: the content&apos;s files lie at the top of the archive or all in one folder</source>
+        <translation>položka „%1“ je v priečinku v priečinku: súbory obsahu sú navrchu archívu alebo všetky v jednom priečinku</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is compressed by a method the program cannot unpack (method %2); pack the content again as an ordinary zip archive</source>
+        <translation>položka „%1“ je skomprimovaná metódou, ktorú program nevie rozbaliť (metóda %2); zbaľte obsah znova ako obyčajný archív zip</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is not a file of a content: shared content holds only hra.txt, hra1.txt, hra2.txt, hra3.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, the numbered pictures (1.png, 2.png ...) and its description edusoft.json</source>
+        <translation>položka „%1“ nie je súbor obsahu: zdieľaný obsah má len hra.txt, hra1.txt, hra2.txt, hra3.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, očíslované obrázky (1.png, 2.png …) a svoj opis edusoft.json</translation>
+    </message>
+    <message>
+        <source>the entries &quot;%1&quot; and &quot;%2&quot; lie in different places: the content&apos;s files lie at the top of the archive or all in one folder</source>
+        <translation>položky „%1“ a „%2“ sú na rôznych miestach: súbory obsahu sú navrchu archívu alebo všetky v jednom priečinku</translation>
+    </message>
+    <message>
+        <source>the entries &quot;%1&quot; and &quot;%2&quot; have the same name but for capital letters: unpacked on Windows, one would take the place of the other</source>
+        <translation>položky „%1“ a „%2“ sa volajú rovnako, líšia sa len veľkými písmenami: rozbalené vo Windows by jedna nahradila druhú</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is too large (%2 bytes; at most %3)</source>
+        <translation>položka „%1“ je príliš veľká (%2 bajtov; najviac %3)</translation>
+    </message>
+    <message>
+        <source>with the entry &quot;%1&quot; the files unpacked would take %2 bytes (at most %3)</source>
+        <translation>s položkou „%1“ by rozbalené súbory zabrali %2 bajtov (najviac %3)</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; would grow %2 times when unpacked (at most %3): such a file is made to fill the disk</source>
+        <translation>položka „%1“ by sa pri rozbalení zväčšila %2-krát (najviac %3-krát): taký súbor je urobený na zaplnenie disku</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; unpacks to other data than the archive declares for it (its size or its checksum): the file is damaged, or made to deceive</source>
+        <translation>položka „%1“ sa rozbalí na iné údaje, ako o nej archív uvádza (veľkosť alebo kontrolný súčet): súbor je poškodený alebo urobený na oklamanie</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is not a readable PNG picture</source>
+        <translation>obrázok „%1“ nie je čitateľný obrázok PNG</translation>
+    </message>
+    <message>
+        <source>the picture &quot;%1&quot; is %2 x %3 pixels (at most %4 x %4)</source>
+        <translation>obrázok „%1“ má %2 × %3 bodov (najviac %4 × %4)</translation>
+    </message>
+    <message>
+        <source>with the picture &quot;%1&quot; the pictures would take more than %2 MiB of memory</source>
+        <translation>s obrázkom „%1“ by obrázky zabrali viac ako %2 MiB pamäte</translation>
+    </message>
+    <message>
+        <source>its description &quot;%1&quot; (the title, the author and the versions) cannot be read</source>
+        <translation>jeho opis „%1“ (názov, autor a verzie) sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>its description &quot;%1&quot; says it was made by a newer version of the program (%3, format %2): install that version or a newer one to open it</source>
+        <translation>podľa opisu „%1“ ho urobila novšia verzia programu (%3, formát %2): na jeho otvorenie nainštalujte túto alebo novšiu verziu</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; already holds files: the content is unpacked only into a new or empty folder, so that nothing is written over</source>
+        <translation>v priečinku „%1“ už sú súbory: obsah sa rozbaľuje len do nového alebo prázdneho priečinka, aby sa nič neprepísalo</translation>
+    </message>
+    <message>
+        <source>the file &quot;%2&quot; cannot be written into the folder &quot;%1&quot;</source>
+        <translation>súbor „%2“ sa nedá zapísať do priečinka „%1“</translation>
     </message>
 </context>
 <context>
@@ -1074,28 +1192,55 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
 <context>
     <name>TPrikazovyRiadok</name>
     <message>
-        <source>Edukačný softvér: two games that teach pupils the parts of a computer.
-It plays the content (text files and PNG pictures) of FOLDER; without it, of the working
-folder when that holds content, otherwise the example content installed with the program.</source>
-        <translation>Edukačný softvér: dve hry, v ktorých sa žiaci učia o častiach počítača.
-Hrá obsah (textové súbory a obrázky PNG) z PRIEČINKA; bez neho z pracovného priečinka,
-ak je v ňom obsah, inak dodaný obsah nainštalovaný s programom.</translation>
-    </message>
-    <message>
         <source>FOLDER</source>
         <translation>PRIEČINOK</translation>
     </message>
     <message>
-        <source>The content folder.</source>
-        <translation>Priečinok s obsahom.</translation>
-    </message>
-    <message>
-        <source>[FOLDER]</source>
-        <translation>[PRIEČINOK]</translation>
-    </message>
-    <message>
         <source>only one folder can be played at a time</source>
         <translation>naraz sa dá hrať len jeden priečinok</translation>
+    </message>
+    <message>
+        <source>Edukačný softvér: two games that teach pupils the parts of a computer.
+It plays the content (text files and PNG pictures) of FOLDER; without it, of the working
+folder when that holds content, otherwise the example content installed with the program.
+A FILE of content shared as one file (.edusoft, or .zip) is checked and played without
+being unpacked for good.</source>
+        <translation>Edukačný softvér: dve hry, v ktorých sa žiaci učia o častiach počítača.
+Hrá obsah (textové súbory a obrázky PNG) z PRIEČINKA; bez neho z pracovného priečinka,
+ak je v ňom obsah, inak dodaný obsah nainštalovaný s programom.
+SÚBOR so zdieľaným obsahom (.edusoft alebo .zip) najprv skontroluje a hrá ho bez toho,
+aby ho natrvalo rozbalil.</translation>
+    </message>
+    <message>
+        <source>The content folder, or a FILE of shared content.</source>
+        <translation>Priečinok s obsahom alebo SÚBOR so zdieľaným obsahom.</translation>
+    </message>
+    <message>
+        <source>[FOLDER | FILE]</source>
+        <translation>[PRIEČINOK | SÚBOR]</translation>
+    </message>
+</context>
+<context>
+    <name>TUprava</name>
+    <message>
+        <source>blanks at the ends, in a row or tabs removed</source>
+        <translation>odstránené medzery na krajoch, viac medzier za sebou alebo tabulátory</translation>
+    </message>
+    <message>
+        <source>a special blank (no-break space) made a plain one</source>
+        <translation>zvláštna medzera (nezlomiteľná) nahradená obyčajnou</translation>
+    </message>
+    <message>
+        <source>characters that cannot be seen removed</source>
+        <translation>odstránené neviditeľné znaky</translation>
+    </message>
+    <message>
+        <source>no such kind: added without a kind</source>
+        <translation>taký druh nie je: pridá sa bez druhu</translation>
+    </message>
+    <message>
+        <source>the name cut to the longest a name may be</source>
+        <translation>názov skrátený na najdlhší povolený</translation>
     </message>
 </context>
 <context>

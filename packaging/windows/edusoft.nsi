@@ -35,6 +35,17 @@ ManifestDPIAware true
 !define ZASTUPCA "${NAZOV}.lnk"
 ; The content editor finds its folder itself: its shortcut names none.
 !define ZASTUPCA_EDITORA "Úpravy obsahu – ${NAZOV}.lnk"
+; Shared content: one file with the program's own extension (a zip inside).
+; Windows chooses the program by a file's last extension only, so ".zip"
+; stays Explorer's; ours opens in the editor, or plays with "Hrať".
+!define PRIPONA ".edusoft"
+!define PROGID "Edusoft.Obsah"
+!define TRIEDY "Software\Classes"
+!if /FileExists "${STAGE}/files/edusoft-editor.exe"
+  !define OTVARA "edusoft-editor.exe"
+!else
+  !define OTVARA "edusoft.exe"
+!endif
 
 Name "${NAZOV}"
 OutFile "${OUTFILE}"
@@ -90,6 +101,21 @@ Section "Program a ukážkový obsah" SecProgram
   WriteRegDWORD HKLM "${ODINSTALACIA}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKLM "${ODINSTALACIA}" "EstimatedSize" $0
+
+  ; The file type of shared content, for every account.
+  WriteRegStr HKLM "${TRIEDY}\${PRIPONA}" "" "${PROGID}"
+  WriteRegStr HKLM "${TRIEDY}\${PRIPONA}" "Content Type" "application/x-edusoft-content"
+  WriteRegStr HKLM "${TRIEDY}\${PRIPONA}" "PerceivedType" "compressed"
+  WriteRegStr HKLM "${TRIEDY}\${PROGID}" "" "Obsah Edukačného softvéru"
+  WriteRegStr HKLM "${TRIEDY}\${PROGID}\DefaultIcon" "" "$INSTDIR\edusoft.exe,0"
+  WriteRegStr HKLM "${TRIEDY}\${PROGID}\shell" "" "open"
+  WriteRegStr HKLM "${TRIEDY}\${PROGID}\shell\open\command" "" '"$INSTDIR\${OTVARA}" "%1"'
+  WriteRegStr HKLM "${TRIEDY}\${PROGID}\shell\hrat" "" "Hrať"
+  WriteRegStr HKLM "${TRIEDY}\${PROGID}\shell\hrat\command" "" '"$INSTDIR\edusoft.exe" "%1"'
+  ; A zip of content plays too: offered under "Open with", never made the default.
+  WriteRegStr HKLM "${TRIEDY}\.zip\OpenWithProgids" "${PROGID}" ""
+  ; Explorer shows the new type's icon at once.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Zástupca na pracovnej ploche" SecPlocha
@@ -129,4 +155,14 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${ODINSTALACIA}"
+
+  ; The file type goes; the extension only while it is still ours (another
+  ; program may have taken it since).
+  DeleteRegKey HKLM "${TRIEDY}\${PROGID}"
+  ReadRegStr $0 HKLM "${TRIEDY}\${PRIPONA}" ""
+  ${If} $0 == "${PROGID}"
+    DeleteRegKey HKLM "${TRIEDY}\${PRIPONA}"
+  ${EndIf}
+  DeleteRegValue HKLM "${TRIEDY}\.zip\OpenWithProgids" "${PROGID}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

@@ -45,10 +45,13 @@ public:
         parser_.setApplicationDescription(
             tr("Edukačný softvér: two games that teach pupils the parts of a computer.\n"
                "It plays the content (text files and PNG pictures) of FOLDER; without it, of the working\n"
-               "folder when that holds content, otherwise the example content installed with the program."));
+               "folder when that holds content, otherwise the example content installed with the program.\n"
+               "A FILE of content shared as one file (.edusoft, or .zip) is checked and played without\n"
+               "being unpacked for good."));
         parser_.addHelpOption();
         parser_.addVersionOption();
-        parser_.addPositionalArgument(tr("FOLDER"), tr("The content folder."), tr("[FOLDER]"));
+        parser_.addPositionalArgument(tr("FOLDER"), tr("The content folder, or a FILE of shared content."),
+                                      tr("[FOLDER | FILE]"));
     }
 
     QCommandLineParser& Parser() { return parser_; }

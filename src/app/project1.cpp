@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cesta_qt.h"
+#include "hra_zo_zdielaneho.h"
 #include "ikona.h"
 #include "jazyk.h"
 #include "priecinok_obsahu.h"
@@ -10,6 +11,8 @@
 #include "unit1.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -31,8 +34,18 @@ int main(int argc, char* argv[])
     QApplication aplikacia(argc, argv);
     PouziJazyk(JazykSystemu());
     QApplication::setWindowIcon(IkonaProgramu());
-    const TVolbaObsahu obsah =
-        ZvolObsah(PriecinokZPrikazovehoRiadku(), InstalovanyObsah(QCoreApplication::applicationDirPath()));
+    const QString argument = PriecinokZPrikazovehoRiadku();
+    // Static, so that its folder goes also when the program ends from the
+    // error box (std::exit), which leaves the objects of main behind.
+    static std::optional<THraZoZdielaneho> zdielany;
+    TVolbaObsahu obsah;
+    if (JeZdielanySubor(argument)) {
+        zdielany.emplace(argument);
+        obsah = {zdielany->Priecinok(), zdielany->Chyba()};
+        KonciPriSignale();
+    } else {
+        obsah = ZvolObsah(argument, InstalovanyObsah(QCoreApplication::applicationDirPath()));
+    }
     TForm1 Form1(CestaZTextu(obsah.Priecinok), StandardnyOznamChyby, UkonciProgram, obsah.Chyba);
     Form1.show();
     return aplikacia.exec();

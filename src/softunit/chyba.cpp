@@ -28,6 +28,8 @@ const char* const NenajdenySubor = PRELOZ("EChyba", "File not found");
 // A warning stops nothing: it has no reason to give.
 const char* const BezDovodu = "";
 const char* const NedaSaUlozit = PRELOZ("EChyba", "The file cannot be saved");
+const char* const NedaSaOtvorit = PRELOZ("EChyba", "The shared content cannot be opened");
+const char* const NedaSaRozbalit = PRELOZ("EChyba", "The shared content cannot be unpacked");
 
 TSablona Sablona(TDruhChyby druh)
 {
@@ -325,6 +327,113 @@ TSablona Sablona(TDruhChyby druh)
         return {NedaSaUlozit,
                 PRELOZ("EChyba", "the end of the file, left unread after too many faults, would now be read: save it as "
                                  "it is and open it again"),
+                nullptr};
+    case TDruhChyby::ZipNieJeZip:
+        return {NedaSaOtvorit, PRELOZ("EChyba", "the file is not shared content: it is not a zip archive"), nullptr};
+    case TDruhChyby::ZipPoskodeny:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the zip archive is damaged or incomplete, so the list of its files cannot be read (was "
+                                 "it cut short while being copied or downloaded?)"),
+                nullptr};
+    case TDruhChyby::ZipPrilisVelky:
+        return {NedaSaOtvorit, PRELOZ("EChyba", "the file is too large for shared content (%1 bytes; at most %2)"),
+                nullptr};
+    case TDruhChyby::ZipVelaPoloziek:
+        return {NedaSaOtvorit,
+                PRELOZ_N("EChyba", "the archive holds %1 entries; shared content holds at most %n"), nullptr};
+    case TDruhChyby::ZipBezObsahu:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the archive holds none of the content's files (hra.txt, logo.png ...)"), nullptr};
+    case TDruhChyby::ZipSifrovany:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" is encrypted (protected by a password): shared content is never "
+                                 "encrypted"),
+                nullptr};
+    case TDruhChyby::ZipAbsolutnaCesta:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" names a path from the root of a disk: it would be written outside "
+                                 "the folder it is unpacked into"),
+                nullptr};
+    case TDruhChyby::ZipNadradenyPriecinok:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" climbs out of its folder with \"..\": it would be written outside "
+                                 "the folder it is unpacked into"),
+                nullptr};
+    case TDruhChyby::ZipDivnaCesta:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" has a path with an empty part or a \".\" in it"), nullptr};
+    case TDruhChyby::ZipOdkaz:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" is a link, not a file: a link may point anywhere on the computer"),
+                nullptr};
+    case TDruhChyby::ZipNieObycajny:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" is not an ordinary file (a device, a named pipe, or a folder named as a file)"), nullptr};
+    case TDruhChyby::ZipVnorenyPriecinok:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" lies in a folder within a folder: the content's files lie at the "
+                                 "top of the archive or all in one folder"),
+                nullptr};
+    case TDruhChyby::ZipNeznamaMetoda:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" is compressed by a method the program cannot unpack (method %2); "
+                                 "pack the content again as an ordinary zip archive"),
+                nullptr};
+    case TDruhChyby::ZipNeznamySubor:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" is not a file of a content: shared content holds only hra.txt, "
+                                 "hra1.txt, hra2.txt, hra3.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, the "
+                                 "numbered pictures (1.png, 2.png ...) and its description edusoft.json"),
+                nullptr};
+    case TDruhChyby::ZipDvaPriecinky:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entries \"%1\" and \"%2\" lie in different places: the content's files lie at "
+                                 "the top of the archive or all in one folder"),
+                nullptr};
+    case TDruhChyby::ZipDvojity:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entries \"%1\" and \"%2\" have the same name but for capital letters: unpacked "
+                                 "on Windows, one would take the place of the other"),
+                nullptr};
+    case TDruhChyby::ZipPolozkaPrilisVelka:
+        return {NedaSaOtvorit, PRELOZ("EChyba", "the entry \"%1\" is too large (%2 bytes; at most %3)"), nullptr};
+    case TDruhChyby::ZipObsahPrilisVelky:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "with the entry \"%1\" the files unpacked would take %2 bytes (at most %3)"), nullptr};
+    case TDruhChyby::ZipBomba:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" would grow %2 times when unpacked (at most %3): such a file is made "
+                                 "to fill the disk"),
+                nullptr};
+    case TDruhChyby::ZipNesedi:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "the entry \"%1\" unpacks to other data than the archive declares for it (its size or "
+                                 "its checksum): the file is damaged, or made to deceive"),
+                nullptr};
+    case TDruhChyby::ZipObrazokNecitatelny:
+        return {NedaSaOtvorit, PRELOZ("EChyba", "the picture \"%1\" is not a readable PNG picture"), nullptr};
+    case TDruhChyby::ZipObrazokPrilisVelky:
+        return {NedaSaOtvorit, PRELOZ("EChyba", "the picture \"%1\" is %2 x %3 pixels (at most %4 x %4)"), nullptr};
+    case TDruhChyby::ZipObrazkyPrilisVelke:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "with the picture \"%1\" the pictures would take more than %2 MiB of memory"),
+                nullptr};
+    case TDruhChyby::ZipPopisChybny:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "its description \"%1\" (the title, the author and the versions) cannot be read"),
+                nullptr};
+    case TDruhChyby::ZipNovsiFormat:
+        return {NedaSaOtvorit,
+                PRELOZ("EChyba", "its description \"%1\" says it was made by a newer version of the program (%3, "
+                                 "format %2): install that version or a newer one to open it"),
+                nullptr};
+    case TDruhChyby::ZipPriecinokExistuje:
+        return {NedaSaRozbalit,
+                PRELOZ("EChyba", "the folder \"%1\" already holds files: the content is unpacked only into a new or "
+                                 "empty folder, so that nothing is written over"),
+                nullptr};
+    case TDruhChyby::ZipNedaSaZapisat:
+        return {NedaSaRozbalit, PRELOZ("EChyba", "the file \"%2\" cannot be written into the folder \"%1\""),
                 nullptr};
     }
     return {"", "", nullptr};

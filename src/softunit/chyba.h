@@ -101,6 +101,38 @@ enum class TDruhChyby {
     PrazdneMenoNaKonci,  // the last device of "hra3.txt" has an empty name, and no line end follows it
     SurovyRiadokInde,    // %1 the line it was read on: kept as written, it would now read otherwise
     ZvysokInde,          // the part of the file left unread would now be read
+
+    // Faults of a shared content file (one zip archive), found before anything
+    // of it is written; the file is its Subor. The archive as a whole:
+    ZipNieJeZip,         // not a zip archive at all
+    ZipPoskodeny,        // a zip archive whose list of entries cannot be read (cut short, damaged)
+    ZipPrilisVelky,      // %1 its size in bytes, %2 the limit
+    ZipVelaPoloziek,     // %1 the entries it holds, %n the most it may hold
+    ZipBezObsahu,        // no file of a content in it
+    // One entry, %1 its name as the archive holds it:
+    ZipSifrovany,        // protected by a password
+    ZipAbsolutnaCesta,   // a path from the root of a disk
+    ZipNadradenyPriecinok,  // a ".." in its path
+    ZipDivnaCesta,       // an empty part or "." in its path
+    ZipOdkaz,            // a symbolic link (or a Windows reparse point)
+    ZipNieObycajny,      // a device, a named pipe ...
+    ZipVnorenyPriecinok, // in a folder within a folder
+    ZipNeznamaMetoda,    // %2 the number of its compression method
+    ZipNeznamySubor,     // not a file of a content
+    ZipDvaPriecinky,     // %2 an entry in another place (the top, another folder)
+    ZipDvojity,          // %2 the entry of the same name but for capital letters
+    ZipPolozkaPrilisVelka,  // %2 its size in bytes, %3 the limit
+    ZipObsahPrilisVelky, // the entries up to this one: %2 their size in bytes, %3 the limit
+    ZipBomba,            // %2 how many times it grows when unpacked, %3 the limit
+    ZipNesedi,           // it unpacks to other data than its size or checksum declare
+    ZipObrazokNecitatelny,  // not a readable PNG picture
+    ZipObrazokPrilisVelky,  // %2 x %3 its size, %4 the limit of a side
+    ZipObrazkyPrilisVelke,  // %2 the memory all pictures may take, in MiB
+    ZipPopisChybny,      // the description (manifest) cannot be read
+    ZipNovsiFormat,      // %2 the format of the description, %3 the version of the program that wrote it
+    // Unpacking into a folder, %1 the folder:
+    ZipPriecinokExistuje,   // a folder that exists and is not empty
+    ZipNedaSaZapisat,       // %2 the file; the system's reason (Dovod) tells why
 };
 
 // Every failure to load the program's content (data files and pictures),

@@ -35,6 +35,13 @@ inline constexpr const char* ObrazokZle = "zle.png";    // mark of a wrong answe
 inline constexpr const char* SuboryObsahu[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni,
                                                ObrazokLogo,   ObrazokPc,   ObrazokOk,       ObrazokZle};
 
+// The photo of the computer's back that "pc.png" was made from, without its
+// numbered markers: the editor keeps it beside "pc.png" so that the markers
+// can be moved later. Optional: no game reads it, and without it "pc.png" is
+// simply edited as a picture. It belongs to the content all the same, so a
+// shared content file carries it.
+inline constexpr const char* ObrazokPcFoto = "pc-foto.png";
+
 // The files each game reads as it starts, in the order it reads them (the
 // device pictures with the records of "hra.txt" that name them): a start
 // reports the first fault in this order.
@@ -67,6 +74,38 @@ inline int PoradieSuboru(std::string_view subor)
 inline std::string SuborObrazka(std::int32_t cislo)
 {
     return std::to_string(cislo) + ".png";
+}
+
+// Whether `meno` is the name SuborObrazka gives some picture number: "12.png",
+// "-3.png"; not "012.png" or "+3.png", which no record names.
+inline bool JeSuborObrazka(std::string_view meno)
+{
+    constexpr std::string_view pripona = ".png";
+    if (meno.size() <= pripona.size() || meno.substr(meno.size() - pripona.size()) != pripona)
+        return false;
+    std::string_view cislo = meno.substr(0, meno.size() - pripona.size());
+    const bool zaporne = cislo.front() == '-';
+    if (zaporne)
+        cislo.remove_prefix(1);
+    if (cislo.empty() || cislo.size() > 10 || (cislo.front() == '0' && (cislo.size() > 1 || zaporne)))
+        return false;
+    long long hodnota = 0;
+    for (const char c : cislo) {
+        if (c < '0' || c > '9')
+            return false;
+        hodnota = hodnota * 10 + (c - '0');
+    }
+    return zaporne ? -hodnota >= INT32_MIN : hodnota <= INT32_MAX;
+}
+
+// Whether `meno` is a file of a content folder: one loaded by its own name,
+// the photo of the computer or a device picture.
+inline bool JeSuborObsahu(std::string_view meno)
+{
+    for (const char* subor : SuboryObsahu)
+        if (meno == subor)
+            return true;
+    return meno == ObrazokPcFoto || JeSuborObrazka(meno);
 }
 
 // Game 1 shows this many pictures, each with a name card and a kind card.

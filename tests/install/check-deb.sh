@@ -48,7 +48,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 # Every dependency as a bare package name.
 depends=" $(field Depends | sed -E 's/\([^)]*\)//g; s/[,|]/ /g') "
-for p in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
+for p in libqt6core6 libqt6gui6 libqt6widgets6 libquazip1-qt6-1 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   [[ $depends == *" $p "* ]] || fail "Depends lacks $p: $(field Depends)"
 done
 # Qt's Slovak words for the buttons of the error box.
@@ -67,6 +67,7 @@ list=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 wanted=(./usr/bin/edusoft ./usr/bin/edusoft-check ./usr/bin/edusoft-editor
         "./usr/share/applications/$app_id.desktop" "./usr/share/applications/$editor_id.desktop"
         "./usr/share/metainfo/$app_id.metainfo.xml"
+        "./usr/share/mime/packages/$app_id.xml"
         ./usr/share/doc/edusoft/copyright ./usr/share/doc/edusoft/changelog.gz)
 for s in $icon_sizes; do
   wanted+=("./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png" "./usr/share/icons/hicolor/${s}x$s/apps/$editor_id.png")

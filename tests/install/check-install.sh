@@ -8,16 +8,17 @@
 # program a menu can start: the programs, the content folder, the manual
 # pages, the menu entries of the games and of the content editor (neither
 # starts in the installed content, so the folder a teacher saved in the editor
-# is what the games play), their icons and the metainfo, that each started
-# program's window belongs to its entry, and that started elsewhere the
-# program finds the installed content.
+# is what the games play), their icons, the metainfo and the type of a shared
+# content file, that each started program's window belongs to its entry, and
+# that started elsewhere the program finds the installed content.
 #
-#   check-install.sh <build dir> <source dir> <project version>
+#   check-install.sh <build dir> <source dir> <project version> <zabal-obsah>
 set -uo pipefail
 
 build=$1
 source=$2
 version=$3
+export_tool=$4  # exports a content folder as a shared content file
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/install/common.sh
 . "$here/common.sh"
@@ -93,7 +94,11 @@ else
   [ "$(desktop_key "$entry" Name)" = "Edukačný softvér" ] ||
     fail "entry Name is '$(desktop_key "$entry" Name)', not the Slovak program name"
   [ -n "$(desktop_key "$entry" Comment)" ] || fail "entry has no Comment"
-  [ "$(desktop_key "$entry" Exec)" = edusoft ] || fail "entry Exec is '$(desktop_key "$entry" Exec)', not edusoft"
+  # %f: a file of shared content opened from the file manager.
+  [ "$(desktop_key "$entry" Exec)" = "edusoft %f" ] ||
+    fail "entry Exec is '$(desktop_key "$entry" Exec)', not 'edusoft %f'"
+  [[ ";$(desktop_key "$entry" MimeType)" == *";application/x-edusoft-content;"* ]] ||
+    fail "entry MimeType lacks application/x-edusoft-content: $(desktop_key "$entry" MimeType)"
   [ "$(desktop_key "$entry" Icon)" = "$app_id" ] || fail "entry Icon is not $app_id"
   # A working folder with content would come before the folder the teacher
   # saved in the editor.
@@ -120,6 +125,33 @@ else
   [ -z "$(desktop_key "$editor_entry" Path)" ] || fail "editor entry has a Path: the editor finds its folder itself"
   [[ ";$(desktop_key "$editor_entry" Categories)" == *";Education;"* ]] ||
     fail "editor entry Categories lack Education: $(desktop_key "$editor_entry" Categories)"
+fi
+
+# The type of a shared content file: by its extension, and by its magic (a
+# zip whose first entry is the description, as an export writes it) when its
+# name has no extension; a ".zip" stays a zip, as the name says (edusoft
+# plays it all the same when named), and so does any other zip. The database is built in the prefix,
+# as shared-mime-info's trigger builds it on a system.
+mime=$prefix/share/mime
+if [ ! -f "$mime/packages/$app_id.xml" ]; then
+  fail "share/mime/packages/$app_id.xml is missing"
+elif ! update-mime-database "$mime" >"$tmp/mime.log" 2>&1; then
+  fail "update-mime-database rejects the type: $(cat "$tmp/mime.log")"
+else
+  mkdir -p "$tmp/zip"
+  "$export_tool" "$source/data" "$tmp/zip/obsah.edusoft" "Ukážka" || fail "zabal-obsah failed"
+  cp "$tmp/zip/obsah.edusoft" "$tmp/zip/obsah-bez-pripony"
+  (cd "$source/data" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1], "w").write("hra.txt")' "$tmp/zip/iny.zip")
+  content_type() {
+    XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/no-home gio info -a standard::content-type "$1" 2>&1 |
+      sed -n 's/^ *standard::content-type: //p'
+  }
+  for f in obsah.edusoft obsah-bez-pripony iny.zip; do
+    want=application/x-edusoft-content
+    [ "$f" = iny.zip ] && want=application/zip
+    got=$(content_type "$tmp/zip/$f")
+    [ "$got" = "$want" ] || fail "$f is taken for '$got', not $want"
+  done
 fi
 
 # The metainfo names the same application and the project's version.
@@ -183,7 +215,7 @@ run_from_menu() {
   [ -n "$folder" ] || folder=$tmp/home-menu
   (cd "$folder" &&
      exec env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$tmp/home-menu" DISPLAY="$display" \
-       PATH="$prefix/bin:$PATH" sh -c "exec $(desktop_key "$entry" Exec)") >"$log" 2>&1 &
+       PATH="$prefix/bin:$PATH" sh -c "exec $(desktop_key "$entry" Exec | sed 's/ %[fFuU]//')") >"$log" 2>&1 &
   local program=$!
   pids+=("$program")
   local window
@@ -230,9 +262,34 @@ run_from_elsewhere() {
     fail "started outside its content the program's first window is $size, not the main window (an error box?)"
 }
 
+# A shared content file opened as the file manager opens it (Exec with the
+# file for %f): the main window comes first, no error box.
+run_shared_file() {
+  [ -f "$tmp/zip/obsah.edusoft" ] || return
+  (cd "$tmp/home" && exec env -u QT_QPA_PLATFORM DISPLAY="$display" TMPDIR="$tmp/home" \
+     "$prefix/bin/edusoft" "$tmp/zip/obsah.edusoft") >"$tmp/run3.log" 2>&1 &
+  local program=$!
+  pids+=("$program")
+  local window size
+  window=$(first_window "$program" "$tmp/run3.log")
+  if [ -z "$window" ]; then
+    fail "the installed program showed no window for a shared content file"
+    return
+  fi
+  size=$(DISPLAY=$display xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')
+  echo "first window for a shared content file: $size"
+  [ "$size" = "WIDTH=990 HEIGHT=605 " ] ||
+    fail "with a shared content file the program's first window is $size, not the main window"
+  kill "$program"
+  wait "$program" 2>/dev/null
+  leftover=$(find "$tmp/home" -mindepth 1 -name 'edusoft-*')
+  [ -z "$leftover" ] || fail "the program left its unpacked content behind: $leftover"
+}
+
 if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ] && start_x; then
   run_from_menu "$entry"
   run_from_elsewhere
+  run_shared_file
   [ -f "$editor_entry" ] && run_from_menu "$editor_entry"
 fi
 

@@ -10,6 +10,8 @@
 // answers to the right of it.
 #include "paint.h"
 
+#include "znacky_konektorov.h"
+
 #include <QFont>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -240,40 +242,12 @@ void powerSocket(QPainter &p, QPointF c)
     p.drawRect(QRectF(c.x() - 1.5, c.y() - 8, 3, 6));
 }
 
-// A big orange number with a leader line to `target`. `elbowX` > 0 bends the
-// line: horizontal to elbowX, then vertical to the target.
+// A big orange number with a leader line to `target`, drawn as the editor
+// draws a teacher's markers. `elbowX` > 0 bends the line: horizontal to
+// elbowX, then vertical to the target.
 void numberLabel(QPainter &p, int number, QPointF at, QPointF target, qreal elbowX = 0)
 {
-    const qreal r = 17;
-    QPainterPath line(at + QPointF(r, 0));
-    if (elbowX > 0) {
-        line.lineTo(elbowX, at.y());
-        line.lineTo(elbowX, target.y());
-    } else {
-        line.lineTo(target);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ink(6.5, QColor(255, 255, 255)));
-    p.drawPath(line);
-    p.setPen(ink(2.6, QColor(0xbf, 0x36, 0x0c)));
-    p.drawPath(line);
-    p.setPen(ink(1.5, QColor(255, 255, 255)));
-    p.setBrush(QColor(0xbf, 0x36, 0x0c));
-    p.drawEllipse(target, 3.5, 3.5);
-
-    p.setPen(ink(2.5, QColor(255, 255, 255)));
-    p.setBrush(rgrad(at + QPointF(-5, -6), r * 1.6, QColor(0xff, 0x8a, 0x65), QColor(0xd8, 0x43, 0x15)));
-    p.drawEllipse(at, r, r);
-    p.setPen(ink(1.2, QColor(0x8d, 0x25, 0x08)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(at, r + 1.6, r + 1.6);
-
-    QFont font(fontFamily());
-    font.setPixelSize(23);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(at.x() - r, at.y() - r + 0.5, 2 * r, 2 * r), Qt::AlignCenter, QString::number(number));
+    NakresliZnacku(p, number, at, target, elbowX, fontFamily());
 }
 
 } // namespace
