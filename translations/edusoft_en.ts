@@ -53,6 +53,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>the archive holds %1 entries; shared content holds at most %n</source>
+        <translation>
+            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
+            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</source>
         <translation>
             <numerusform>%n device picture of %2 has no description (%1): a pupil who cannot see it hears only &quot;Obrázok&quot; and a number</numerusform>
@@ -91,10 +98,6 @@
         <translation>
             <numerusform>%1: the end of the file that is not read (%n byte)</numerusform>
             <numerusform>%1: the end of the file that is not read (%n bytes)</numerusform>
-        <source>the archive holds %1 entries; shared content holds at most %n</source>
-        <translation>
-            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
-            <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
         </translation>
     </message>
 </context>

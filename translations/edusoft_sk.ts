@@ -408,6 +408,8 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
             <numerusform>%n konektory nemajú popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
             <numerusform>%n konektorov nemá popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
         </translation>
+    </message>
+    <message>
         <source>The shared content cannot be opened</source>
         <translation>Zdieľaný obsah sa nedá otvoriť</translation>
     </message>
@@ -1221,29 +1223,6 @@ aby ho natrvalo rozbalil.</translation>
     </message>
 </context>
 <context>
-    <name>TUprava</name>
-    <message>
-        <source>blanks at the ends, in a row or tabs removed</source>
-        <translation>odstránené medzery na krajoch, viac medzier za sebou alebo tabulátory</translation>
-    </message>
-    <message>
-        <source>a special blank (no-break space) made a plain one</source>
-        <translation>zvláštna medzera (nezlomiteľná) nahradená obyčajnou</translation>
-    </message>
-    <message>
-        <source>characters that cannot be seen removed</source>
-        <translation>odstránené neviditeľné znaky</translation>
-    </message>
-    <message>
-        <source>no such kind: added without a kind</source>
-        <translation>taký druh nie je: pridá sa bez druhu</translation>
-    </message>
-    <message>
-        <source>the name cut to the longest a name may be</source>
-        <translation>názov skrátený na najdlhší povolený</translation>
-    </message>
-</context>
-<context>
     <name>TPrikazovyRiadokEditora</name>
     <message>
         <source>The content editor of Edukačný softvér: the devices, kinds and pictures of its games.
@@ -1381,6 +1360,29 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     <message>
         <source>Check</source>
         <translation>Kontrola</translation>
+    </message>
+</context>
+<context>
+    <name>TUprava</name>
+    <message>
+        <source>blanks at the ends, in a row or tabs removed</source>
+        <translation>odstránené medzery na krajoch, viac medzier za sebou alebo tabulátory</translation>
+    </message>
+    <message>
+        <source>a special blank (no-break space) made a plain one</source>
+        <translation>zvláštna medzera (nezlomiteľná) nahradená obyčajnou</translation>
+    </message>
+    <message>
+        <source>characters that cannot be seen removed</source>
+        <translation>odstránené neviditeľné znaky</translation>
+    </message>
+    <message>
+        <source>no such kind: added without a kind</source>
+        <translation>taký druh nie je: pridá sa bez druhu</translation>
+    </message>
+    <message>
+        <source>the name cut to the longest a name may be</source>
+        <translation>názov skrátený na najdlhší povolený</translation>
     </message>
 </context>
 <context>
