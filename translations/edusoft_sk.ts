@@ -1697,6 +1697,22 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
         <source>The title picture will not show.</source>
         <translation>Úvodný obrázok sa neukáže.</translation>
     </message>
+    <message>
+        <source>%1, description of its picture</source>
+        <translation>%1, popis jeho obrázka</translation>
+    </message>
+    <message>
+        <source>Description of picture %1</source>
+        <translation>Popis obrázka %1</translation>
+    </message>
+    <message>
+        <source>Game 2: description of connector %1</source>
+        <translation>2. hra: popis konektora %1</translation>
+    </message>
+    <message>
+        <source>Descriptions of pictures and connectors</source>
+        <translation>Popisy obrázkov a konektorov</translation>
+    </message>
 </context>
 <context>
     <name>TZoznamZariadeni</name>

@@ -71,6 +71,8 @@ QString TZoznamNalezov::Miesto(const TModelEditora& model, const TMiestoNalezu& 
             return tr("%1, kind").arg(zariadenie);
         case EPole::Obrazok:
             return tr("%1, picture").arg(zariadenie);
+        case EPole::Popis:
+            return tr("%1, description of its picture").arg(zariadenie);
         case EPole::Cele:
             break;
         }
@@ -97,6 +99,10 @@ QString TZoznamNalezov::Miesto(const TModelEditora& model, const TMiestoNalezu& 
         return {};
     case ECoho::Konektor:
         return tr("Game 2: connector %1").arg(miesto.Riadok + 1);
+    case ECoho::PopisObrazka:
+        return tr("Description of picture %1").arg(miesto.Riadok);
+    case ECoho::PopisKonektora:
+        return tr("Game 2: description of connector %1").arg(miesto.Riadok);
     case ECoho::SkupinaHry2:
         return tr("Game 2: group %1 of devices").arg(miesto.Riadok + 1);
     case ECoho::ZariadenieHry2:
@@ -111,6 +117,8 @@ QString TZoznamNalezov::Miesto(const TModelEditora& model, const TMiestoNalezu& 
             return tr("Game 2: connectors");
         case ESubor::Zariadenia:
             return tr("Game 2: devices by connector");
+        case ESubor::Popisy:
+            return tr("Descriptions of pictures and connectors");
         }
         return {};
     }
