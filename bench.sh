@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, builds an optimised program and runs the
-# benchmarks, then measures the program's peak memory after both games.
+# benchmarks, then measures the program's start and memory beside a bare Qt
+# program of the same shape.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh bench
@@ -20,4 +21,4 @@ if [ $# -eq 0 ]; then
 fi
 build-bench/edusoft-bench "$@"
 echo
-scripts/peak-memory.sh build-bench/edusoft
+scripts/start-ratio.sh build-bench

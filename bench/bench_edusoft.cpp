@@ -489,6 +489,18 @@ int main(int argc, char** argv)
     Pomer(zapisovac, "hra3.txt writer / one copy, 10x", "BM_Writer_Hra3/10", "BM_Writer_Hra3_Floor/10", 0);
     Pomer(zapisovac, "hra3.txt writer / reader, 1x", "BM_Writer_Hra3/1", "BM_Reader_Hra3/1", 0);
     Pomer(zapisovac, "hra3.txt writer / reader, 10x", "BM_Writer_Hra3/10", "BM_Reader_Hra3/10", 0);
+    // The content editor.
+    Pomer(zapisovac, "editor: opening the example / its loaders", "BM_Editor_OpenExample",
+          "BM_Editor_OpenExample_Floor", 3.0);
+    Pomer(zapisovac, "editor: edit + check, 1000 devices / rules", "BM_Editor_CheckAfterEdit_1000Devices",
+          "BM_Editor_CheckAfterEdit_1000Devices_Floor", 1.5);
+    if (const auto it = zapisovac.casy.find("BM_Editor_CheckAfterEdit_1000Devices"); it != zapisovac.casy.end())
+        std::printf("editor: check after one edit, 1000 devices: %.2f ms (a frame: 16 ms)\n", it->second * 1e3);
+    Pomer(zapisovac, "editor: 12 Mpx JPEG to 128 PNG / decode small", "BM_Editor_ImportJpeg12Mpx",
+          "BM_Editor_ImportJpeg12Mpx_Floor", 1.5);
+    Pomer(zapisovac, "editor: 12 Mpx JPEG decoded whole / small", "BM_Editor_DecodeJpeg12Mpx_Whole",
+          "BM_Editor_ImportJpeg12Mpx_Floor", 0);
+
     // Linear means the same time per device at every size.
     for (int nasobok : {1, 2, 5, 10}) {
         const auto it = zapisovac.casy.find("BM_Reader_Hra3/" + std::to_string(nasobok));

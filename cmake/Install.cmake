@@ -10,9 +10,10 @@
 include(GNUInstallDirs)
 
 set(EDUSOFT_APP_ID sk.edusoft.Edusoft)
+# The content editor's menu entry and icon.
+set(EDUSOFT_EDITOR_ID sk.edusoft.Edusoft.Editor)
 set(EDUSOFT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
-# The program reads its content from the working directory; the menu entry
-# starts it in this folder.
+# The example content; the program finds it from its own place.
 set(EDUSOFT_CONTENT_DESTINATION ${CMAKE_INSTALL_DATADIR}/edusoft/data)
 
 # Directories the install creates get ordinary permissions whatever the
@@ -20,7 +21,7 @@ set(EDUSOFT_CONTENT_DESTINATION ${CMAKE_INSTALL_DATADIR}/edusoft/data)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-set(_edusoft_programs edusoft edusoft-check)
+set(_edusoft_programs edusoft edusoft-check edusoft-editor)
 install(TARGETS ${_edusoft_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripping install (the package's) also drops the compilers' version
 # strings, as Debian's dh_strip does; plain `strip` leaves them.
@@ -46,8 +47,15 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/
 
 foreach(size 16 24 32 48 64 128 256)
   install(FILES ${EDUSOFT_PACKAGING_DIR}/icons/${size}/${EDUSOFT_APP_ID}.png
+    ${EDUSOFT_PACKAGING_DIR}/icons/${size}/${EDUSOFT_EDITOR_ID}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The menu entries name no folder to start in: the games play the folder the
+# teacher saved in the editor, else the content installed with them, and
+# the editor opens the folder opened last.
+install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.desktop ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_EDITOR_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -57,27 +65,6 @@ install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.metainfo.xml
 install(FILES ${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.mime.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
   RENAME ${EDUSOFT_APP_ID}.xml)
-
-# The menu entry's Path must name the content folder where it really ends up,
-# and that is known only when installing: `cmake --install --prefix` and CPack
-# both choose the prefix then. So the entry is written by the install script
-# itself, from the prefix in effect (DESTDIR is a staging area and stays out).
-if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}")
-  set(_edusoft_datadir "${CMAKE_INSTALL_DATADIR}")
-else()
-  set(_edusoft_datadir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}")
-endif()
-install(CODE "
-  set(EDUSOFT_APP_ID \"${EDUSOFT_APP_ID}\")
-  set(EDUSOFT_CONTENT_DIR \"${_edusoft_datadir}/edusoft/data\")
-  # One scratch folder per destination, so installs to different places can
-  # run at the same time.
-  string(MD5 _edusoft_key \"\$ENV{DESTDIR}|\${EDUSOFT_CONTENT_DIR}\")
-  set(_edusoft_entry \"${CMAKE_CURRENT_BINARY_DIR}/desktop-entry/\${_edusoft_key}/${EDUSOFT_APP_ID}.desktop\")
-  configure_file(\"${EDUSOFT_PACKAGING_DIR}/${EDUSOFT_APP_ID}.desktop.in\" \"\${_edusoft_entry}\" @ONLY)
-  file(INSTALL DESTINATION \"${_edusoft_datadir}/applications\" TYPE FILE FILES \"\${_edusoft_entry}\")
-")
-unset(_edusoft_datadir)
 
 # Documentation: manual pages and, in Debian's place and form, the copyright
 # and the changelog. Debian wants them compressed with `gzip -9n` (no name,
@@ -135,9 +122,7 @@ set(CPACK_PACKAGE_NAME edusoft)
 set(CPACK_PACKAGE_VENDOR "Edukačný softvér")
 set(CPACK_PACKAGE_CONTACT "Tím Edukačného softvéru <edusoft@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "games that teach pupils the parts of a computer (in Slovak)")
-# The prefix the package installs to. The DEB generator stages the install
-# through DESTDIR, so the install script sees this prefix and writes the menu
-# entry's Path for it, not for the staging folder (the package test checks).
+# The prefix the package installs to.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Lines of at most 80 columns, as Debian's tools show them; an empty line
 # starts a paragraph.
@@ -149,9 +134,12 @@ pictures, and type which numbered connector of a computer each device
 plugs into.
 
 The games read their content from text files and PNG pictures in one
-folder. A teacher can copy the example content from
-${CPACK_PACKAGING_INSTALL_PREFIX}/${EDUSOFT_CONTENT_DESTINATION}, change it, check it with edusoft-check
-and start the program on the copy.")
+folder. A teacher makes her own in the content editor, edusoft-editor:
+devices, kinds and pictures (a photo cropped to its square), checked as
+she types, tried in the game before it is saved, every change undoable.
+The example content is in
+${CPACK_PACKAGING_INSTALL_PREFIX}/${EDUSOFT_CONTENT_DESTINATION}; edusoft-check lists every problem of a
+content folder.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

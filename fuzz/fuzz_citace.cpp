@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target of the content readers and writers. The first byte
-// chooses what reads the rest: one of the four data-file loaders, the number
-// rules, or one of the four writers given content an editor could build. A
+// chooses what reads the rest: one of the five data-file loaders, the number
+// rules, or one of the five writers given content an editor could build. A
 // loader must return every fault of the content as an EChyba in its list and
 // throw nothing; what it read must write and read back to the same content,
 // losing no line; a writer must refuse what it cannot write with a fault of
@@ -90,6 +90,8 @@ const TSubor<TZaznamObrazka> Obrazky{SuborObrazkov, CitajObrazky, ZapisObrazky, 
 const TSubor<TZaznamMena> Druhy{SuborDruhov, CitajDruhy, ZapisDruhy, MaxPocetZaznamov};
 const TSubor<TZaznamMena> Konektory{SuborKonektorov, CitajKonektory, ZapisKonektory, PocetKonektorov};
 const TSubor<TZaznamZariadenia> Zariadenia{SuborZariadeni, CitajZariadenia, ZapisZariadenia, MaxPocetZariadeni};
+// Each part at most MaxPocetZaznamov, which Editor does not build past.
+const TSubor<TZaznamPopisu> Popisy{SuborPopisov, CitajPopisy, ZapisPopisy, 2 * MaxPocetZaznamov};
 
 template <typename TZaznam>
 TNacitane<TZaznam> Nacitaj(const TSubor<TZaznam>& s, const std::string& obsah)
@@ -178,6 +180,8 @@ void OverBezstratove(const std::string& obsah, const TNacitane<TZaznam>& n)
             PLATI(riadok(z.RiadokDruhu).ends_with(z.Nazov), RiadokZaznamu(z));
         } else if constexpr (std::is_same_v<TZaznam, TZaznamMena>) {
             PLATI(riadok(z.Riadok).ends_with(z.Nazov), RiadokZaznamu(z));
+        } else if constexpr (std::is_same_v<TZaznam, TZaznamPopisu>) {
+            PLATI(riadok(z.Riadok).ends_with(z.Popis), RiadokZaznamu(z));
         } else {
             PLATI(riadok(z.Riadok) == z.Nazov, RiadokZaznamu(z));
             PLATI(z.Skupina < n.Skupiny.size(), RiadokZaznamu(z));
@@ -191,8 +195,14 @@ void OverBezstratove(const std::string& obsah, const TNacitane<TZaznam>& n)
         else
             PLATI(riadok(g.Riadok).ends_with(g.Poznamka), g.Poznamka);
     }
+    // The records of "popisy.txt" are in file order, its pictures' part first.
+    if constexpr (std::is_same_v<TZaznam, TZaznamPopisu>)
+        PLATI(std::is_sorted(n.Zaznamy.begin(), n.Zaznamy.end(),
+                             [](const TZaznamPopisu& a, const TZaznamPopisu& b) { return a.Cast < b.Cast; }),
+              "a picture's description after a connector's");
     for (std::size_t i = 0; i < r.text.size(); ++i) {
-        const bool oddelovac = std::is_same_v<TZaznam, TZaznamZariadenia> && r.text[i] == ";";
+        const bool oddelovac =
+            (std::is_same_v<TZaznam, TZaznamZariadenia> || std::is_same_v<TZaznam, TZaznamPopisu>) && r.text[i] == ";";
         PLATI(pokryty[i] || oddelovac || LenMedzery(r.text[i]), "line " + std::to_string(i + 1) + " was lost");
     }
 }
@@ -233,6 +243,15 @@ void OverLoader(const TSubor<TZaznam>& s, const std::string& obsah)
     PLATI(v.zaznamy.size() <= MaxPocetZariadeni, "");
     if (s.meno == SuborKonektorov && v.chyby.empty())
         PLATI(v.zaznamy.size() == PocetKonektorov, "");
+    // A part's faults are the whole file's faults, shared out.
+    if constexpr (std::is_same_v<TZaznam, TZaznamPopisu>) {
+        std::size_t celeho = 0;
+        for (const EChyba& e : n.Chyby)
+            celeho += e.Riadok() == 0 ? 1 : 0;
+        PLATI(ChybyPopisov(n, TCastPopisov::Obrazky).size() + ChybyPopisov(n, TCastPopisov::Konektory).size() ==
+                  n.Chyby.size() + celeho,
+              "");
+    }
     // Reading is a function of the bytes alone.
     const TVysledok znova = Vysledok(Nacitaj(s, obsah));
     PLATI(znova.zaznamy == v.zaznamy && znova.chyby == v.chyby, "");
@@ -334,6 +353,29 @@ void OverEditor(const TSubor<TZaznam>& s, const TNacitane<TZaznam>& n, bool odmi
     PLATI(znova.Surove.empty() && znova.Zvysok == n.Zvysok, "");
 }
 
+// "popisy.txt": a byte below 64 moves on to the connectors' part.
+void EditorPopisov(TBajty b)
+{
+    TNacitane<TZaznamPopisu> n;
+    Uprava(b, n);
+    bool odmietnut = false;
+    TCastPopisov cast = TCastPopisov::Obrazky;
+    std::size_t vCasti = 0;
+    while (!b.Koniec()) {
+        if (cast == TCastPopisov::Obrazky && b.Bajt() < 64) {
+            cast = TCastPopisov::Konektory;
+            vCasti = 0;
+        }
+        TZaznamPopisu z;
+        z.Cast = cast;
+        z.Cislo = b.Cislo();
+        z.Popis = b.Text();
+        odmietnut = odmietnut || ChybaMena(SuborPopisov, z.Popis).has_value() || ++vCasti > MaxPocetZaznamov;
+        n.Zaznamy.push_back(std::move(z));
+    }
+    OverEditor(Popisy, n, odmietnut);
+}
+
 template <typename TZaznam>
 void Editor(const TSubor<TZaznam>& s, TBajty b)
 {
@@ -389,7 +431,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const int volba = data[0] % 9;
+    const int volba = data[0] % 11;
     const std::string obsah(reinterpret_cast<const char*>(data + 1), size - 1);
     const TBajty bajty(data + 1, size - 1);
     switch (volba) {
@@ -420,8 +462,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 7:
         Editor(Konektory, bajty);
         break;
-    default:
+    case 8:
         EditorZariadeni(bajty);
+        break;
+    case 9:
+        OverLoader(Popisy, obsah);
+        break;
+    default:
+        EditorPopisov(bajty);
         break;
     }
     return 0;

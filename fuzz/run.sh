@@ -30,7 +30,7 @@ cmake --build "$build" -j 2
 
 # The loaders by the first byte: 0 hra.txt, 1 hra1.txt, 2 hra2.txt, 3
 # hra3.txt, 4 the number rules; 5 to 8 the writers of the same files, given
-# content an editor builds.
+# content an editor builds; 9 the loader of popisy.txt, 10 its writer.
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
@@ -86,6 +86,19 @@ printf '\x06\x03\x01\x05\tTab\x02\x00' >"$seeds/writer-hra1"
 } >"$seeds/writer-hra1-long"
 printf '\x07\x06\x01\x04 USB\x02\x05 HDMI' >"$seeds/writer-hra2"
 printf '\x08\x02\x00\x01\x00\x01\x02 ;\x04\x02\x05 PS/2\x01\x00' >"$seeds/writer-hra3"
+for f in popisy; do
+  {
+    printf '\x09'
+    cat "$here/../data/$f.txt"
+  } >"$seeds/$f"
+  {
+    printf '\x09'
+    sed 's/$/\r/' "$here/../data/$f.txt"
+    printf '\x1a'
+  } >"$seeds/$f-crlf"
+done
+# Two descriptions of pictures, then (a byte below 64) one of a connector.
+printf '\x0a\x02\x80\x03\x06 modr\xc3\xbd\x80\x04\x02 A\x10\x01\x04 B;C' >"$seeds/writer-popisy"
 
 cd "$build"
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ./fuzz_citace \

@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-builds the program for 64-bit Windows and packs it into build-win/:
-#   edusoft-<version>-windows.zip  a folder to unzip anywhere: both programs
-#                                  beside the example content, the content
-#                                  guide and the licences
+#   edusoft-<version>-windows.zip  a folder to unzip anywhere: the programs
+#                                  (the games, the content editor, the
+#                                  checker) beside the example content, the
+#                                  content guide and the licences
 #   edusoft-<version>-setup.exe    the installer (NSIS, in Slovak)
 # Installs what is missing; builds a static Qt for Windows the first time
 # (about an hour, kept in ~/.cache/edusoft), and libzip against its zlib, and
@@ -28,7 +29,7 @@ libzip=$(packaging/windows/build-libzip.sh | tail -n 1)
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/packaging/windows/mingw-toolchain.cmake" \
   -DEDUSOFT_TESTS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -Dlibzip_DIR="$libzip/lib/cmake/libzip" >/dev/null
-cmake --build "$build" --target edusoft edusoft-check
+cmake --build "$build" --target edusoft edusoft-check edusoft-editor
 version=$(cat "$build/edusoft-version.txt")
 
 # The content as the Linux package installs it: text files, pictures and
@@ -41,7 +42,7 @@ copy_content() {
 }
 
 copy_programs() {
-  for exe in edusoft edusoft-check; do
+  for exe in edusoft edusoft-check edusoft-editor; do
     x86_64-w64-mingw32-strip -o "$1/$exe.exe" "$build/$exe.exe"
   done
   install -D -m 644 -t "$1/LICENSES" LICENSES/GPL-3.0-or-later.txt LICENSES/CC-BY-SA-4.0.txt
@@ -59,7 +60,7 @@ copy_content "$build/zip/edusoft-$version"
 (cd "$build/zip" && zip -q -r -X "../$zipname.zip" "edusoft-$version")
 
 # The installer: the programs in the installation folder, the content in its
-# subfolder obsah\, where the shortcuts start the program.
+# subfolder obsah\, where the program finds it.
 setup=$build/setup
 rm -rf "$setup"
 mkdir -p "$setup/files/obsah"

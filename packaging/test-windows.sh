@@ -18,9 +18,12 @@
 #    game 1 with a card dragged onto a picture and "Potvrď", game 2; a folder
 #    without logo.png; a wrong command line told in a box; a content folder
 #    whose path holds Slovak letters;
+#  - edusoft-editor.exe on that folder: its window with the devices drawn as
+#    their cards, photographed, closed with Ctrl+Q;
 #  - a shared content file exported on Linux, played by edusoft.exe FILE;
-#  - the installer run silently, its shortcuts, files and registry entries
-#    (the .edusoft file type among them), the installed program started from
+#  - the installer run silently, its shortcuts (the games' and the content
+#    editor's), files and registry entries (the .edusoft file type among
+#    them), the installed program started from
 #    the Start-menu shortcut, and the uninstaller, which leaves nothing behind.
 # Builds the packages with packaging/make-windows.sh first. Screenshots and
 # logs go to build-win/test/. Not part of ./test.sh: the first Qt build alone
@@ -117,7 +120,7 @@ app=$drive_c/edusoft-$version
 
 # Windows' own DLLs, and the C runtime every Windows has.
 own_dlls='^(kernel32|user32|gdi32|gdiplus|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|imm32|winmm|ws2_32|version|uxtheme|dwmapi|shlwapi|netapi32|userenv|wtsapi32|setupapi|mpr|authz|msvcrt|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|dcomp|shcore|crypt32|bcrypt|ntdll|api-ms-win-[a-z0-9-]*)\.dll$'
-for exe in edusoft edusoft-check; do
+for exe in edusoft edusoft-check edusoft-editor; do
   dlls=$(x86_64-w64-mingw32-objdump -p "$app/$exe.exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
   others=$(grep -Ev "$own_dlls" <<<"$dlls" || true)
   check "$exe.exe needs only Windows' own DLLs ($(tr '\n' ' ' <<<"$dlls"))" test -z "$others"
@@ -128,7 +131,7 @@ for exe in edusoft edusoft-check; do
   check "$exe.exe says its version $version" grep -q "FileVersion $version .*ProductVersion $version" <<<"$version_text"
   check "$exe.exe says it is Edukačný softvér" grep -q 'ProductName Edukačný softvér' <<<"$version_text"
 done
-for exe in edusoft edusoft-check; do
+for exe in edusoft edusoft-check edusoft-editor; do
   size=$(stat -c %s "$app/$exe.exe")
   echo "     $exe.exe: $size bytes ($((size / 1024 / 1024)) MB)"
 done
@@ -166,7 +169,7 @@ check "edusoft-check.exe: in a console the Slovak letters come out whole" \
 # are refused, each with what to do about it.
 notepad=$drive_c/notepad
 cp -r "$app" "$notepad"
-for f in hra.txt hra1.txt hra2.txt hra3.txt; do sed -i 's/$/\r/' "$notepad/$f"; done
+for f in hra.txt hra1.txt hra2.txt hra3.txt popisy.txt; do sed -i 's/$/\r/' "$notepad/$f"; done
 run_check 'C:\notepad' "$drive_c"
 check "edusoft-check.exe: files with CRLF line ends are read (status $check_status)" test "$check_status" = 0
 echo "$check_out" >"$out/check-crlf.txt"
@@ -402,6 +405,37 @@ stop
 run_check 'C:\users\Učiteľ\Dokumenty\Obsah' "$drive_c"
 check "edusoft-check.exe reads the folder named with Slovak letters (status $check_status)" test "$check_status" = 0
 
+# ---- edusoft-editor.exe --------------------------------------------------------
+
+# The editor on the teacher's folder: its window, named after the folder,
+# with the devices of game 1 drawn as their cyan cards.
+editor_window() { xdotool search --onlyvisible --name '^Obsah' 2>/dev/null | head -n 1; }
+cyan_pixels() { convert "$out/$1.png" -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+(cd "$drive_c" && exec wine "$app/edusoft-editor.exe" 'C:\users\Učiteľ\Dokumenty\Obsah' >>"$out/wine.log" 2>&1) &
+editor=$!
+programs+=("$editor")
+t0=$(date +%s%N)
+if id=$(wait_window editor_window); then
+  t1=$(date +%s%N)
+  pass "the editor's window appears $(( (t1 - t0) / 1000000 )) ms after the start: $(xdotool getwindowname "$id")"
+  cards_shown() { [ "$(cyan_pixels "$1")" -gt 20000 ]; }
+  check "the editor shows the devices as their cyan cards (build-win/test/editor.png)" wait_for editor cards_shown editor
+  xdotool windowfocus --sync "$id" key ctrl+q 2>/dev/null || xdotool key ctrl+q
+  status=0
+  end=$((SECONDS + 20))
+  while kill -0 "$editor" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  if kill -0 "$editor" 2>/dev/null; then
+    fail "Ctrl+Q closes the editor"
+    kill "$editor" 2>/dev/null || true
+  else
+    wait "$editor" || status=$?
+    check "Ctrl+Q closes the editor with status 0 (got $status)" test "$status" = 0
+  fi
+else
+  fail "the editor's window did not appear"
+  kill "$editor" 2>/dev/null || true
+fi
+wineserver -w
 # -- a shared content file, exported on Linux, played as a double-click would --
 linux_tool=$root/build-win/linux-export
 cmake -S . -B "$linux_tool" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
@@ -433,7 +467,7 @@ wine "build-win/edusoft-$version-setup.exe" /S >>"$out/wine.log" 2>&1 || install
 wineserver -w
 check "the silent installer ends with status 0 (got $installer_status)" test "$installer_status" = 0
 installed="$drive_c/Program Files/Edukačný softvér"
-for f in edusoft.exe edusoft-check.exe uninstall.exe obsah/hra.txt obsah/logo.png obsah/README.md \
+for f in edusoft.exe edusoft-check.exe edusoft-editor.exe uninstall.exe obsah/hra.txt obsah/logo.png obsah/README.md \
   LICENSES/GPL-3.0-or-later.txt; do
   check "installed: $f" test -f "$installed/$f"
 done
@@ -448,10 +482,21 @@ if [ -f "$start_menu" ]; then
   # Wine keeps the target's path only in the ANSI code page, where č is c.
   check "the shortcut starts the installed edusoft.exe" \
     grep -Eq 'Local path\s*: C:\\Program Files\\Eduka[^\\]* softvér\\edusoft.exe$' "$out/shortcut.txt"
-  check "the shortcut's working folder is the installed content folder" \
-    grep -Eq 'Working directory\s*: C:\\Program Files\\Edukačný softvér\\obsah$' "$out/shortcut.txt"
+  # Not the content: a working folder with content would come before the
+  # folder a teacher saved in the content editor.
+  check "the shortcut's working folder is the installation folder" \
+    grep -Eq 'Working directory\s*: C:\\Program Files\\Edukačný softvér$' "$out/shortcut.txt"
   check "the shortcut has the program's icon" \
     grep -Eq 'Icon location\s*: C:\\Program Files\\Edukačný softvér\\edusoft.exe$' "$out/shortcut.txt"
+fi
+editor_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Úpravy obsahu – Edukačný softvér.lnk"
+check "the Start-menu shortcut „Úpravy obsahu – Edukačný softvér“ is there" test -f "$editor_menu"
+if [ -f "$editor_menu" ]; then
+  lnkinfo "$editor_menu" >"$out/shortcut-editor.txt" 2>&1 || true
+  check "that shortcut starts the installed edusoft-editor.exe" \
+    grep -Eq 'Local path\s*: C:\\Program Files\\Eduka[^\\]* softvér\\edusoft-editor.exe$' "$out/shortcut-editor.txt"
+  check "that shortcut has the editor's icon" \
+    grep -Eq 'Icon location\s*: C:\\Program Files\\Edukačný softvér\\edusoft-editor.exe$' "$out/shortcut-editor.txt"
 fi
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Edusoft'
 # reg export writes UTF-16; reg query would print in the console's code page.
@@ -479,10 +524,11 @@ check "a double-click opens it in $opener" \
   grep -Fqx "@=\"\\\"C:\\\\Program Files\\\\Edukačný softvér\\\\$opener\\\" \\\"%1\\\"\"" "$out/file-type.txt"
 
 # The installed program, started as its shortcut starts it (Wine's start.exe
-# does not come back from opening a shortcut here).
-app="$installed" start "$installed/obsah"
+# does not come back from opening a shortcut here): it finds its content in
+# obsah\.
+app="$installed" start "$installed"
 if wait_window main_window >/dev/null; then
-  check "the installed program shows the installed content" wait_for instalovany logo_shown instalovany
+  app="$installed/obsah" check "the installed program shows the installed content" wait_for instalovany logo_shown instalovany
 else
   fail "the installed program starts"
 fi
@@ -507,6 +553,7 @@ wineserver -w
 check "/D installs into the folder given" test -f "$drive_c/Skola/Edusoft/obsah/hra.txt"
 check "/NODESKTOP leaves out the desktop shortcut" test ! -e "$desktop"
 check "the Start-menu shortcut is there all the same" test -f "$start_menu"
+check "and the editor's" test -f "$editor_menu"
 wine "$drive_c/Skola/Edusoft/uninstall.exe" /S >>"$out/wine.log" 2>&1 || true
 wineserver -w
 check "the uninstaller removes that folder too" test ! -e "$drive_c/Skola/Edusoft"

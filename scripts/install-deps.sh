@@ -22,7 +22,7 @@ if [ "${1:-run}" = package ]; then
   packages+=(dpkg-dev file)
 fi
 if [ "${1:-run}" = bench ]; then
-  packages+=(libbenchmark-dev time xvfb xdotool)
+  packages+=(libbenchmark-dev valgrind xvfb xdotool)
 fi
 # The Windows build makes its own Qt from Debian's source package (dpkg-dev
 # unpacks it) and runs the host's Qt tools; qt6-l10n-tools brings lrelease.

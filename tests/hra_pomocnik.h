@@ -71,8 +71,10 @@ inline QImage Jednofarebny(int strana, QRgb farba)
 }
 
 // The same content as ObsahHry1 writes, made in memory: no file is written
-// or read. The texts go through the readers, as the files would.
-inline TObsahHry1 ObsahHry1VPamati(const std::vector<TZariadenie>& zariadenia, const std::string& druhy = TriDruhy)
+// or read. The texts go through the readers, as the files would; `popisy`
+// is the text of "popisy.txt", none when empty.
+inline TObsahHry1 ObsahHry1VPamati(const std::vector<TZariadenie>& zariadenia, const std::string& druhy = TriDruhy,
+                                   const std::string& popisy = {})
 {
     TObsahHry1 obsah;
     TTextovySubor hra = TTextovySubor::ZBajtov(SuborObrazkov, RiadkyHra(zariadenia));
@@ -83,6 +85,10 @@ inline TObsahHry1 ObsahHry1VPamati(const std::vector<TZariadenie>& zariadenia, c
         obsah.Obrazky[z.Cislo] = Jednofarebny(StranaObrazka, FarbaObrazka(z.Cislo));
     obsah.Ok.Obrazok = Jednofarebny(RozmerZnacky, FarbaOk);
     obsah.Zle.Obrazok = Jednofarebny(RozmerZnacky, FarbaZle);
+    if (!popisy.empty()) {
+        TTextovySubor subor = TTextovySubor::ZBajtov(SuborPopisov, popisy);
+        obsah.Popisy = CitajPopisy(subor);
+    }
     return obsah;
 }
 
@@ -107,11 +113,12 @@ inline void ObsahHry2(const TDocasnyObsah& obsah, const std::string& hra3,
 }
 
 // Game 1 on content made in memory (SedemZariadeni and TriDruhy unless
-// told otherwise), started as the window starts it, with `seed`.
+// told otherwise, no descriptions), started as the window starts it, with
+// `seed`.
 struct THra1 {
     explicit THra1(std::uint32_t seed, const std::vector<TZariadenie>& zariadenia = SedemZariadeni(),
-                   const std::string& druhy = TriDruhy)
-        : obsah(ObsahHry1VPamati(zariadenia, druhy)), hra(std::make_unique<THvstup>(c, obsah))
+                   const std::string& druhy = TriDruhy, const std::string& popisy = {})
+        : obsah(ObsahHry1VPamati(zariadenia, druhy, popisy)), hra(std::make_unique<THvstup>(c, obsah))
     {
         Randomize(seed);
         hra->SpustiHru();

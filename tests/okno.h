@@ -24,16 +24,17 @@
 #include <memory>
 
 // The window's controls, found by their object names, which are the names
-// the window gives them.
+// the window gives them. Game 2's question, answer boxes and radio group are
+// built when game 2 first starts: null before.
 struct TOvladace {
     explicit TOvladace(const TForm1& f)
         : Image1(Najdi<TImage1>(f, "Image1")), Label1(Najdi<QLabel>(f, "Label1")), Label2(Najdi<QLabel>(f, "Label2")),
-          Label3(Najdi<QLabel>(f, "Label3")), Label4(Najdi<QLabel>(f, "Label4")),
+          Label3(Hry2<QLabel>(f, "Label3")), Label4(Najdi<QLabel>(f, "Label4")),
           Button1(Najdi<QPushButton>(f, "Button1")), Button2(Najdi<QPushButton>(f, "Button2")),
-          Button3(Najdi<QPushButton>(f, "Button3")), Edit1(Najdi<QLineEdit>(f, "Edit1")),
-          Edit2(Najdi<QLineEdit>(f, "Edit2")), Edit3(Najdi<QLineEdit>(f, "Edit3")), Edit4(Najdi<QLineEdit>(f, "Edit4")),
-          Edit5(Najdi<QLineEdit>(f, "Edit5")), Edit6(Najdi<QLineEdit>(f, "Edit6")),
-          RadioGroup1(Najdi<TRadioGroup>(f, "RadioGroup1"))
+          Button3(Najdi<QPushButton>(f, "Button3")), Edit1(Hry2<QLineEdit>(f, "Edit1")),
+          Edit2(Hry2<QLineEdit>(f, "Edit2")), Edit3(Hry2<QLineEdit>(f, "Edit3")), Edit4(Hry2<QLineEdit>(f, "Edit4")),
+          Edit5(Hry2<QLineEdit>(f, "Edit5")), Edit6(Hry2<QLineEdit>(f, "Edit6")),
+          RadioGroup1(Hry2<TRadioGroup>(f, "RadioGroup1"))
     {
     }
 
@@ -62,6 +63,17 @@ private:
         T* ovladac = f.findChild<T*>(QString::fromLatin1(meno), Qt::FindDirectChildrenOnly);
         if (!ovladac)
             qFatal("the window has no control %s", meno);
+        return ovladac;
+    }
+
+    // A control of game 2's: none before game 2 first starts, always once
+    // it has started.
+    template <class T>
+    static T* Hry2(const TForm1& f, const char* meno)
+    {
+        T* ovladac = f.findChild<T*>(QString::fromLatin1(meno), Qt::FindDirectChildrenOnly);
+        if (!ovladac && f.Stav().Hra2)
+            qFatal("game 2 plays and the window has no control %s", meno);
         return ovladac;
     }
 };

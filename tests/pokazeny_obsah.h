@@ -39,6 +39,17 @@ inline const QByteArray DobreHra1 = "1 Vstupné zariadenie\n2 Výstupné zariade
 inline const QByteArray DobreHra2 = "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n";
 inline const QByteArray DobreHra3 = "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n5\nReproduktory\n";
 
+// Descriptions of the seven pictures and the six connectors of DobryObsah,
+// which it does not hold ("popisy.txt" is optional): pictures on lines 1 to
+// 7, the ";" on line 8, the connectors on lines 9 to 14.
+inline const QByteArray DobrePopisyObrazkov = "1 tmavá doska s radmi tlačidiel\n2 plochá obrazovka na nožičke\n"
+                                              "3 skrinka, z ktorej vychádza papier\n4 oblé modré telo s kolieskom\n"
+                                              "5 dve tmavé skrinky s kruhmi\n6 skrinka s vekom, na skle fotka\n"
+                                              "7 tenká tabuľka s obrázkami\n";
+inline const QByteArray DobrePopisyKonektorov = "1 dva úzke otvory\n2 úzky zúžený otvor\n3 modrý diel s dierkami\n"
+                                                "4 štvorcový otvor\n5 zelený krúžok\n6 ružový krúžok\n";
+inline const QByteArray DobrePopisy = DobrePopisyObrazkov + ";\n" + DobrePopisyKonektorov;
+
 inline TObsahPriecinka DobryObsah()
 {
     TObsahPriecinka o;
@@ -184,7 +195,9 @@ inline void TabulkaPokazeni()
     QTest::addColumn<QString>("subor");
     QTest::addColumn<int>("ako");
     QTest::addColumn<QByteArray>("bajty");
-    QTest::addColumn<QString>("start");  // "hra1", "hra2" or "logo" (the window opening)
+    // "hra1", "hra2", "obe" (either game; the table's test starts game 2)
+    // or "logo" (the window opening)
+    QTest::addColumn<QString>("start");
     QTest::addColumn<QByteArray>("prvyRiadok");
     QTest::addColumn<QByteArray>("druhyRiadok");
 
@@ -404,6 +417,24 @@ inline void TabulkaPokazeni()
 #endif
     QTest::newRow("hra3IsProgramFile") << "hra3.txt" << bajty << BinarnySmetie() << "hra2" << vstup
                                        << QByteArray("hra3.txt, line 1: \"\x7F" "ELF\" is not a number");
+
+    // ---- popisy.txt: a line stops the game of its part, the whole file both ----
+    QTest::newRow("popisyNumberGlued") << "popisy.txt" << bajty << QByteArray("1 doska\n3plochá obrazovka\n;\n1 otvor\n")
+                                       << "hra1" << vstup
+                                       << QByteArray("popisy.txt, line 2: \"3plochá\" is not a number");
+    QTest::newRow("popisyConnectorWindows1250") << "popisy.txt" << bajty << QByteArray("1 doska\n;\n5 zelen\xE9\n")
+                                                << "hra2" << vstup
+                                                << QByteArray("popisy.txt, line 3: the text is not UTF-8 (save the file "
+                                                              "in the UTF-8 encoding)");
+    QTest::newRow("popisyBlankBeforeSeparator") << "popisy.txt" << bajty << QByteArray("1 doska\n ;\n5 zelený\n")
+                                                << "hra1" << vstup
+                                                << QByteArray("popisy.txt, line 2: \";\" is not a number");
+    QTest::newRow("popisyIsFolder") << "popisy.txt" << priecinok << QByteArray() << "obe"
+                                    << QByteArray("Is a directory") << QByteArray("popisy.txt: the file cannot be read");
+    QTest::newRow("popisyIsWordDocument") << "popisy.txt" << bajty << DokumentWord() << "obe" << vstup
+                                          << QByteArray("popisy.txt: the file is a Word document, not plain text: save "
+                                                        "it as plain text in the UTF-8 encoding (in Word: Save As, "
+                                                        "Plain Text)");
 
     // ---- the logo, when the window opens ----
     QTest::newRow("logoMissing") << "logo.png" << chyba << QByteArray() << "logo"

@@ -14,6 +14,7 @@
 #include "zaznam_riadkom.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTest>
 
 #include <filesystem>
@@ -68,6 +69,26 @@ QByteArrayList Zariadenia(const QByteArray& obsah)
 {
     TTextovySubor s = TTextovySubor::ZBajtov(SuborZariadeni, Bajty(obsah));
     return Zapisy(BezChyb(CitajZariadenia(s)));
+}
+
+TNacitane<TZaznamPopisu> NacitanePopisy(const QByteArray& obsah)
+{
+    TTextovySubor s = TTextovySubor::ZBajtov(SuborPopisov, Bajty(obsah));
+    return CitajPopisy(s);
+}
+
+QByteArrayList Popisy(const QByteArray& obsah)
+{
+    return Zapisy(BezChyb(NacitanePopisy(obsah)));
+}
+
+// The faults a part of "popisy.txt" meets, "line|what is wrong".
+QByteArrayList ChybyCasti(const TNacitane<TZaznamPopisu>& popisy, TCastPopisov cast)
+{
+    QByteArrayList chyby;
+    for (const EChyba& e : ChybyPopisov(popisy, cast))
+        chyby << QByteArray::number(e.Riadok()) + '|' + Text(e.Podrobnost());
+    return chyby;
 }
 
 // The same text with every LF replaced by another line end.
@@ -344,6 +365,186 @@ private slots:
     }
 
 
+    // ---- popisy.txt -------------------------------------------------------------
+
+    // The pictures' descriptions, then after the line ";" the connectors';
+    // each read as a kind of hra1.txt is.
+    void descriptionRecords_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArrayList>("zaznamy");
+
+        const QByteArray obe = "3 plochá obrazovka\n1 doska s tlačidlami\n;\n1 dva úzke otvory\n6 ružový krúžok\n";
+        const QByteArrayList obeZaznamy{"picture|3| plochá obrazovka|1", "picture|1| doska s tlačidlami|2",
+                                        "connector|1| dva úzke otvory|4", "connector|6| ružový krúžok|5"};
+        QTest::newRow("bothParts") << obe << obeZaznamy;
+        QTest::newRow("bothPartsNoFinalBreak") << obe.chopped(1) << obeZaznamy;
+        QTest::newRow("bothPartsCrLf") << SKoncomRiadku(obe, "\r\n") << obeZaznamy;
+        QTest::newRow("bothPartsCr") << SKoncomRiadku(obe, "\r") << obeZaznamy;
+        QTest::newRow("picturesOnly") << QByteArray("12 modrý ovládač\n2 oblé telo")
+                                      << QByteArrayList{"picture|12| modrý ovládač|1", "picture|2| oblé telo|2"};
+        QTest::newRow("connectorsOnly") << QByteArray(";\n5 zelený krúžok\n")
+                                        << QByteArrayList{"connector|5| zelený krúžok|2"};
+        QTest::newRow("separatorAtEnd") << QByteArray("1 A\n;\n") << QByteArrayList{"picture|1| A|1"};
+        QTest::newRow("separatorAtEndNoBreak") << QByteArray("1 A\n;") << QByteArrayList{"picture|1| A|1"};
+        QTest::newRow("separatorBeforeCtrlZ") << QByteArray("1 A\n;\x1A" "2 B\n") << QByteArrayList{"picture|1| A|1"};
+        QTest::newRow("emptyLinesAroundSeparator")
+            << QByteArray("\n1 A\n\n \t\n;\n\n\r\n2 B\n\n")
+            << QByteArrayList{"picture|1| A|2", "connector|2| B|8"};
+        QTest::newRow("numberAloneAndBlankDescription") << QByteArray("3\n4 \n;\n5")
+                                                       << QByteArrayList{"picture|3||1", "picture|4| |2", "connector|5||4"};
+        QTest::newRow("blanksAndTabsKept") << QByteArray("3\t\tplochá  \n;\n1   otvor\t\n")
+                                           << QByteArrayList{"picture|3|\t\tplochá  |1", "connector|1|   otvor\t|3"};
+        QTest::newRow("otherBasesAndSigns") << QByteArray("$C ovládač\n-1 x\n;\n0x7 mimo\n")
+                                            << QByteArrayList{"picture|12| ovládač|1", "picture|-1| x|2",
+                                                              "connector|7| mimo|4"};
+        QTest::newRow("semicolonsInDescriptions") << QByteArray("1 ; a ;\n;\n2 ;\n")
+                                                  << QByteArrayList{"picture|1| ; a ;|1", "connector|2| ;|3"};
+        QTest::newRow("ctrlZEndsReading") << QByteArray("1 A\n;\n2 B\x1A" "3 C\n")
+                                          << QByteArrayList{"picture|1| A|1", "connector|2| B|3"};
+        QTest::newRow("empty") << QByteArray() << QByteArrayList();
+        QTest::newRow("onlyBlankLines") << QByteArray("\n \r\n\t\n") << QByteArrayList();
+        QTest::newRow("onlySeparator") << QByteArray(";\n") << QByteArrayList();
+        QTest::newRow("descriptionOf1000Bytes") << "1 " + QByteArray(999, 'a') + "\n"
+                                                << QByteArrayList{"picture|1| " + QByteArray(999, 'a') + "|1"};
+        QTest::newRow("numberOnNextLineIsNoDescription")
+            << QByteArray("1\n2 B\n") << QByteArrayList{"picture|1||1", "picture|2| B|2"};
+    }
+
+    void descriptionRecords()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QByteArrayList, zaznamy);
+        QCOMPARE(Popisy(obsah), zaznamy);
+        OVER_ZAPIS_NASPAT(SuborPopisov, obsah);
+    }
+
+    // Reading goes on past a fault; each part meets the faults of its own
+    // lines. Only the first ";" parts the file, and only alone on its line.
+    void descriptionFaults_data()
+    {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QByteArrayList>("zaznamy");
+        QTest::addColumn<QByteArrayList>("obrazky");    // the faults of the pictures' part
+        QTest::addColumn<QByteArrayList>("konektory");  // and of the connectors'
+
+        const QByteArray neCislo = "\" is not a number";
+        QTest::newRow("numberGluedToDescription")
+            << QByteArray("1 A\n3plochá\n;\n1 B\n") << QByteArrayList{"picture|1| A|1", "connector|1| B|4"}
+            << QByteArrayList{"2|\"3plochá" + neCislo} << QByteArrayList();
+        QTest::newRow("secondSeparatorIsNoNumber")
+            << QByteArray("1 A\n;\n1 B\n;\n2 C\n")
+            << QByteArrayList{"picture|1| A|1", "connector|1| B|3", "connector|2| C|5"} << QByteArrayList()
+            << QByteArrayList{"4|\";" + neCislo};
+        QTest::newRow("blankBeforeSeparator")
+            << QByteArray("1 A\n ;\n2 B\n") << QByteArrayList{"picture|1| A|1", "picture|2| B|3"}
+            << QByteArrayList{"2|\";" + neCislo} << QByteArrayList();
+        QTest::newRow("blankAfterSeparator")
+            << QByteArray("1 A\n; \n2 B\n") << QByteArrayList{"picture|1| A|1", "picture|2| B|3"}
+            << QByteArrayList{"2|\";" + neCislo} << QByteArrayList();
+        QTest::newRow("byteOrderMark")
+            << QByteArray("\xEF\xBB\xBF" "1 A\n2 B\n") << QByteArrayList{"picture|2| B|2"}
+            << QByteArrayList{"1|\"\xEF\xBB\xBF" "1\" is not a number; the file begins with a byte-order mark: save it "
+                              "as UTF-8 without BOM"}
+            << QByteArrayList();
+        QTest::newRow("windows1250")
+            << QByteArray(";\n5 zelen\xE9 kr\xFA\x9Eok\n6 B\n") << QByteArrayList{"connector|6| B|3"}
+            << QByteArrayList() << QByteArrayList{"2|the text is not UTF-8 (save the file in the UTF-8 encoding)"};
+        QTest::newRow("descriptionOf1001Bytes")
+            << "1 A\n;\n1 " + QByteArray(1000, 'a') + "\n" << QByteArrayList{"picture|1| A|1"} << QByteArrayList()
+            << QByteArrayList{"3|the name is 1001 bytes long (at most 1000)"};
+        QTest::newRow("connectorNumberPastInt32")
+            << QByteArray(";\n2147483648 A\n") << QByteArrayList() << QByteArrayList()
+            << QByteArrayList{"2|\"2147483648" + neCislo};
+    }
+
+    void descriptionFaults()
+    {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QByteArrayList, zaznamy);
+        QFETCH(QByteArrayList, obrazky);
+        QFETCH(QByteArrayList, konektory);
+        const auto popisy = NacitanePopisy(obsah);
+        QCOMPARE(Zapisy(popisy.Zaznamy), zaznamy);
+        QCOMPARE(ChybyCasti(popisy, TCastPopisov::Obrazky), obrazky);
+        QCOMPARE(ChybyCasti(popisy, TCastPopisov::Konektory), konektory);
+        QCOMPARE(popisy.Chyby.size(), std::size_t(obrazky.size() + konektory.size()));
+        OVER_ZAPIS_NASPAT(SuborPopisov, obsah);
+    }
+
+    // Each part holds at most a thousand descriptions, counted apart.
+    void eachPartHoldsAThousand()
+    {
+        const QByteArray tisic = QByteArray("1 A\n").repeated(int(MaxPocetZaznamov));
+        const auto plne = NacitanePopisy(tisic + ";\n" + tisic);
+        QVERIFY(plne.Chyby.empty());
+        QCOMPARE(plne.Zaznamy.size(), 2 * MaxPocetZaznamov);
+        QCOMPARE(plne.Zaznamy.back().Cast, TCastPopisov::Konektory);
+
+        const auto prilis = NacitanePopisy(tisic + "2 B\n3 C\n;\n" + tisic + "4 D\n");
+        QCOMPARE(ChybyCasti(prilis, TCastPopisov::Obrazky),
+                 QByteArrayList{"1001|one record too many: the file may hold at most 1000 records"});
+        QCOMPARE(ChybyCasti(prilis, TCastPopisov::Konektory),
+                 QByteArrayList{"2004|one record too many: the file may hold at most 1000 records"});
+        QCOMPARE(prilis.Zaznamy.size(), 2 * MaxPocetZaznamov);
+        OVER_ZAPIS_NASPAT(SuborPopisov, tisic + "2 B\n3 C\n;\n" + tisic + "4 D\n");
+    }
+
+    // The file is optional: a folder without it has no descriptions and no
+    // fault. A file that is there and cannot be read, or the file the teacher
+    // meant beside a missing one, is a fault of the whole file, which both
+    // parts meet.
+    void descriptionsFromAFolder_data()
+    {
+        QTest::addColumn<QString>("meno");    // the file written; empty: none
+        QTest::addColumn<QByteArray>("bajty");  // its bytes; "/" a folder
+        QTest::addColumn<QByteArrayList>("zaznamy");
+        QTest::addColumn<QByteArray>("chyba");  // the fault of the whole file, as what() tells it
+
+        QTest::newRow("no file") << QString() << QByteArray() << QByteArrayList() << QByteArray();
+        QTest::newRow("the file") << "popisy.txt" << QByteArray("3 plochá obrazovka\r\n;\r\n1 úzky otvor\r\n")
+                                  << QByteArrayList{"picture|3| plochá obrazovka|1", "connector|1| úzky otvor|3"}
+                                  << QByteArray();
+#ifndef Q_OS_WIN
+        QTest::newRow("in capitals") << "Popisy.TXT" << QByteArray("3 A\n") << QByteArrayList()
+                                     << QByteArray("File not found\npopisy.txt: there is no such file in the content "
+                                                   "folder, but there is \"Popisy.TXT\": the program tells capital "
+                                                   "letters from small ones, rename it to \"popisy.txt\"");
+#endif
+        QTest::newRow("extension twice") << "popisy.txt.txt" << QByteArray("3 A\n") << QByteArrayList()
+                                         << QByteArray("File not found\npopisy.txt: there is no such file in the "
+                                                       "content folder, but there is \"popisy.txt.txt\", whose name "
+                                                       "ends in the extension twice (Windows hides the last one): "
+                                                       "rename it to \"popisy.txt\"");
+        QTest::newRow("a folder") << "popisy.txt" << QByteArray("/") << QByteArrayList()
+                                  << QByteArray("Is a directory\npopisy.txt: the file cannot be read");
+        QTest::newRow("a zip") << "popisy.txt" << QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')
+                               << QByteArrayList()
+                               << QByteArray("Invalid input\npopisy.txt: the file is a zip archive, not plain text: "
+                                             "unpack it and put the files from it in the content folder");
+    }
+
+    void descriptionsFromAFolder()
+    {
+        QFETCH(QString, meno);
+        QFETCH(QByteArray, bajty);
+        QFETCH(QByteArrayList, zaznamy);
+        QFETCH(QByteArray, chyba);
+        TDocasnyObsah obsah;
+        if (bajty == "/")
+            QVERIFY(QDir().mkdir(obsah.Cesta(meno)));
+        else if (!meno.isEmpty())
+            obsah.Zapis(meno, Bajty(bajty));
+        const auto popisy = CitajPopisy(obsah.Priecinok());
+        QCOMPARE(Zapisy(popisy.Zaznamy), zaznamy);
+        QByteArrayList chyby;
+        for (const EChyba& e : popisy.Chyby)
+            chyby << QByteArray(e.what());
+        QCOMPARE(chyby, chyba.isEmpty() ? QByteArrayList() : QByteArrayList{chyba});
+        for (const TCastPopisov cast : {TCastPopisov::Obrazky, TCastPopisov::Konektory})
+            QCOMPARE(ChybyPopisov(popisy, cast).size(), popisy.Chyby.size());
+    }
+
     // ---- faults of each file ------------------------------------------------
 
     // A fault of the content stops a game: the first one is thrown, with the
@@ -569,6 +770,20 @@ private slots:
             for (const auto& z : BezChyb(CitajZariadenia(data)))
                 QVERIFY2(z.Konektor >= 1 && z.Konektor <= static_cast<int>(PocetKonektorov),
                          qPrintable(QString("hra3.txt line %1: connector %2").arg(z.Riadok).arg(z.Konektor)));
+
+            // Every picture and every connector described, each once.
+            std::set<std::int32_t> popisaneObrazky;
+            std::set<std::int32_t> popisaneKonektory;
+            for (const TZaznamPopisu& p : BezChyb(CitajPopisy(data))) {
+                QVERIFY2(p.Popis.size() > 1, qPrintable(QString("popisy.txt line %1 is empty").arg(p.Riadok)));
+                auto& cisla = p.Cast == TCastPopisov::Obrazky ? popisaneObrazky : popisaneKonektory;
+                QVERIFY2(cisla.insert(p.Cislo).second, qPrintable(QString("popisy.txt line %1 again").arg(p.Riadok)));
+            }
+            std::set<std::int32_t> cislaObrazkov;
+            for (const auto& z : obrazky)
+                cislaObrazkov.insert(z.Cislo);
+            QCOMPARE(popisaneObrazky, cislaObrazkov);
+            QCOMPARE(popisaneKonektory, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6}));
 
             QVERIFY(!NacitajObrazok(data, "logo.png").isNull());
             const QImage pc = NacitajObrazok(data, "pc.png");

@@ -241,8 +241,9 @@ private slots:
         const QString suhrn = beh.riadky.last();
         QVERIFY2(suhrn.startsWith(QString("%1 error").arg(chyby.size())), qPrintable(suhrn));
         const bool logo = start == "logo";
-        const bool hra1 = start == "hra1" || subor == "ok.png" || subor == "zle.png";
-        const bool hra2 = start == "hra2" || subor == "ok.png" || subor == "zle.png";
+        const bool obe = start == "obe" || subor == "ok.png" || subor == "zle.png";
+        const bool hra1 = start == "hra1" || obe;
+        const bool hra2 = start == "hra2" || obe;
         QCOMPARE(suhrn.contains("the program would show an error box when it opens"), logo);
         QCOMPARE(suhrn.contains("game 1 would not start"), hra1);
         QCOMPARE(suhrn.contains("game 2 would not start"), hra2);
@@ -360,6 +361,79 @@ private slots:
             "  chyba: súbor musí mať presne 6 konektorov, každý na vlastnom riadku, ale má ich 3 (Neplatný vstup)",
             "6 chýb, 2 upozornenia: 1. hra by sa nespustila, 2. hra by sa nespustila.",
         };
+        QCOMPARE(beh.riadky, ocakavane);
+        QVERIFY2(BezHlaseni(beh), qPrintable(beh.chyby));
+    }
+
+    // The descriptions of popisy.txt, grouped after game 1's files: what
+    // would give the answer away, what is never heard or heard too long,
+    // the pictures and connectors left out, and a line that cannot be read;
+    // in each language.
+    void reportsTheDescriptions_data()
+    {
+        QTest::addColumn<QString>("jazyk");
+        QTest::addColumn<QStringList>("ocakavane");
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << QStringList{
+                                        "popisy.txt:",
+                                        "  warning: 2 device pictures of hra.txt have no description (2, 7): a pupil "
+                                        "who cannot see them hears only \"Obrázok\" and a number",
+                                        "  warning: 5 connectors have no description (2, 3, 4, 5, 6): a pupil who "
+                                        "cannot see the computer does not hear what they look like",
+                                        "  warning on line 1: the description \"tmavá klávesnica\" names "
+                                        "\"Klávesnica\", which the pupil is to find: it gives the answer away; say "
+                                        "what the picture shows instead",
+                                        "  error on line 2: \"2plochá\" is not a number (Invalid input)",
+                                        "  warning on line 7: no device of hra.txt has picture 9: this description is "
+                                        "never heard",
+                                        "  warning on line 8: the description \"" + QString("veľmi ").repeated(9) +
+                                            "dlhý\" is 58 characters long: the pupil hears it each time he comes to the "
+                                            "picture, and a screen reader takes over three seconds for more than 50; "
+                                            "shorten it",
+                                        "  warning on line 8: no device of hra.txt has picture 8: this description is "
+                                        "never heard",
+                                        "  warning on line 10: only the number 1 is on this line: write its description "
+                                        "after it, or delete the line",
+                                        "  warning on line 11: connector 7 is not one of 1 to 6: this description is "
+                                        "never heard",
+                                        "1 error, 8 warnings: game 1 would not start, game 2 starts.",
+                                    };
+        QTest::newRow("Slovak") << "sk_SK.UTF-8"
+                                << QStringList{
+                                       "popisy.txt:",
+                                       "  upozornenie: 2 obrázky zariadení z hra.txt nemajú popis (2, 7): žiak, ktorý "
+                                       "ich nevidí, počuje len „Obrázok“ a číslo",
+                                       "  upozornenie: 5 konektorov nemá popis (2, 3, 4, 5, 6): žiak, ktorý nevidí "
+                                       "počítač, nepočuje, ako vyzerajú",
+                                       "  upozornenie na riadku 1: popis „tmavá klávesnica“ menuje „Klávesnica“, čo má "
+                                       "žiak sám nájsť: prezrádza odpoveď; napíš radšej, čo je na obrázku",
+                                       "  chyba na riadku 2: „2plochá“ nie je číslo (Neplatný vstup)",
+                                       "  upozornenie na riadku 7: žiadne zariadenie v hra.txt nemá obrázok 9: tento "
+                                       "popis nikto nepočuje",
+                                       "  upozornenie na riadku 8: popis „" + QString("veľmi ").repeated(9) +
+                                           "dlhý“ má 58 znakov: žiak ho počuje zakaždým, keď príde k obrázku, a viac ako "
+                                           "50 znakov číta čítačka obrazovky dlhšie ako tri sekundy; skráť ho",
+                                       "  upozornenie na riadku 8: žiadne zariadenie v hra.txt nemá obrázok 8: tento "
+                                       "popis nikto nepočuje",
+                                       "  upozornenie na riadku 10: na riadku je len číslo 1: napíš zaň popis alebo "
+                                       "riadok vymaž",
+                                       "  upozornenie na riadku 11: konektor 7 nie je z čísel 1 až 6: tento popis nikto "
+                                       "nepočuje",
+                                       "1 chyba, 8 upozornení: 1. hra by sa nespustila, 2. hra sa spustí.",
+                                   };
+    }
+
+    void reportsTheDescriptions()
+    {
+        QFETCH(QString, jazyk);
+        QFETCH(QStringList, ocakavane);
+        TDocasnyObsah obsah;
+        ZapisDobryObsah(obsah);
+        obsah.Zapis("popisy.txt", "1 tmavá klávesnica\n2plochá\n3 skrinka\n4 oblé telo\n5 dve skrinky\n"
+                                  "6 skrinka s vekom\n9 nič\n8 " + Bajty(QString("veľmi ").repeated(9).toUtf8()) +
+                                      "dlhý\n;\n1\n7 otvor\n1 dva otvory\n");
+        const TBeh beh = Spusti({obsah.Cesta(".")}, QDir::currentPath(), Jazyk(jazyk));
+        QVERIFY2(beh.kod == 1, qPrintable(Vsetko(beh)));
         QCOMPARE(beh.riadky, ocakavane);
         QVERIFY2(BezHlaseni(beh), qPrintable(beh.chyby));
     }

@@ -1131,6 +1131,47 @@ private slots:
         QVERIFY2(hra->Popis().starts_with("Rad názvov je prázdny."), hra->Popis().c_str());
     }
 
+    // With "popisy.txt" each picture is told with what it shows: a picture
+    // with cards as its place says it, the pictures without cards still
+    // together, each with its description; one the file leaves out by its
+    // number alone.
+    void describesTheSceneWithDescriptions()
+    {
+        std::string popisy;
+        for (const TZariadenie& z : SedemZariadeni())
+            if (z.Cislo != 3)  // Tlačiareň left out
+                popisy += std::to_string(z.Cislo) + " obrázok číslo " + std::to_string(z.Cislo) + "\n";
+        const auto popis = [](const TPicture& obrazok) {
+            for (const TZariadenie& z : SedemZariadeni())
+                if (z.Nazov == obrazok.Nazov && z.Cislo != 3)
+                    return ", obrázok číslo " + std::to_string(z.Cislo);
+            return std::string();
+        };
+        bool nepopisany = false;
+        for (const std::uint32_t seed : {21u, 5u}) {
+            THra1 h(seed, SedemZariadeni(), TriDruhy, popisy);
+            auto& hra = h.hra;
+            std::string prazdne;
+            for (std::size_t i = 0; i < 5; ++i) {
+                prazdne += (i ? "; obrázok " : "obrázok ") + std::to_string(i + 1) + popis(hra->Obrazky()[i]);
+                nepopisany = nepopisany || popis(hra->Obrazky()[i]).empty();
+            }
+            QVERIFY2(ObsahujeVsetko(hra->Popis(), {QString::fromStdString("\nBez kartičiek: " + prazdne + ".\nDruhy: ")}),
+                     hra->Popis().c_str());
+
+            PolozNazov(*hra, 0, 1);
+            const std::string meno = BezOkrajovychMedzier(hra->PoleNazvov()[0]->Meno);
+            const std::string druhy = popis(hra->Obrazky()[1]);
+            QVERIFY2(ObsahujeVsetko(hra->Popis(),
+                                    {QString::fromStdString("\nObrázok 2" + druhy + ": názov " + meno + ", bez druhu.\n"),
+                                     QString::fromStdString("\nBez kartičiek: obrázok 1" + popis(hra->Obrazky()[0]) +
+                                                            "; obrázok 3")}),
+                     hra->Popis().c_str());
+        }
+        // The picture left out was in play.
+        QVERIFY(nepopisany);
+    }
+
     // Nothing may crash before the game has been started.
     void operationsBeforeStartAreHarmless()
     {

@@ -600,6 +600,42 @@ private slots:
                  s.hra->Popis().c_str());
     }
 
+    // The connectors' part of "popisy.txt" read with the game: of each
+    // connector 1 to 6 its first description, without the blanks around it;
+    // the pictures' part, numbers past 6 and empty descriptions add nothing.
+    void describesTheConnectorsOfPopisy_data()
+    {
+        QTest::addColumn<QByteArray>("popisy");  // empty: no file
+        QTest::addColumn<QStringList>("ocakavane");
+        QTest::newRow("no file") << QByteArray() << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("pictures only") << QByteArray("1 doska\n3 skrinka\n") << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("connectors")
+            << QByteArray("1 doska\n;\n3  modrý diel \n0 nič\n7 mimo\n6 ružový krúžok\n6 druhý\n2\n")
+            << QStringList{"", "", "modrý diel", "", "", "ružový krúžok"};
+    }
+
+    void describesTheConnectorsOfPopisy()
+    {
+        QFETCH(QByteArray, popisy);
+        QFETCH(QStringList, ocakavane);
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        if (!popisy.isEmpty())
+            obsah.Zapis("popisy.txt", popisy.toStdString());
+        TStol s(obsah);
+        s.Spusti(9);
+        QStringList popisyKonektorov;
+        std::string vPopise;
+        for (std::size_t k = 0; k < s.hra->PopisyKonektorov.size(); ++k) {
+            popisyKonektorov << QString::fromStdString(s.hra->PopisyKonektorov[k]);
+            if (!ocakavane[int(k)].isEmpty())
+                vPopise += "\nKonektor " + std::to_string(k + 1) + ": " + ocakavane[int(k)].toStdString() + ".";
+        }
+        QCOMPARE(popisyKonektorov, ocakavane);
+        QVERIFY2(s.hra->Popis().starts_with("Počítač s konektormi 1 až 6." + vPopise + "\nZariadenie 1: "),
+                 s.hra->Popis().c_str());
+    }
+
     // With nothing typed and nothing chosen every answer is wrong.
     void confirmWithoutAnswersMarksWrong()
     {

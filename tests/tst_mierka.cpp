@@ -126,24 +126,33 @@ private slots:
 
     // ----- scaled -----
 
+    // Game 2 builds its controls when it first starts: laid out at the
+    // window's size whether it starts before the window is resized or after.
     void layoutScalesUniformlyAndCentred_data()
     {
         QTest::addColumn<QSize>("velkost");
-        QTest::newRow("half, the smallest") << QSize(495, 303);
-        QTest::newRow("narrower, margin above and below") << QSize(700, 600);
-        QTest::newRow("1.5, margin above and below") << QSize(1485, 1000);
-        QTest::newRow("wide, margin left and right") << QSize(1280, 640);
-        QTest::newRow("full HD") << QSize(1920, 1080);
-        QTest::newRow("twice") << QSize(1980, 1210);
+        QTest::addColumn<bool>("hra2PoZmene");
+        QTest::newRow("half, the smallest") << QSize(495, 303) << false;
+        QTest::newRow("narrower, margin above and below") << QSize(700, 600) << false;
+        QTest::newRow("1.5, margin above and below") << QSize(1485, 1000) << false;
+        QTest::newRow("wide, margin left and right") << QSize(1280, 640) << false;
+        QTest::newRow("full HD") << QSize(1920, 1080) << false;
+        QTest::newRow("twice") << QSize(1980, 1210) << false;
+        QTest::newRow("half, game 2 started after") << QSize(495, 303) << true;
+        QTest::newRow("full HD, game 2 started after") << QSize(1920, 1080) << true;
     }
 
     void layoutScalesUniformlyAndCentred()
     {
         QFETCH(QSize, velkost);
+        QFETCH(bool, hra2PoZmene);
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        f.Button3Click();
+        if (!hra2PoZmene)
+            f.Button3Click();
         Zmen(f, velkost);
+        if (hra2PoZmene)
+            f.Button3Click();
         const double m = Mierka(velkost);
         QVERIFY(std::abs(f.Mierka() - m) < 1e-9);
         for (const TOvladac& n : Navrh) {
@@ -190,24 +199,32 @@ private slots:
     }
 
     // Each radio item keeps the room its mark and number need, at every
-    // scale, and the marks grow and shrink with the text.
+    // scale, and the marks grow and shrink with the text; also when game 2
+    // first starts, and builds the group, in a window already resized.
     void radioItemsKeepTheirNumbersAtEveryScale_data()
     {
         QTest::addColumn<QSize>("velkost");
-        QTest::newRow("half") << QSize(495, 303);
-        QTest::newRow("0.7") << QSize(693, 424);
-        QTest::newRow("1") << QSize(990, 605);
-        QTest::newRow("1.5") << QSize(1485, 908);
-        QTest::newRow("2") << QSize(1980, 1210);
+        QTest::addColumn<bool>("hra2PoZmene");
+        QTest::newRow("half") << QSize(495, 303) << false;
+        QTest::newRow("0.7") << QSize(693, 424) << false;
+        QTest::newRow("1") << QSize(990, 605) << false;
+        QTest::newRow("1.5") << QSize(1485, 908) << false;
+        QTest::newRow("2") << QSize(1980, 1210) << false;
+        QTest::newRow("half, game 2 started after") << QSize(495, 303) << true;
+        QTest::newRow("2, game 2 started after") << QSize(1980, 1210) << true;
     }
 
     void radioItemsKeepTheirNumbersAtEveryScale()
     {
         QFETCH(QSize, velkost);
+        QFETCH(bool, hra2PoZmene);
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
-        f.Button3Click();
+        if (!hra2PoZmene)
+            f.Button3Click();
         Zmen(f, velkost);
+        if (hra2PoZmene)
+            f.Button3Click();
         const auto polozky = Ov(f).RadioGroup1->findChildren<QRadioButton*>();
         QCOMPARE(polozky.size(), 6);
         const int znacka = f.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);

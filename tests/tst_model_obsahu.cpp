@@ -15,11 +15,13 @@
 #include "karticka.h"
 #include "nahodne.h"
 #include "platno.h"
+#include "zapis_suborov.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,7 @@ private slots:
         obsah.Zapis("hra1.txt", "1 Vstupné\ny Výstupné\n");
         obsah.Zmaz("ok.png");
         obsah.Zmaz("zle.png");
+        obsah.Zapis("popisy.txt", "1 doska\n2x obrazovka\n;\nz otvor\n");
 
         const TObsahHry1 nacitany = NacitajHru1(obsah.Priecinok());
         const QStringList ocakavane{
@@ -169,6 +172,8 @@ private slots:
             "hra1.txt, line 2: \"y\" is not a number",
             "zle.png: the picture is not in the content folder",
             "ok.png: the picture is not in the content folder",
+            // The pictures' part only: the connectors' is game 2's.
+            "popisy.txt, line 2: \"2x\" is not a number",
         };
         QCOMPARE(Miesta(nacitany.Chyby()), ocakavane);
         // What could be read is kept: the good records and their pictures.
@@ -189,6 +194,7 @@ private slots:
         obsah.Zapis("hra2.txt", "1 USB\n2 HDMI\n");
         obsah.Zapis("hra3.txt", "x\nMyš\n");
         obsah.Zmaz("ok.png");
+        obsah.Zapis("popisy.txt", "1 doska\n2x obrazovka\n;\nz otvor\n");
 
         const QStringList ocakavane{
             "pc.png: the picture is not in the content folder",
@@ -196,12 +202,42 @@ private slots:
             "hra3.txt, line 1: \"x\" is not a number",
             "hra3.txt: the game needs at least 6 different device names, but the file holds 1",
             "ok.png: the picture is not in the content folder",
+            "popisy.txt, line 4: \"z\" is not a number",
         };
         const TObsahHry2 nacitany = NacitajHru2(obsah.Priecinok());
         QCOMPARE(Miesta(nacitany.Chyby()), ocakavane);
         TCanvas c;
         QCOMPARE(Sprava([&] { THzapoj hra(c, nacitany); }),
                  QString("Unable to open file \"pc.png\"\n") + ocakavane.front());
+    }
+
+    // "popisy.txt" is read once for the whole folder and given to both
+    // games, or with each game alone; a folder without it has none and no
+    // fault, and one it cannot read stops both games.
+    void descriptionsAreReadForBothGames()
+    {
+        TDocasnyObsah obsah;
+        ZapisObsah(obsah, TObsahPriecinka{});
+        TObsah nacitany = NacitajObsah(obsah.Priecinok());
+        QVERIFY(nacitany.Hra1.Popisy.Zaznamy.empty() && nacitany.Hra2.Popisy.Zaznamy.empty());
+        QCOMPARE(Miesta(nacitany.Hra1.Chyby()), QStringList());
+
+        obsah.Zapis("popisy.txt", "1 oblé telo\n;\n1 dva otvory\n");
+        nacitany = NacitajObsah(obsah.Priecinok());
+        QVERIFY(RovnakyObsah(nacitany.Hra1.Popisy, nacitany.Hra2.Popisy));
+        QVERIFY(RovnakyObsah(NacitajHru1(obsah.Priecinok()).Popisy, nacitany.Hra1.Popisy));
+        QVERIFY(RovnakyObsah(NacitajHru2(obsah.Priecinok()).Popisy, nacitany.Hra1.Popisy));
+        QCOMPARE(nacitany.Hra1.Popisy.Zaznamy.size(), std::size_t{2});
+        const std::map<std::int32_t, std::string> obrazky{{1, "oblé telo"}};
+        QCOMPARE(PopisyCasti(nacitany.Hra1.Popisy, TCastPopisov::Obrazky), obrazky);
+        const std::map<std::int32_t, std::string> konektory{{1, "dva otvory"}};
+        QCOMPARE(PopisyCasti(nacitany.Hra2.Popisy, TCastPopisov::Konektory), konektory);
+
+        obsah.Zmaz("popisy.txt");
+        QVERIFY(QDir().mkdir(obsah.Cesta("popisy.txt")));
+        nacitany = NacitajObsah(obsah.Priecinok());
+        QCOMPARE(Miesta(nacitany.Hra1.Chyby()), QStringList{"popisy.txt: the file cannot be read"});
+        QCOMPARE(Miesta(nacitany.Hra2.Chyby()), QStringList{"popisy.txt: the file cannot be read"});
     }
 
     // Content that was never written to a file plays and is scored: game 1

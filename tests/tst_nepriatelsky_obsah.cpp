@@ -55,9 +55,9 @@ TStav Stav(const TForm1& f)
         {"Button1", Ov(f).Button1}, {"Label3", Ov(f).Label3}, {"RadioGroup1", Ov(f).RadioGroup1}, {"Edit1", Ov(f).Edit1},
         {"Edit6", Ov(f).Edit6}};
     for (const auto& [meno, ovladac] : ovladace)
-        if (ovladac->isVisible())
+        if (ovladac && ovladac->isVisible())  // game 2's are built when it first starts
             s.viditelne << meno;
-    s.otazka = Ov(f).Label3->text();
+    s.otazka = Ov(f).Label3 ? Ov(f).Label3->text() : QString();
     s.plocha = f.Stav().C.Obraz().copy();
     return s;
 }

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,8 +31,8 @@ int XPalety(int k) { return 150 + 158 * k; }
 
 // Game 1 started on seven devices and the kinds given, with its controls.
 struct THra1SOvladanim : THra1 {
-    explicit THra1SOvladanim(std::uint32_t seed, const std::string& druhy = TriDruhy)
-        : THra1(seed, SedemZariadeni(), druhy), ovladanie(std::make_unique<TOvladanieHry1>(*hra, c))
+    explicit THra1SOvladanim(std::uint32_t seed, const std::string& druhy = TriDruhy, const std::string& popisy = {})
+        : THra1(seed, SedemZariadeni(), druhy, popisy), ovladanie(std::make_unique<TOvladanieHry1>(*hra, c))
     {
     }
 
@@ -689,6 +690,70 @@ private slots:
                                       .replace("%1", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(0)->Meno)))
                                       .replace("%2", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(1)->Meno)));
         QCOMPARE(QString::fromStdString(miesta.Miesta[static_cast<std::size_t>(index)].Meno), ocakavane);
+    }
+
+    // With "popisy.txt" each picture is heard with what it shows, where its
+    // number was heard alone: on its own, under a held card, with its cards.
+    void namesAPictureWithItsDescription_data()
+    {
+        QTest::addColumn<QString>("klavesy");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("meno");  // %p: the description of the picture there; %2: name card 1
+        QTest::newRow("a picture") << "RD" << 6 << "Obrázok 2, %p: bez kartičiek.";
+        QTest::newRow("a held card over it") << "RERR" << 7 << "Držíš kartičku %2. Obrázok 3, %p: bez kartičiek.";
+        QTest::newRow("a card put down") << "REE" << 5 << "Obrázok 1, %p: názov %2, bez druhu.";
+    }
+
+    void namesAPictureWithItsDescription()
+    {
+        QFETCH(QString, klavesy);
+        QFETCH(int, index);
+        QFETCH(QString, meno);
+        // Every device described, its number's description told by its name.
+        std::string popisy;
+        std::map<std::string, std::string> podlaNazvu;
+        for (const TZariadenie& z : SedemZariadeni()) {
+            const std::string popis = "to, čo ukazuje obrázok " + std::to_string(z.Cislo);
+            popisy += std::to_string(z.Cislo) + " " + popis + "\n";
+            podlaNazvu[z.Nazov] = popis;
+        }
+        THra1SOvladanim h(21, TriDruhy, popisy);
+        h.Stlac(klavesy);
+        const std::size_t obrazok = static_cast<std::size_t>(index - 5);
+        const QString ocakavane =
+            QString(meno)
+                .replace("%p", QString::fromStdString(podlaNazvu.at(h.Obrazok(int(obrazok)).Nazov)))
+                .replace("%2", QString::fromStdString(BezOkrajovychMedzier(h.Nazov(1)->Meno)));
+        QCOMPARE(QString::fromStdString(h.ovladanie->Miesta().Miesta[static_cast<std::size_t>(index)].Meno), ocakavane);
+    }
+
+    // What the game says of each picture in play: its number's first
+    // description, without the blanks around it; nothing more for a picture
+    // the file leaves out or gives only its number.
+    void picturesInPlayAreDescribedAsTheFileSays()
+    {
+        const std::string popisy = "1   doska s tlačidlami  \n2\n3 skrinka s papierom\n1 iná doska\n9 nič\n"
+                                   "4 oblé telo\t\n6 dve skrinky\n7 skrinka s vekom\n;\n2 úzky otvor\n";
+        const std::map<std::string, std::string> ocakavane{
+            {" Klávesnica", "doska s tlačidlami"}, {" Tlačiareň", "skrinka s papierom"}, {" Myš", "oblé telo"},
+            {" Reproduktory", "dve skrinky"},      {" Skener", "skrinka s vekom"}};
+        bool popisany = false;
+        bool nepopisany = false;
+        for (const std::uint32_t seed : {21u, 5u, 77u}) {
+            THra1SOvladanim h(seed, TriDruhy, popisy);
+            const TMiestaPlochy miesta = h.ovladanie->Miesta();
+            for (int i = 0; i < 5; ++i) {
+                const auto popis = ocakavane.find(h.Obrazok(i).Nazov);
+                popisany = popisany || popis != ocakavane.end();
+                nepopisany = nepopisany || popis == ocakavane.end();
+                const std::string meno = "Obrázok " + std::to_string(i + 1) +
+                                         (popis != ocakavane.end() ? ", " + popis->second : "") + ": bez kartičiek.";
+                QCOMPARE(QString::fromStdString(miesta.Miesta[static_cast<std::size_t>(5 + i)].Meno),
+                         QString::fromStdString(meno));
+            }
+        }
+        // Both kinds of picture were in play.
+        QVERIFY(popisany && nepopisany);
     }
 
     // A held card hangs over one picture only: the others read as they are.

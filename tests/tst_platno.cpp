@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QtMath>
 #include <QTest>
 
 #include <climits>
@@ -27,6 +28,18 @@ QImage Prehrane(const TCanvas& c, qreal mierka)
     p.scale(mierka, mierka);
     c.Prehraj(p);
     return obraz;
+}
+
+// An opaque picture, as the pictures of the content are loaded, whose every
+// pixel differs from its neighbours, so that a pixel taken from a wrong
+// place shows.
+QImage Vzor(QSize velkost)
+{
+    QImage obrazok(velkost, QImage::Format_RGB32);
+    for (int y = 0; y < obrazok.height(); ++y)
+        for (int x = 0; x < obrazok.width(); ++x)
+            obrazok.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 7 + y * 53) % 256, (x * x + 3 * y) % 256));
+    return obrazok;
 }
 
 // The rightmost column of `r` holding a dark pixel, or -1.
@@ -506,6 +519,104 @@ private slots:
         for (int y = 0; y < obraz.height(); y += 3)
             for (int x = 0; x < obraz.width(); x += 3)
                 QCOMPARE(obraz.pixel(x, y), Biela);
+    }
+
+    // ----- a picture only the canvas holds -----
+
+    // Once the raster has been read, a picture nobody else holds is drawn
+    // from the raster, and what is drawn over it later must not change it.
+    // The same steps on a second canvas whose picture the test holds too
+    // (so it stays in its step) must come out the same, raster and replay
+    // at every scale.
+    void aPictureReadFromTheRasterLooksAsItself_data()
+    {
+        QTest::addColumn<QRect>("miesto");
+        // Filled half transparent after the raster was read, so that it shows
+        // twice if it got into the picture; empty for none.
+        QTest::addColumn<QRect>("potom");
+        QTest::newRow("the whole surface, as the title picture") << QRect(0, 0, 800, 500) << QRect();
+        QTest::newRow("inside the surface") << QRect(30, 40, 100, 60) << QRect();
+        QTest::newRow("in the corner") << QRect(700, 420, 100, 80) << QRect();
+        QTest::newRow("drawn over in part later") << QRect(30, 40, 100, 60) << QRect(100, 70, 50, 50);
+        QTest::newRow("the whole surface, drawn over in part") << QRect(0, 0, 800, 500) << QRect(0, 0, 1, 1);
+        QTest::newRow("drawn over beside it") << QRect(30, 40, 100, 60) << QRect(130, 40, 20, 60);
+    }
+
+    void aPictureReadFromTheRasterLooksAsItself()
+    {
+        QFETCH(QRect, miesto);
+        QFETCH(QRect, potom);
+        const QImage drzany = Vzor(miesto.size());
+        TCanvas sam;     // holds the picture alone
+        TCanvas vzor;    // the test holds it too
+        for (TCanvas* c : {&sam, &vzor}) {
+            c->NastavFarbuStetca(Qt::white);
+            c->VyplnObdlznik(0, 0, TCanvas::Sirka, TCanvas::Vyska);
+            if (c == &sam)
+                c->NakresliObrazok(miesto.x(), miesto.y(), Vzor(miesto.size()));
+            else
+                c->NakresliObrazok(miesto.x(), miesto.y(), drzany);
+            (void)c->Obraz();  // the window shows it at its own size
+            if (!potom.isEmpty()) {
+                c->NastavFarbuStetca(QColor(255, 0, 0, 128));
+                c->VyplnObdlznik(potom.left(), potom.top(), potom.right() + 1, potom.bottom() + 1);
+            }
+        }
+        // The raster read again, as a view at its own size does, and then
+        // drawn at other sizes.
+        QCOMPARE(sam.Obraz(), vzor.Obraz());
+        for (const qreal mierka : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QVERIFY2(Prehrane(sam, mierka) == Prehrane(vzor, mierka), qPrintable(QString::number(mierka)));
+        if (!potom.contains(miesto.topLeft()))
+            QCOMPARE(sam.Pixel(miesto.left(), miesto.top()), drzany.pixel(0, 0));
+    }
+
+    // The title picture is not kept twice: the canvas lets its own copy go
+    // once the raster shows it, and not before (a view at another scale
+    // never reads the raster and draws the picture itself).
+    void aPictureOnlyTheCanvasHoldsIsLetGoOnceOnTheRaster()
+    {
+        QImage zdroj = Vzor(QSize(64, 48));
+        bool pusteny = false;
+        TCanvas c;
+        {
+            const QImage obrazok(zdroj.bits(), zdroj.width(), zdroj.height(), zdroj.bytesPerLine(), zdroj.format(),
+                                 [](void* priznak) { *static_cast<bool*>(priznak) = true; }, &pusteny);
+            c.NakresliObrazok(10, 20, obrazok);
+        }
+        (void)Prehrane(c, 2);
+        QVERIFY(!pusteny);
+        QCOMPARE(c.Pixel(10, 20), zdroj.pixel(0, 0));
+        QVERIFY(pusteny);
+        QCOMPARE(c.Pixel(73, 67), zdroj.pixel(63, 47));
+    }
+
+    // A scaled picture whose scaled copy only its step still holds (many
+    // other pictures scaled since have pushed it out of the canvas's store)
+    // stays in its step once the raster is read: at its own scale it is
+    // drawn from that copy, at others from the picture as it was given.
+    void aScaledPictureStaysItselfAfterTheRasterIsRead()
+    {
+        const QRect miesto(10, 20, 150, 100);
+        TCanvas c;
+        TCanvas vzor;
+        for (TCanvas* p : {&c, &vzor})
+            p->NakresliObrazok(miesto, Vzor(QSize(300, 200)));
+        for (int i = 0; i < 40; ++i) {
+            QImage iny(4, 4, QImage::Format_RGB32);
+            iny.fill(QColor::fromHsv(i * 9, 200, 200));
+            c.NakresliObrazok(QRect(400 + i * 8, 300, 8, 8), iny);
+        }
+        (void)c.Obraz();
+        (void)vzor.Obraz();
+        QCOMPARE(Prehrane(c, 1), c.Obraz());
+        QCOMPARE(c.Obraz().copy(miesto), vzor.Obraz().copy(miesto));
+        for (const qreal mierka : {1.5, 2.0}) {
+            const QRect vacsie(QPoint(qCeil(miesto.left() * mierka), qCeil(miesto.top() * mierka)),
+                               QPoint(qFloor(miesto.right() * mierka), qFloor(miesto.bottom() * mierka)));
+            QVERIFY2(Prehrane(c, mierka).copy(vacsie) == Prehrane(vzor, mierka).copy(vacsie),
+                     qPrintable(QString::number(mierka)));
+        }
     }
 };
 

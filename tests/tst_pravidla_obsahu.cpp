@@ -140,6 +140,13 @@ TObsahHry1 Hra1VPamati(const std::string& hra = "1 1 Klávesnica\n2 2 Monitor\n3
     return obsah;
 }
 
+// "popisy.txt" read from text, for content made in memory.
+TNacitane<TZaznamPopisu> PopisyVPamati(const std::string& text)
+{
+    TTextovySubor popisy = TTextovySubor::ZBajtov(SuborPopisov, text);
+    return CitajPopisy(popisy);
+}
+
 const QString Zacne = QStringLiteral("the game starts");
 
 // What a start of a game made of `obsah` says: the text of its error box.
@@ -208,10 +215,11 @@ private slots:
         Pokaz(o.obsah, subor, TPokazenie(ako), bajty);
         const TVysledokKontroly pravidla = SkontrolujObsah(NacitajObsah(o.obsah.Priecinok()));
 
-        const bool znacka = subor == "ok.png" || subor == "zle.png";
+        // A file both games read stops both.
+        const bool obe = subor == "ok.png" || subor == "zle.png" || start == "obe";
         QCOMPARE(pravidla.LogoSaUkaze(), start != "logo");
-        QCOMPARE(pravidla.Hra1Zacne(), start != "hra1" && !znacka);
-        QCOMPARE(pravidla.Hra2Zacne(), start != "hra2" && !znacka);
+        QCOMPARE(pravidla.Hra1Zacne(), start != "hra1" && !obe);
+        QCOMPARE(pravidla.Hra2Zacne(), start != "hra2" && !obe);
         const std::optional<EChyba>& prva = start == "logo"   ? pravidla.ChybaLoga
                                             : start == "hra1" ? pravidla.ChybaHry1
                                                               : pravidla.ChybaHry2;
@@ -364,6 +372,96 @@ private slots:
                    OSirke("hra.txt", 8, dlhy + "  ", true);
     }
 
+    // What a pupil who cannot see would hear of the descriptions: the rules
+    // warn of what would give the answer away, what is never heard, what is
+    // heard too long or oddly, and of pictures left undescribed.
+    void findingsOfDescriptions_data()
+    {
+        QTest::addColumn<QString>("subor");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<QStringList>("nalezy");
+
+        using D = TDruhChyby;
+        const std::string p = "popisy.txt";
+        const QByteArray obrazky = DobrePopisyObrazkov;
+        const QByteArray konektory = ";\n" + DobrePopisyKonektorov;  // after the pictures' 7 lines: 8 to 14
+        // Of each picture and connector a description: nothing to tell.
+        QTest::newRow("everything described") << p.c_str() << DobrePopisy << QStringList{};
+        QTest::newRow("CR LF and blank lines") << p.c_str() << "\r\n" + QByteArray(DobrePopisy).replace("\n", "\r\n\r\n")
+                                               << QStringList{};
+
+        // The name of the picture's device, however it is written.
+        QTest::newRow("a name declined")
+            << p.c_str() << obrazky + "1 doska, ktorá je klávesnicou\n" + konektory
+            << QStringList{V(D::ObrazokPopisanyZnova, p, 8, {"1", "1"}),
+                           V(D::PopisMenujeOdpoved, p, 8, {"doska, ktorá je klávesnicou", "Klávesnica"})};
+        QTest::newRow("a name in capitals without diacritics")
+            << p.c_str() << QByteArray(obrazky).replace("4 oblé modré telo", "4 oblá MYS, modré telo") + konektory
+            << QStringList{V(D::PopisMenujeOdpoved, p, 4, {"oblá MYS, modré telo s kolieskom", "Myš"})};
+        QTest::newRow("a word of a name of two")
+            << p.c_str() << QByteArray(obrazky).replace("7 tenká tabuľka", "7 tenká dotyková tabuľka") + konektory
+            << QStringList{V(D::PopisMenujeOdpoved, p, 7, {"tenká dotyková tabuľka s obrázkami", "Dotykový displej"})};
+        QTest::newRow("a name within a word is none")
+            << p.c_str() << QByteArray(obrazky).replace("4 oblé", "4 zamyslené oblé") + konektory << QStringList{};
+        QTest::newRow("a connector's name")
+            << p.c_str() << obrazky + QByteArray(konektory).replace("1 dva úzke otvory", "1 dva úzke USB otvory")
+            << QStringList{V(D::PopisMenujeOdpoved, p, 9, {"dva úzke USB otvory", "USB"})};
+
+        // Never heard, or heard once of two.
+        QTest::newRow("a picture no device has")
+            << p.c_str() << obrazky + "8 veľká krabica\n-1 nič\n" + konektory
+            << QStringList{V(D::PopisBezObrazka, p, 8, {"8", "hra.txt"}), V(D::PopisBezObrazka, p, 9, {"-1", "hra.txt"})};
+        QTest::newRow("connectors past 1 to 6")
+            << p.c_str() << DobrePopisy + "0 nič\n7 ďalší otvor\n"
+            << QStringList{V(D::PopisKonektoraMimo, p, 15, {"0", "6"}), V(D::PopisKonektoraMimo, p, 16, {"7", "6"})};
+        QTest::newRow("a picture and a connector described twice")
+            << p.c_str() << QByteArray(obrazky).replace("5 dve", "3 biela skrinka\n5 dve") + konektory + "2 otvor\n"
+            << QStringList{V(D::ObrazokPopisanyZnova, p, 5, {"3", "3"}), V(D::KonektorPopisanyZnova, p, 16, {"2", "11"})};
+        QTest::newRow("connectors without a separator are pictures")
+            << p.c_str() << DobrePopisyKonektorov
+            << QStringList{V(D::NepopisaneObrazky, p, 0, {"7", "hra.txt"}, 1)};
+
+        // Heard too long, or oddly.
+        const QByteArray pat = QByteArray("dlhý opis ").repeated(5);  // 50 characters
+        QTest::newRow("fifty characters") << p.c_str() << obrazky + "1 " + pat.chopped(1) + "!\n" + konektory
+                                          << QStringList{V(D::ObrazokPopisanyZnova, p, 8, {"1", "1"})};
+        QTest::newRow("fifty-one characters")
+            << p.c_str() << obrazky + "1 " + pat + "!\n" + konektory
+            << QStringList{V(D::PopisDlhy, p, 8, {(pat + "!").toStdString(), "51", "50"}),
+                           V(D::ObrazokPopisanyZnova, p, 8, {"1", "1"})};
+        // Letters written as a letter and its accent apart count as one.
+        QTest::newRow("fifty letters with accents apart")
+            << p.c_str() << obrazky + "1 " + QByteArray("c\xCC\x8C").repeated(50) + "\n" + konektory
+            << QStringList{V(D::ObrazokPopisanyZnova, p, 8, {"1", "1"})};
+        QTest::newRow("a zero-width space")
+            << p.c_str() << QByteArray(obrazky).replace("3 skrinka", "3 skrin\xE2\x80\x8Bka") + konektory
+            << QStringList{V(D::PopisNeviditelneZnaky, p, 3, {"skrin\xE2\x80\x8Bka, z ktorej vychádza papier"})};
+        QTest::newRow("a no-break space is heard as a blank")
+            << p.c_str() << QByteArray(obrazky).replace("3 skrinka, z", "3 skrinka,\xC2\xA0z") + konektory
+            << QStringList{};
+
+        // Some described, some not: the rest are told together.
+        QTest::newRow("only a number")
+            << p.c_str() << QByteArray(obrazky).replace("3 skrinka, z ktorej vychádza papier", "3   ") + konektory
+            << QStringList{V(D::NepopisaneObrazky, p, 0, {"3", "hra.txt"}, 1), V(D::PopisPrazdny, p, 3, {"3"})};
+        QTest::newRow("two pictures undescribed")
+            << p.c_str() << obrazky.left(obrazky.indexOf("6 ")) + konektory
+            << QStringList{V(D::NepopisaneObrazky, p, 0, {"6, 7", "hra.txt"}, 2)};
+        QTest::newRow("pictures only") << p.c_str() << obrazky << QStringList{};
+        QTest::newRow("connectors only") << p.c_str() << konektory << QStringList{};
+        QTest::newRow("three connectors undescribed")
+            << p.c_str() << obrazky + konektory.left(konektory.indexOf("4 "))
+            << QStringList{V(D::NepopisaneKonektory, p, 0, {"4, 5, 6"}, 3)};
+
+        // Reading fails: an error, of the game of its part.
+        QTest::newRow("a number glued to its description")
+            << p.c_str() << QByteArray(obrazky).replace("3 skrinka", "3skrinka") + konektory
+            << QStringList{V(D::NepopisaneObrazky, p, 0, {"3", "hra.txt"}, 1), E(D::NieJeCislo, p, 3, {"3skrinka,"})};
+    }
+
+    // Checked as the folders above are.
+    void findingsOfDescriptions() { findingsOfFolders(); }
+
     void findingsOfFolders()
     {
         QFETCH(QString, subor);
@@ -419,6 +517,42 @@ private slots:
         QTest::newRow("five different devices") << TZmena([](TObsah& o) {
             o.Hra2.Zariadenia.Zaznamy.back().Nazov = "Myš";
         }) << QStringList{E(D::MaloZariadeni, "hra3.txt", 0, {"5"}, 6)};
+        // A fault of a description stops the game of its part only.
+        QTest::newRow("descriptions with a fault in each part") << TZmena([](TObsah& o) {
+            o.Hra1.Popisy = PopisyVPamati("1 doska\n2 obrazovka\n3x skrinka\n4 telo\n5 skrinky\n;\n"
+                                          "1 a\n2 b\n3 c\n4 d\n5 e\n6x f\n");
+            o.Hra2.Popisy = o.Hra1.Popisy;
+        }) << QStringList{V(D::NepopisaneObrazky, "popisy.txt", 0, {"3", "hra.txt"}, 1),
+                          V(D::NepopisaneKonektory, "popisy.txt", 0, {"6"}, 1),
+                          E(D::NieJeCislo, "popisy.txt", 3, {"3x"}), E(D::NieJeCislo, "popisy.txt", 12, {"6x"})};
+        // A connector's name may be its colour, which its description tells.
+        QTest::newRow("a connector named by its colour") << TZmena([](TObsah& o) {
+            o.Hra2.Konektory.Zaznamy[4].Nazov = " Zelený jack";
+            o.Hra2.Konektory.Zaznamy[5].Nazov = " Ružový jack";
+            o.Hra2.Popisy = PopisyVPamati(";\n1 a\n2 b\n3 c\n4 d\n5 otvor v zelenom krúžku\n6 ružový jack\n");
+        }) << QStringList{V(D::PopisMenujeOdpoved, "popisy.txt", 7, {"ružový jack", "Ružový jack"})};
+        // The short words of a longer name are no name; a short name is.
+        QTest::newRow("short words of a name") << TZmena([](TObsah& o) {
+            o.Hra1.Zariadenia.Zaznamy[1].Nazov = " Lampa s LED";
+            o.Hra1.Zariadenia.Zaznamy[2].Nazov = " TV";
+            o.Hra1.Popisy = PopisyVPamati("1 doska\n2 oblúk s mušľami, pri ústach guľka\n3 veľká tv obrazovka\n"
+                                          "4 oblé telo\n5 dve skrinky\n");
+        }) << QStringList{V(D::PopisMenujeOdpoved, "popisy.txt", 3, {"veľká tv obrazovka", "TV"})};
+        // Of a thousand pictures left undescribed, twenty are listed.
+        QTest::newRow("a thousand pictures undescribed") << TZmena([](TObsah& o) {
+            auto& zaznamy = o.Hra1.Zariadenia.Zaznamy;
+            for (std::int32_t cislo = 6; cislo <= 1000; ++cislo) {
+                zaznamy.push_back({cislo, 1, " Z", 6, 6});
+                o.Hra1.Obrazky[cislo] = o.Hra1.Obrazky[1];
+            }
+            o.Hra1.Popisy = PopisyVPamati("1 doska\n");
+        }) << QStringList{V(D::NepopisaneObrazky, "popisy.txt", 0,
+                            {"2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, …", "hra.txt"}, 999)};
+        // Each game holds its own part to the rules, from its own copy.
+        QTest::newRow("each game's own copy") << TZmena([](TObsah& o) {
+            o.Hra1.Popisy = PopisyVPamati("1 a\n2 b\n3 c\n4 d\n5 e\n");
+            o.Hra2.Popisy = PopisyVPamati(";\n1 a\n2 b\n3 c\n4 d\n5 e\n6 f\n");
+        }) << QStringList{};
         QTest::newRow("a name typed with a tab") << TZmena([](TObsah& o) {
             o.Hra1.Zariadenia.Zaznamy[1].Nazov = " Moni\ttor";
         }) << QStringList{V(D::MenoTabulator, "hra.txt", 2, {"Moni\ttor"})};

@@ -3,23 +3,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Which content folder the program plays: the one named, the working folder
-// with content, the installed content, or none, and why.
+// with content, the folder the editor saved last, the installed content, or
+// none, and why.
 
+#include "nastavenie_obsahu.h"
 #include "priecinok_obsahu.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// Three folders side by side: the working folder, the installed content and
-// another one a teacher may name; each holds the files a test row gives.
+// Four folders side by side: the working folder, the installed content, the
+// one the editor saved last and another one a teacher may name; each holds
+// the files a test row gives.
 struct TPriecinky {
     TPriecinky()
     {
-        for (const char* meno : {"pracovny", "instalovany", "iny"})
+        for (const char* meno : {"pracovny", "instalovany", "nastaveny", "iny"})
             QDir(dir.path()).mkdir(meno);
     }
 
@@ -47,14 +51,24 @@ struct TPriecinky {
 class TstPriecinokObsahu : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The setting is written where the tests keep theirs, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void choosesTheFolder_data()
     {
-        QTest::addColumn<QString>("argument");  // a folder of the three or another name, empty: none
+        QTest::addColumn<QString>("argument");  // a folder of the four or another name, empty: none
         QTest::addColumn<QStringList>("pracovny");
         QTest::addColumn<QStringList>("instalovany");
         QTest::addColumn<QStringList>("iny");
         QTest::addColumn<QString>("vysledok");  // the folder played, empty: none
         QTest::addColumn<int>("druhChyby");     // when none
+        // The folder set to be played (a folder of the four or another
+        // name, empty: none) and what "nastaveny" holds.
+        QTest::addColumn<QString>("nastavenie");
+        QTest::addColumn<QStringList>("nastaveny");
 
         const QStringList obsah{"hra.txt", "hra1.txt", "hra2.txt", "hra3.txt", "logo.png", "pc.png", "1.png"};
         const int ziadna = -1;
@@ -62,26 +76,49 @@ private slots:
         const int bezObsahu = int(TDruhChyby::ObsahNenajdeny);
 
         // A folder named is played, whatever the others hold.
-        QTest::newRow("folder named") << "iny" << obsah << obsah << obsah << "iny" << ziadna;
+        QTest::newRow("folder named") << "iny" << obsah << obsah << obsah << "iny" << ziadna << QString() << QStringList{};
         QTest::newRow("folder named, without content") << "iny" << obsah << obsah << QStringList{} << "iny"
-                                                       << ziadna;
-        QTest::newRow("folder named does not exist") << "chyba" << obsah << obsah << obsah << "" << nenajdeny;
-        QTest::newRow("file named") << "iny/hra.txt" << obsah << obsah << obsah << "" << nenajdeny;
+                                                       << ziadna << QString() << QStringList{};
+        QTest::newRow("folder named does not exist") << "chyba" << obsah << obsah << obsah << "" << nenajdeny << QString() << QStringList{};
+        QTest::newRow("file named") << "iny/hra.txt" << obsah << obsah << obsah << "" << nenajdeny << QString() << QStringList{};
         // Without one, the working folder when it holds any content file ...
-        QTest::newRow("working folder") << "" << obsah << obsah << QStringList{} << "pracovny" << ziadna;
+        QTest::newRow("working folder") << "" << obsah << obsah << QStringList{} << "pracovny" << ziadna << QString() << QStringList{};
         QTest::newRow("working folder with one data file")
-            << "" << QStringList{"hra3.txt"} << obsah << QStringList{} << "pracovny" << ziadna;
+            << "" << QStringList{"hra3.txt"} << obsah << QStringList{} << "pracovny" << ziadna << QString() << QStringList{};
         QTest::newRow("working folder with the logo alone")
-            << "" << QStringList{"logo.png"} << obsah << QStringList{} << "pracovny" << ziadna;
+            << "" << QStringList{"logo.png"} << obsah << QStringList{} << "pracovny" << ziadna << QString() << QStringList{};
         // ... a broken one too: the games then say what is wrong with it.
         QTest::newRow("working folder with a folder for a data file")
-            << "" << QStringList{"hra.txt/"} << obsah << QStringList{} << "pracovny" << ziadna;
+            << "" << QStringList{"hra.txt/"} << obsah << QStringList{} << "pracovny" << ziadna << QString() << QStringList{};
         // ... otherwise the installed content.
         QTest::newRow("empty working folder") << "" << QStringList{} << obsah << QStringList{} << "instalovany"
-                                              << ziadna;
+                                              << ziadna << QString() << QStringList{};
         QTest::newRow("working folder of photos")
-            << "" << QStringList{"1.png", "2.png", "foto.jpg"} << obsah << QStringList{} << "instalovany" << ziadna;
-        QTest::newRow("neither") << "" << QStringList{"poznamky.txt"} << QStringList{} << obsah << "" << bezObsahu;
+            << "" << QStringList{"1.png", "2.png", "foto.jpg"} << obsah << QStringList{} << "instalovany" << ziadna << QString() << QStringList{};
+        // Descriptions alone are no content to play.
+        QTest::newRow("working folder with descriptions alone")
+            << "" << QStringList{"popisy.txt"} << obsah << QStringList{} << "instalovany" << ziadna << QString()
+            << QStringList{};
+        QTest::newRow("neither") << "" << QStringList{"poznamky.txt"} << QStringList{} << obsah << "" << bezObsahu << QString() << QStringList{};
+
+        // The folder the editor saved last, when neither is given: what the
+        // menu entry and the shortcuts play.
+        QTest::newRow("folder set") << "" << QStringList{} << obsah << QStringList{} << "nastaveny" << ziadna
+                                    << "nastaveny" << obsah;
+        QTest::newRow("folder set, with one data file") << "" << QStringList{} << obsah << QStringList{}
+                                                        << "nastaveny" << ziadna << "nastaveny"
+                                                        << QStringList{"hra.txt"};
+        QTest::newRow("folder named beats the folder set") << "iny" << QStringList{} << obsah << obsah << "iny"
+                                                           << ziadna << "nastaveny" << obsah;
+        QTest::newRow("working folder beats the folder set") << "" << obsah << obsah << QStringList{}
+                                                             << "pracovny" << ziadna << "nastaveny" << obsah;
+        // A folder set that is gone, or holds no content any more, is skipped.
+        QTest::newRow("folder set is gone") << "" << QStringList{} << obsah << QStringList{} << "instalovany"
+                                            << ziadna << "zmazany" << obsah;
+        QTest::newRow("folder set was emptied") << "" << QStringList{} << obsah << QStringList{} << "instalovany"
+                                                << ziadna << "nastaveny" << QStringList{"1.png", "foto.jpg"};
+        QTest::newRow("folder set, nothing installed") << "" << QStringList{} << QStringList{} << QStringList{}
+                                                       << "nastaveny" << ziadna << "nastaveny" << obsah;
     }
 
     void choosesTheFolder()
@@ -92,12 +129,16 @@ private slots:
         QFETCH(QStringList, iny);
         QFETCH(QString, vysledok);
         QFETCH(int, druhChyby);
+        QFETCH(QString, nastavenie);
+        QFETCH(QStringList, nastaveny);
 
         TPriecinky p;
         p.Napln("pracovny", pracovny);
         p.Napln("instalovany", instalovany);
         p.Napln("iny", iny);
-        const TVolbaObsahu volba = VyberObsah(p.Cesta(argument), p.Cesta("pracovny"), p.Cesta("instalovany"));
+        p.Napln("nastaveny", nastaveny);
+        const TVolbaObsahu volba =
+            VyberObsah(p.Cesta(argument), p.Cesta("pracovny"), p.Cesta(nastavenie), p.Cesta("instalovany"));
 
         QCOMPARE(volba.Priecinok, p.Cesta(vysledok));
         QCOMPARE(volba.Chyba.has_value(), druhChyby >= 0);
@@ -180,6 +221,45 @@ private slots:
         QCOMPARE(QDir(volba.Priecinok).canonicalPath(), QDir(p.Cesta("pracovny")).canonicalPath());
         QCOMPARE(teraz, QDir(p.Cesta("pracovny")).canonicalPath());
     }
+
+    // The setting both programs share: what the editor sets is what the
+    // program then plays from its menu entry (started in a folder of no
+    // content); a folder set that is gone is forgotten, not reported.
+    void playsTheFolderSetInTheSetting()
+    {
+        const QString povodny = QDir::currentPath();
+        TPriecinky p;
+        p.Napln("instalovany", {"hra.txt"});
+        p.Napln("nastaveny", {"hra.txt", "logo.png"});
+        NastavObsahNaHranie(p.Cesta("nastaveny"));
+        QCOMPARE(NastavenyObsah(), QDir::cleanPath(p.Cesta("nastaveny")));
+        QVERIFY(QDir::setCurrent(p.Cesta("pracovny")));
+        const TVolbaObsahu volba = ZvolObsah(QString(), p.Cesta("instalovany"));
+        QVERIFY(!volba.Chyba);
+        QCOMPARE(volba.Priecinok, QDir::cleanPath(p.Cesta("nastaveny")));
+
+        QVERIFY(QDir(p.Cesta("nastaveny")).removeRecursively());
+        QCOMPARE(NastavenyObsah(), QString());
+        const TVolbaObsahu bezNastavenia = ZvolObsah(QString(), p.Cesta("instalovany"));
+        QDir::setCurrent(povodny);
+        QVERIFY(!bezNastavenia.Chyba);
+        QCOMPARE(bezNastavenia.Priecinok, p.Cesta("instalovany"));
+        NastavObsahNaHranie(QString());
+        QCOMPARE(NastavenyObsah(), QString());
+    }
+
+#ifdef Q_OS_WIN
+    // The installer puts the example content into obsah\ beside the .exe,
+    // the zip beside it: both are found.
+    void installedContentIsFoundInItsSubfolder()
+    {
+        TPriecinky p;
+        p.Napln("instalovany", {"obsah/"});
+        QCOMPARE(InstalovanyObsah(p.Cesta("instalovany")), p.Cesta("instalovany"));
+        p.Napln("instalovany", {"obsah/hra.txt"});
+        QCOMPARE(InstalovanyObsah(p.Cesta("instalovany")), p.Cesta("instalovany") + "/obsah");
+    }
+#endif
 
     // Without a folder to play the working folder stays as it was.
     void staysWhereItWasWithoutContent()

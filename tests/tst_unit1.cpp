@@ -97,12 +97,13 @@ std::array<QLineEdit*, 6> Edity(const TForm1& f)
     return Ov(f).Edity();
 }
 
-// What is shown and what not, control by control.
+// What is shown and what not, control by control; game 2's controls are
+// not there before game 2 first starts.
 QStringList Viditelne(const TForm1& f)
 {
     QStringList viditelne;
     for (const QString& meno : VsetkyOvladace)
-        if (Ovladac(f, meno)->isVisible())
+        if (const QWidget* ovladac = Ovladac(f, meno); ovladac && ovladac->isVisible())
             viditelne << meno;
     return viditelne;
 }
@@ -382,7 +383,6 @@ private slots:
         QTest::newRow("game 1") << "Button2" << "1.hra: Vstup-Vystup";
         QTest::newRow("game 2") << "Button3" << "2.hra: Zapájanie zariadení";
         QTest::newRow("heading") << "Label2" << "Edukačný softvér na informatiku";
-        QTest::newRow("question") << "Label3" << "Otazka";
     }
 
     void textsAreExact()
@@ -481,11 +481,13 @@ private slots:
     }
 
     // Later controls lie in front of earlier ones: the question, the edit
-    // boxes and the radio group are in front of the drawing surface.
+    // boxes and the radio group are in front of the drawing surface. Game 2
+    // builds them when it first starts, in their place in the order.
     void controlsAreStackedBottomToTop()
     {
         TOkno o(Obsah(), Seed);
         TForm1& f = o.Otvor();
+        f.Button3Click();
         QStringList poradie;
         for (QObject* dieta : f.children())
             if (auto* w = qobject_cast<QWidget*>(dieta); w && !w->isWindow())
@@ -493,8 +495,8 @@ private slots:
                     if (Ovladac(f, meno) == w)
                         poradie << meno;
         QCOMPARE(poradie, VsetkyOvladace);
+        QCOMPARE(f.children().last(), Ov(f).Label4);  // the result line over everything
 
-        f.Button3Click();
         for (QLineEdit* edit : Edity(f))
             QCOMPARE(f.childAt(edit->geometry().center()), edit);
         QCOMPARE(f.childAt(Ov(f).Label3->geometry().center()), Ov(f).Label3);
@@ -576,6 +578,36 @@ private slots:
         QVERIFY(!f.Stav().Spravna);
         QVERIFY(!f.Stav().Hra1);
         QVERIFY(!f.Stav().Hra2);
+    }
+
+    // Nothing at start shows text in the window's own font but game 2's
+    // question, answer boxes and radio group: they are built when game 2
+    // first starts, once, and kept when game 1 is played in between.
+    void gameTwosControlsAreBuiltWhenItFirstStarts()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        const QStringList hry2{"Label3", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "RadioGroup1"};
+        for (const QString& meno : hry2)
+            QVERIFY2(!Ovladac(f, meno) && !f.findChild<QWidget*>(meno), qPrintable(meno));
+        f.Button2Click();
+        QTest::mouseClick(Ov(f).Button1, Qt::LeftButton);  // nothing answered in boxes that are not there
+        QVERIFY(!f.findChild<QLineEdit*>());
+
+        f.Button3Click();
+        std::map<QString, QWidget*> postavene;
+        for (const QString& meno : hry2) {
+            postavene[meno] = Ovladac(f, meno);
+            QVERIFY2(postavene[meno], qPrintable(meno));
+            QCOMPARE(f.findChild<QWidget*>(meno), postavene[meno]);
+            QVERIFY2(postavene[meno]->isVisible(), qPrintable(meno));
+        }
+        f.Button2Click();
+        QVERIFY(!Ov(f).Edit1->isVisible() && !Ov(f).Label3->isVisible() && !Ov(f).RadioGroup1->isVisible());
+        f.Button3Click();
+        for (const QString& meno : hry2)
+            QCOMPARE(Ovladac(f, meno), postavene[meno]);
+        QCOMPARE(f.findChildren<QLineEdit*>().size(), 6);
     }
 
     void radioGroupHasSixItemsInOneColumnNoneSelected()
@@ -1125,7 +1157,7 @@ private slots:
         const THzapoj* hra2 = f.Stav().Hra2;
         const bool spravna = f.Stav().Spravna;
         const QStringList viditelne = Viditelne(f);
-        const QString otazka = Ov(f).Label3->text();
+        const QString otazka = Ov(f).Label3 ? Ov(f).Label3->text() : QString();
         const QImage pred = Plocha(f);
 
         if (!zmaz.isEmpty())
@@ -1145,8 +1177,11 @@ private slots:
         QCOMPARE(f.Stav().Hra2, hra2);
         QCOMPARE(f.Stav().Spravna, spravna);
         QCOMPARE(Viditelne(f), viditelne);
-        QCOMPARE(Ov(f).Label3->text(), otazka);
-        QCOMPARE(Ov(f).Edit1->text(), QString(predtym == 2 ? "4" : ""));
+        QCOMPARE(Ov(f).Label3 ? Ov(f).Label3->text() : QString(), otazka);
+        if (predtym == 2)
+            QCOMPARE(Ov(f).Edit1->text(), QString("4"));
+        else
+            QVERIFY(!Ov(f).Edit1);  // a failed start of game 2 builds nothing
         QVERIFY(Plocha(f) == pred);
 
         // The game that was running still takes the mouse.
@@ -1155,6 +1190,42 @@ private slots:
             Tahaj(f, NaKartuVRade(1), NazovNaObrazok(1));
             QCOMPARE(f.Stav().Hra1->Obrazky()[1].KartickaNazov, nazov);
         }
+    }
+
+    // Game 1's pictures are not kept while game 2 plays: game 1 starts
+    // afresh after it, from the content as it is then. A picture broken in
+    // the meantime is told at that start and game 2 goes on.
+    void gameOneIsLetGoWhileGameTwoPlaysAndStartsAfresh()
+    {
+        TOkno o(Obsah(), Seed);
+        TForm1& f = o.Otvor();
+        f.Button2Click();
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        f.Button3Click();
+        QVERIFY(!f.Stav().Hra1);
+        QVERIFY(f.Stav().Hra2 && f.Stav().AktivnaH == f.Stav().Hra2);
+
+        o.obsah.Zmaz("3.png");
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QCOMPARE(o.chyby.spravy.size(), 1);
+        QVERIFY2(o.chyby.spravy[0].contains("3.png"), qPrintable(o.chyby.spravy[0]));
+        QVERIFY(!f.Stav().Hra1);
+        QVERIFY(f.Stav().Hra2 && f.Stav().AktivnaH == f.Stav().Hra2);
+        QVERIFY(Ov(f).Edit1->isVisible());
+
+        const QRgb nova = qRgb(0x12, 0x84, 0x3C);
+        for (int i = 1; i <= 5; ++i)
+            o.obsah.Obrazok(QString("%1.png").arg(i), 128, 128, QColor::fromRgb(nova));
+        QTest::mouseClick(Ov(f).Button2, Qt::LeftButton);
+        QCOMPARE(o.chyby.spravy.size(), 1);
+        QVERIFY(f.Stav().Hra1 && f.Stav().AktivnaH == f.Stav().Hra1);
+        QVERIFY(!f.Stav().Hra2);
+        for (const TPicture& obrazok : f.Stav().Hra1->Obrazky())
+            QVERIFY(!obrazok.KartickaNazov && !obrazok.KartickaDruh);
+        POROVNAJ_FARBU(Bod(f, 51, 121), nova);
+        TKarticka* nazov = f.Stav().Hra1->PoleNazvov()[0].get();
+        Tahaj(f, NaKartuVRade(0), NazovNaObrazok(0));
+        QCOMPARE(f.Stav().Hra1->Obrazky()[0].KartickaNazov, nazov);
     }
 
     void cancelOnAFailedStartEndsTheProgram_data()

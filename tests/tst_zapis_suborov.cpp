@@ -62,6 +62,10 @@ TNacitane<TZaznamZariadenia> Zariadenia(const QByteArray& obsah)
 {
     return Citaj<TZaznamZariadenia>(SuborZariadeni, obsah, CitajZariadenia);
 }
+TNacitane<TZaznamPopisu> Popisy(const QByteArray& obsah)
+{
+    return Citaj<TZaznamPopisu>(SuborPopisov, obsah, CitajPopisy);
+}
 
 // The bytes the writer of `subor` gives for what its loader reads from `obsah`.
 QByteArray Prepis(const QByteArray& subor, const QByteArray& obsah)
@@ -72,6 +76,8 @@ QByteArray Prepis(const QByteArray& subor, const QByteArray& obsah)
         return Text(ZapisDruhy(Druhy(obsah)));
     if (subor == SuborKonektorov)
         return Text(ZapisKonektory(Konektory(obsah)));
+    if (subor == SuborPopisov)
+        return Text(ZapisPopisy(Popisy(obsah)));
     return Text(ZapisZariadenia(Zariadenia(obsah)));
 }
 
@@ -110,6 +116,8 @@ QByteArrayList RozlozenieSuboru(const QByteArray& subor, const QByteArray& obsah
         return Rozlozenie(Druhy(obsah));
     if (subor == SuborKonektorov)
         return Rozlozenie(Konektory(obsah));
+    if (subor == SuborPopisov)
+        return Rozlozenie(Popisy(obsah));
     return Rozlozenie(Zariadenia(obsah));
 }
 
@@ -120,7 +128,9 @@ const QByteArray Skupiny = "1\nMyš\nKlávesnica\n;\n2\nMonitor\nProjektor\n;\n3
 // Content an editor builds: `mena` the names, numbered from 1 (pictures of
 // kind 1); in "hra3.txt" `skupiny` holds how many of them each group takes,
 // the groups numbered from 1 (none given: one group of all the names, or no
-// group when there are none).
+// group when there are none); in "popisy.txt" how many the pictures' part
+// takes and how many the connectors' (none given: all are pictures'), each
+// part numbered from 1.
 struct TStavba {
     QByteArrayList mena;
     QList<int> skupiny;
@@ -169,6 +179,19 @@ TNacitane<TZaznamZariadenia> PostavZariadenia(const TStavba& s)
     return n;
 }
 
+TNacitane<TZaznamPopisu> PostavPopisy(const TStavba& s)
+{
+    TNacitane<TZaznamPopisu> n;
+    Uprav(n, s);
+    const QList<int> casti = s.skupiny.isEmpty() ? QList<int>{int(s.mena.size())} : s.skupiny;
+    qsizetype meno = 0;
+    for (int c = 0; c < casti.size(); ++c)
+        for (int i = 0; i < casti[c]; ++i)
+            n.Zaznamy.push_back({c == 0 ? TCastPopisov::Obrazky : TCastPopisov::Konektory, i + 1,
+                                 Bajty(s.mena[meno++]), 0});
+    return n;
+}
+
 // Writes the built content; the loader reads back the same, the names in
 // order, nothing kept raw.
 template <typename TZaznam>
@@ -195,6 +218,8 @@ QByteArray ZapisACitaj(const QByteArray& subor, const TStavba& s)
         return ZapisACitaj<TZaznamMena>(PostavMena(s), ZapisDruhy, SuborDruhov, CitajDruhy);
     if (subor == SuborKonektorov)
         return ZapisACitaj<TZaznamMena>(PostavMena(s), ZapisKonektory, SuborKonektorov, CitajKonektory);
+    if (subor == SuborPopisov)
+        return ZapisACitaj<TZaznamPopisu>(PostavPopisy(s), ZapisPopisy, SuborPopisov, CitajPopisy);
     return ZapisACitaj<TZaznamZariadenia>(PostavZariadenia(s), ZapisZariadenia, SuborZariadeni, CitajZariadenia);
 }
 
@@ -208,6 +233,8 @@ EChyba Odmietnutie(const QByteArray& subor, const TStavba& s)
             ZapisDruhy(PostavMena(s));
         else if (subor == SuborKonektorov)
             ZapisKonektory(PostavMena(s));
+        else if (subor == SuborPopisov)
+            ZapisPopisy(PostavPopisy(s));
         else
             ZapisZariadenia(PostavZariadenia(s));
     } catch (const EChyba& e) {
@@ -279,6 +306,24 @@ private slots:
         QTest::newRow("devicesNumberRunsIntoNote") << zariadenia << cislo255 + "x\nA\n";
         QTest::newRow("devicesPastTheLimit")
             << zariadenia << "1\n" + Opakuj("A\n", int(MaxPocetZariadeni)) + "B\nC\n;\n2\nD\nE\xFF\nF\n";
+
+        const QByteArray popisy = SuborPopisov;
+        const QByteArray obe = "3 plochá obrazovka\n1 doska s tlačidlami\n;\n1 dva úzke otvory\n6 ružový krúžok\n";
+        QTest::newRow("descriptions") << popisy << obe;
+        QTest::newRow("descriptionsCrLf") << popisy << QByteArray(obe).replace("\n", "\r\n");
+        QTest::newRow("descriptionsNoFinalLineEnd") << popisy << obe.chopped(1);
+        QTest::newRow("descriptionsOfPicturesOnly") << popisy << QByteArray("3 A\n4 B");
+        QTest::newRow("descriptionsOfConnectorsOnly") << popisy << QByteArray(";\r\n5 zelený krúžok\r\n");
+        QTest::newRow("descriptionsBlanksAndEmpty") << popisy << QByteArray("3\t\tA  \n4\n5 \n;\n1\n");
+        QTest::newRow("descriptionsFaultyLinesInBothParts")
+            << popisy << QByteArray("1 A\n3x B\n ;\n4 \xFF\n;\n1 C\n;\n2\xC2\xA0" "D\n6 E\n");
+        QTest::newRow("descriptionsByteOrderMarkKept") << popisy << "\xEF\xBB\xBF" + obe;
+        QTest::newRow("descriptionsCtrlZRestKept") << popisy << obe + "\x1A" "7 x\n;\n";
+        QTest::newRow("descriptionsNumberRunsIntoDescription") << popisy << ";\n" + cislo255 + "zelený\n";
+        QTest::newRow("descriptionsPastTheLimitInBothParts")
+            << popisy << Opakuj("1 A\n", int(MaxPocetZaznamov)) + "2 B\n3 C\n;\n" +
+                             Opakuj("1 A\n", int(MaxPocetZaznamov)) + "4 D\n5\xFF\n";
+        QTest::newRow("descriptionsCapOfFaults") << popisy << Opakuj("x A\n", int(MaxChybVSubore)) + ";\n1 A\n";
     }
 
     void canonicalFilesWriteBackByteForByte()
@@ -313,6 +358,12 @@ private slots:
             << QByteArray("1\nA\n;\n2\nB\n");
         QTest::newRow("devicesSemicolonAtEnd") << QByteArray(SuborZariadeni) << QByteArray("1\nA\n;\n")
                                                << QByteArray("1\nA\n");
+        QTest::newRow("descriptionsSeparatorWithoutConnectors")
+            << QByteArray(SuborPopisov) << QByteArray("1 A\r\n;\r\n\r\n") << QByteArray("1 A\r\n");
+        QTest::newRow("descriptionsBlankLinesAndBases")
+            << QByteArray(SuborPopisov) << QByteArray("\n\n$C  A\n\n \n;\n\n0x2 B\n\n")
+            << QByteArray("12  A\n;\n2 B\n");
+        QTest::newRow("descriptionsOnlySeparator") << QByteArray(SuborPopisov) << QByteArray(";\n") << QByteArray("\n");
     }
 
     void filesComeBackInCanonicalForm()
@@ -378,6 +429,12 @@ private slots:
         QTest::newRow("devicesNumberRunsIntoNote")
             << QByteArray(SuborZariadeni) << QByteArray(254, '0') + "4x\nA"
             << QByteArrayList{"group|4|1|x|" + QByteArray(254, '0') + "4x|-", "lf", "open"};
+        QTest::newRow("descriptionsPiecesInTheirParts")
+            << QByteArray(SuborPopisov) << QByteArray("1 A\nx B\n;\n\n  y C\n2 D\n;\n")
+            << QByteArrayList{"piece|1|0|2|x B|\"x\" is not a number", "piece|1|1|5|  y C|\"y\" is not a number",
+                              "piece|2|1|7|;|\";\" is not a number", "lf", "ended"};
+        QTest::newRow("descriptionsSeparatorGivesTheLineEnd")
+            << QByteArray(SuborPopisov) << QByteArray(";\r\n1 A") << QByteArrayList{"crLf", "open"};
         QTest::newRow("devicesPastTheLimitInTwoGroups")
             << QByteArray(SuborZariadeni) << "1\n" + Opakuj("A\n", int(MaxPocetZariadeni) - 1) + "B\nC\nD\n;\n2\nE\nF\n"
             << QByteArrayList{"piece|100000|0|100002|C|one record too many: the file may hold at most 100000 records",
@@ -415,7 +472,7 @@ private slots:
 
         const QByteArrayList tazke{" Tlačiareň", "   Tri medzery", "\tTabulátor", " ", "", " Myš\t", " ;", " A;B", " ľščťžýáíéúäôň"};
         const QByteArray dlhe = " " + QByteArray(999, 'a');
-        for (const char* subor : {SuborObrazkov, SuborDruhov}) {
+        for (const char* subor : {SuborObrazkov, SuborDruhov, SuborPopisov}) {
             QTest::addRow("%s_trickyNames", subor) << QByteArray(subor) << tazke << QList<int>() << false << true;
             QTest::addRow("%s_crLfNotEnded", subor) << QByteArray(subor) << tazke << QList<int>() << true << false;
             QTest::addRow("%s_blankNameLastNotEnded", subor)
@@ -429,6 +486,15 @@ private slots:
         QTest::newRow("connectors_six") << QByteArray(SuborKonektorov)
                                         << QByteArrayList{" USB", " HDMI", " VGA", " LAN", "\tZvuk", " Mikrofón"}
                                         << QList<int>() << false << true;
+
+        const QByteArray p = SuborPopisov;
+        QTest::newRow("descriptions_bothParts") << p << tazke << QList<int>{5, 4} << false << true;
+        QTest::newRow("descriptions_connectorsOnly") << p << QByteArrayList{" A", " B"} << QList<int>{0, 2} << true
+                                                     << false;
+        QTest::newRow("descriptions_noConnectors") << p << QByteArrayList{" A", ""} << QList<int>{2, 0} << false
+                                                   << false;
+        QTest::newRow("descriptions_emptyLastConnector") << p << QByteArrayList{" A", ""} << QList<int>{1, 1} << false
+                                                         << false;
 
         const QByteArray z = SuborZariadeni;
         QTest::newRow("devices_trickyNames")
@@ -465,6 +531,7 @@ private slots:
         QTest::newRow("kinds") << QByteArray(SuborDruhov) << int(MaxPocetZaznamov);
         QTest::newRow("connectors") << QByteArray(SuborKonektorov) << int(PocetKonektorov);
         QTest::newRow("devices") << QByteArray(SuborZariadeni) << int(MaxPocetZariadeni);
+        QTest::newRow("descriptions") << QByteArray(SuborPopisov) << int(MaxPocetZaznamov);
     }
 
     void limitsAreWritten()
@@ -495,7 +562,7 @@ private slots:
         QTest::addColumn<int>("riadok");
         QTest::addColumn<QByteArray>("podrobnost");
 
-        for (const char* subor : {SuborObrazkov, SuborDruhov, SuborKonektorov}) {
+        for (const char* subor : {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborPopisov}) {
             const QByteArray s = subor;
             QTest::addRow("%s_lineFeed", subor) << s << QByteArrayList{" A", " B\nC"} << QList<int>() << true
                                                 << TDruhChyby::MenoSKoncomRiadku << 2
@@ -658,6 +725,23 @@ private slots:
         OVER_ZAPIS_NASPAT(SuborZariadeni, obsah);
     }
 
+    // The connectors' part has a thousand descriptions of its own, written
+    // after a thousand of the pictures.
+    void eachPartOfDescriptionsHasItsLimit()
+    {
+        TStavba s;
+        for (int i = 0; i < 2 * int(MaxPocetZaznamov); ++i)
+            s.mena << " D" + QByteArray::number(i % 7);
+        s.skupiny = {int(MaxPocetZaznamov), int(MaxPocetZaznamov)};
+        const QByteArray chyba = ZapisACitaj(SuborPopisov, s);
+        QVERIFY2(chyba.isEmpty(), chyba.constData());
+        s.mena << " D";
+        s.skupiny = {int(MaxPocetZaznamov), int(MaxPocetZaznamov) + 1};
+        const EChyba e = Odmietnutie(SuborPopisov, s);
+        QCOMPARE(e.Druh(), TDruhChyby::PrilisVelaZaznamov);
+        QCOMPARE(e.Riadok(), 2 * int(MaxPocetZaznamov) + 2);
+    }
+
     void contentThatDoesNotFitTogether()
     {
         auto druhy = Druhy("1 A\nx\n");
@@ -672,6 +756,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ZapisZariadenia(zariadenia));
         zariadenia.Skupiny.clear();
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ZapisZariadenia(zariadenia));
+
+        // A picture's description after a connector's: the ";" would part them otherwise.
+        auto popisy = PostavPopisy({{" A", " B"}, {0, 2}});
+        popisy.Zaznamy[1].Cast = TCastPopisov::Obrazky;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ZapisPopisy(popisy));
+        // A piece of the connectors' part before a picture's description.
+        popisy = Popisy("1 A\n;\nx B\n");
+        popisy.Surove.front().Pred = 0;
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, ZapisPopisy(popisy));
     }
 
     // The content of the example folder reads, writes and reads back; its
@@ -679,7 +772,7 @@ private slots:
     void exampleContentWritesBackByteForByte_data()
     {
         QTest::addColumn<QByteArray>("subor");
-        for (const char* subor : {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni})
+        for (const char* subor : {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni, SuborPopisov})
             QTest::newRow(subor) << QByteArray(subor);
     }
 

@@ -74,6 +74,8 @@ inline QByteArray ZapisNaspat(const QByteArray& subor, const QByteArray& obsah)
         return Over<TZaznamMena>(SuborDruhov, obsah, CitajDruhy, ZapisDruhy);
     if (subor == SuborKonektorov)
         return Over<TZaznamMena>(SuborKonektorov, obsah, CitajKonektory, ZapisKonektory);
+    if (subor == SuborPopisov)
+        return Over<TZaznamPopisu>(SuborPopisov, obsah, CitajPopisy, ZapisPopisy);
     return Over<TZaznamZariadenia>(SuborZariadeni, obsah, CitajZariadenia, ZapisZariadenia);
 }
 

@@ -10,6 +10,7 @@
 //   picture  "number|kind|name|line"
 //   name     "number|name|line"             (a kind, a connector)
 //   device   "connector|name|line|line of the connector"
+//   description "picture|number|description|line" ("connector|..." after the ";")
 
 #include "datove_subory.h"
 
@@ -30,6 +31,12 @@ inline std::string RiadokZaznamu(const TZaznamZariadenia& z)
 {
     return std::to_string(z.Konektor) + '|' + z.Nazov + '|' + std::to_string(z.Riadok) + '|' +
            std::to_string(z.RiadokKonektora);
+}
+
+inline std::string RiadokZaznamu(const TZaznamPopisu& z)
+{
+    return std::string(z.Cast == TCastPopisov::Obrazky ? "picture|" : "connector|") + std::to_string(z.Cislo) + '|' +
+           z.Popis + '|' + std::to_string(z.Riadok);
 }
 
 template <typename TZaznam>

@@ -59,6 +59,47 @@
             <numerusform>the archive holds %1 entries; shared content holds at most %n</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</source>
+        <translation>
+            <numerusform>%n device picture of %2 has no description (%1): a pupil who cannot see it hears only &quot;Obrázok&quot; and a number</numerusform>
+            <numerusform>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connectors have no description (%1): a pupil who cannot see the computer does not hear what they look like</source>
+        <translation>
+            <numerusform>%n connector has no description (%1): a pupil who cannot see the computer does not hear what it looks like</numerusform>
+            <numerusform>%n connectors have no description (%1): a pupil who cannot see the computer does not hear what they look like</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPanelDruhov</name>
+    <message numerus="yes">
+        <source>%n device(s) have the kind &quot;%1&quot;, the only kind there is. Deleted, they will have no kind until you add one and choose it for them.</source>
+        <translation>
+            <numerusform>%n device has the kind &quot;%1&quot;, the only kind there is. Deleted, it will have no kind until you add one and choose it for it.</numerusform>
+            <numerusform>%n devices have the kind &quot;%1&quot;, the only kind there is. Deleted, they will have no kind until you add one and choose it for them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) have the kind &quot;%1&quot;. Which kind do they get instead?</source>
+        <translation>
+            <numerusform>%n device has the kind &quot;%1&quot;. Which kind does it get instead?</numerusform>
+            <numerusform>%n devices have the kind &quot;%1&quot;. Which kind do they get instead?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPanelSurovych</name>
+    <message numerus="yes">
+        <source>%1: the end of the file that is not read (%n byte(s))</source>
+        <translation>
+            <numerusform>%1: the end of the file that is not read (%n byte)</numerusform>
+            <numerusform>%1: the end of the file that is not read (%n bytes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TVypisKontroly</name>
@@ -83,6 +124,23 @@
             <numerusform>%n faults found, the rest of the file is not checked</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TZoznamNalezov</name>
     <message numerus="yes">
         <source>%n error(s)</source>
         <translation>

@@ -362,6 +362,54 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <translation>koniec súboru, ktorý sa po priveľa chybách nečítal, by sa teraz prečítal: ulož súbor tak, ako je, a otvor ho znova</translation>
     </message>
     <message>
+        <source>the description &quot;%1&quot; names &quot;%2&quot;, which the pupil is to find: it gives the answer away; say what the picture shows instead</source>
+        <translation>popis „%1“ menuje „%2“, čo má žiak sám nájsť: prezrádza odpoveď; napíš radšej, čo je na obrázku</translation>
+    </message>
+    <message>
+        <source>no device of %2 has picture %1: this description is never heard</source>
+        <translation>žiadne zariadenie v %2 nemá obrázok %1: tento popis nikto nepočuje</translation>
+    </message>
+    <message>
+        <source>connector %1 is not one of 1 to %2: this description is never heard</source>
+        <translation>konektor %1 nie je z čísel 1 až %2: tento popis nikto nepočuje</translation>
+    </message>
+    <message>
+        <source>picture %1 is described on line %2 already: the game says only that description</source>
+        <translation>obrázok %1 je popísaný už na riadku %2: hra povie len ten popis</translation>
+    </message>
+    <message>
+        <source>connector %1 is described on line %2 already: the game says only that description</source>
+        <translation>konektor %1 je popísaný už na riadku %2: hra povie len ten popis</translation>
+    </message>
+    <message>
+        <source>the description &quot;%1&quot; is %2 characters long: the pupil hears it each time he comes to the picture, and a screen reader takes over three seconds for more than %3; shorten it</source>
+        <translation>popis „%1“ má %2 znakov: žiak ho počuje zakaždým, keď príde k obrázku, a viac ako %3 znakov číta čítačka obrazovky dlhšie ako tri sekundy; skráť ho</translation>
+    </message>
+    <message>
+        <source>only the number %1 is on this line: write its description after it, or delete the line</source>
+        <translation>na riadku je len číslo %1: napíš zaň popis alebo riadok vymaž</translation>
+    </message>
+    <message>
+        <source>the description &quot;%1&quot; holds characters that cannot be seen, shown here as codes (such as &lt;U+200B&gt;, a zero-width space): a screen reader may stumble over them; delete them</source>
+        <translation>popis „%1“ obsahuje znaky, ktoré nevidno, tu vypísané ako kódy (napríklad &lt;U+200B&gt;, medzera nulovej šírky): čítačka obrazovky sa na nich môže zaseknúť; vymaž ich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device pictures of %2 have no description (%1): a pupil who cannot see them hears only &quot;Obrázok&quot; and a number</source>
+        <translation>
+            <numerusform>%n obrázok zariadenia z %2 nemá popis (%1): žiak, ktorý ho nevidí, počuje len „Obrázok“ a číslo</numerusform>
+            <numerusform>%n obrázky zariadení z %2 nemajú popis (%1): žiak, ktorý ich nevidí, počuje len „Obrázok“ a číslo</numerusform>
+            <numerusform>%n obrázkov zariadení z %2 nemá popis (%1): žiak, ktorý ich nevidí, počuje len „Obrázok“ a číslo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connectors have no description (%1): a pupil who cannot see the computer does not hear what they look like</source>
+        <translation>
+            <numerusform>%n konektor nemá popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerá</numerusform>
+            <numerusform>%n konektory nemajú popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
+            <numerusform>%n konektorov nemá popis (%1): žiak, ktorý nevidí počítač, nepočuje, ako vyzerajú</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>The shared content cannot be opened</source>
         <translation>Zdieľaný obsah sa nedá otvoriť</translation>
     </message>
@@ -530,6 +578,620 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
 </context>
 <context>
+    <name>TChybaEditora</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Priečinok „%1“ neexistuje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a file, not a folder of content.</source>
+        <translation>„%1“ je súbor, nie priečinok s obsahom.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be opened: you have no right to enter it.</source>
+        <translation>Priečinok „%1“ sa nedá otvoriť: nemáte právo doň vstúpiť.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is already open in another editor (%2). Close it there first, so that one editor does not overwrite the other&apos;s work.</source>
+        <translation>Priečinok „%1“ je už otvorený v inom editore (%2). Najprv ho zatvorte tam, aby jeden editor neprepísal prácu druhého.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the example content installed with the program, which stays as it is. Save your content into a folder of your own.</source>
+        <translation>„%1“ je ukážkový obsah nainštalovaný s programom, ten zostáva taký, aký je. Uložte svoj obsah do vlastného priečinka.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written (&quot;%2&quot; could not be saved): it is read-only or you have no right to change it. Save the content into another folder.</source>
+        <translation>Do priečinka „%1“ sa nedá zapisovať („%2“ sa nepodarilo uložiť): je len na čítanie alebo nemáte právo ho meniť. Uložte obsah do iného priečinka.</translation>
+    </message>
+    <message>
+        <source>The disk of the folder &quot;%1&quot; is full (&quot;%2&quot; could not be saved). Free some space, or save the content into another folder.</source>
+        <translation>Disk s priečinkom „%1“ je plný („%2“ sa nepodarilo uložiť). Uvoľnite miesto alebo uložte obsah do iného priečinka.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; is no longer there: was the USB stick removed? Put it back and save again, or save the content into another folder.</source>
+        <translation>Priečinok „%1“ už nie je k dispozícii: nevytiahli ste USB kľúč? Zasuňte ho späť a uložte znova, alebo uložte obsah do iného priečinka.</translation>
+    </message>
+    <message>
+        <source>&quot;%2&quot; could not be saved in the folder &quot;%1&quot;. Save the content into another folder.</source>
+        <translation>„%2“ sa nepodarilo uložiť do priečinka „%1“. Uložte obsah do iného priečinka.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the folder but could not be read, so the editor leaves it as it is.</source>
+        <translation>„%1“ v priečinku je, ale nedá sa prečítať, preto ho editor nechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; already holds content. Choose an empty or a new folder.</source>
+        <translation>V priečinku „%1“ už obsah je. Vyberte prázdny alebo nový priečinok.</translation>
+    </message>
+    <message>
+        <source>A save of the folder &quot;%1&quot; stopped part way and its files could not all be put back. The files as they were before are kept in &quot;%2&quot;.</source>
+        <translation>Ukladanie priečinka „%1“ sa prerušilo a jeho súbory sa nepodarilo všetky vrátiť. Súbory v pôvodnom stave sú odložené v „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture the editor can read. Use a PNG, JPEG, GIF or BMP picture.</source>
+        <translation>„%1“ nie je obrázok, ktorý editor vie prečítať. Použite obrázok PNG, JPEG, GIF alebo BMP.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged and cannot be read.</source>
+        <translation>Obrázok „%1“ je poškodený a nedá sa prečítať.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is too large (%2 x %3 pixels; at most %4 megapixels). Make it smaller in a picture program first.</source>
+        <translation>Obrázok „%1“ je príliš veľký (%2 × %3 pixelov; najviac %4 megapixelov). Najprv ho zmenšite v kresliacom programe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no picture.</source>
+        <translation>V „%1“ nie je žiadny obrázok.</translation>
+    </message>
+    <message>
+        <source>The unsaved work kept in &quot;%1&quot; is damaged and cannot be restored.</source>
+        <translation>Neuložená práca odložená v „%1“ je poškodená a nedá sa obnoviť.</translation>
+    </message>
+</context>
+<context>
+    <name>TDelegatKarty</name>
+    <message>
+        <source>Device name</source>
+        <translation>Názov zariadenia</translation>
+    </message>
+    <message>
+        <source>Kind of the device</source>
+        <translation>Druh zariadenia</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogPriecinka</name>
+    <message>
+        <source>New content</source>
+        <translation>Nový obsah</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>The new content gets a folder of its own. Its &amp;folder:</source>
+        <translation>Nový obsah dostane vlastný priečinok. &amp;Priečinok:</translation>
+    </message>
+    <message>
+        <source>Your changes are saved into a folder of their own. Its &amp;folder:</source>
+        <translation>Vaše úpravy sa uložia do vlastného priečinka. &amp;Priečinok:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Vybrať…</translation>
+    </message>
+    <message>
+        <source>A &amp;copy of the example: twelve devices with their pictures, both games</source>
+        <translation>&amp;Kópia príkladu: dvanásť zariadení s obrázkami, obe hry</translation>
+    </message>
+    <message>
+        <source>&amp;Empty: you add the devices yourself</source>
+        <translation>Pr&amp;ázdny: zariadenia pridáte sami</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Vytvoriť</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TModelEditora</name>
+    <message>
+        <source>My content</source>
+        <translation>Môj obsah</translation>
+    </message>
+    <message>
+        <source>Add a device</source>
+        <translation>Pridanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Duplicate a device</source>
+        <translation>Duplikovanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Delete a device</source>
+        <translation>Odstránenie zariadenia</translation>
+    </message>
+    <message>
+        <source>Move a device</source>
+        <translation>Presun zariadenia</translation>
+    </message>
+    <message>
+        <source>Rename a device</source>
+        <translation>Premenovanie zariadenia</translation>
+    </message>
+    <message>
+        <source>Change a device&apos;s kind</source>
+        <translation>Zmena druhu zariadenia</translation>
+    </message>
+    <message>
+        <source>Change a device&apos;s picture</source>
+        <translation>Zmena obrázka zariadenia</translation>
+    </message>
+    <message>
+        <source>Add a kind</source>
+        <translation>Pridanie druhu</translation>
+    </message>
+    <message>
+        <source>Rename a kind</source>
+        <translation>Premenovanie druhu</translation>
+    </message>
+    <message>
+        <source>Delete a kind</source>
+        <translation>Odstránenie druhu</translation>
+    </message>
+    <message>
+        <source>Change a picture</source>
+        <translation>Zmena obrázka</translation>
+    </message>
+    <message>
+        <source>Restore the original picture</source>
+        <translation>Vrátenie pôvodného obrázka</translation>
+    </message>
+    <message>
+        <source>Edit a line</source>
+        <translation>Úprava riadka</translation>
+    </message>
+    <message>
+        <source>Delete a line</source>
+        <translation>Odstránenie riadka</translation>
+    </message>
+    <message>
+        <source>Delete the end of a file</source>
+        <translation>Odstránenie konca súboru</translation>
+    </message>
+    <message>
+        <source>Change the connectors</source>
+        <translation>Zmena konektorov</translation>
+    </message>
+    <message>
+        <source>Change game 2&apos;s devices</source>
+        <translation>Zmena zariadení hry 2</translation>
+    </message>
+    <message>
+        <source>Restore unsaved work</source>
+        <translation>Obnovenie neuloženej práce</translation>
+    </message>
+    <message>
+        <source>Describe a picture</source>
+        <translation>Popis obrázka</translation>
+    </message>
+</context>
+<context>
+    <name>TNalezyEditora</name>
+    <message>
+        <source>no picture yet: import one (Ctrl+I), paste one (Ctrl+V) or drop one here</source>
+        <translation>zatiaľ bez obrázka: importujte ho (Ctrl+I), vložte (Ctrl+V) alebo ho sem pretiahnite</translation>
+    </message>
+</context>
+<context>
+    <name>TOknoEditora</name>
+    <message>
+        <source>Parts of the content</source>
+        <translation>Časti obsahu</translation>
+    </message>
+    <message>
+        <source>Game &amp;1</source>
+        <translation>Hra &amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;Pictures</source>
+        <translation>&amp;Obrázky</translation>
+    </message>
+    <message>
+        <source>&amp;New content…</source>
+        <translation>&amp;Nový obsah…</translation>
+    </message>
+    <message>
+        <source>&amp;Open content…</source>
+        <translation>&amp;Otvoriť obsah…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Uložiť &amp;ako…</translation>
+    </message>
+    <message>
+        <source>&amp;Play this content</source>
+        <translation>&amp;Hrať tento obsah</translation>
+    </message>
+    <message>
+        <source>Try game &amp;1</source>
+        <translation>Vyskúšať hru &amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Znova</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Súbor</translation>
+    </message>
+    <message>
+        <source>&amp;Recent folders</source>
+        <translation>Nedávne &amp;priečinky</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úp&amp;ravy</translation>
+    </message>
+    <message>
+        <source>&amp;Devices</source>
+        <translation>&amp;Zariadenia</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Nástroje</translation>
+    </message>
+    <message>
+        <source>No content open</source>
+        <translation>Nie je otvorený žiadny obsah</translation>
+    </message>
+    <message>
+        <source>The example installed with the program (not changed: save as your own)</source>
+        <translation>Príklad nainštalovaný s programom (nemení sa: uložte ho ako vlastný)</translation>
+    </message>
+    <message>
+        <source>%1[*] – Content editor – Edukačný softvér</source>
+        <translation>%1[*] – Úpravy obsahu – Edukačný softvér</translation>
+    </message>
+    <message>
+        <source>(none yet)</source>
+        <translation>(zatiaľ žiadne)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Open content</source>
+        <translation>Otvoriť obsah</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened.</source>
+        <translation>Priečinok sa nedá otvoriť.</translation>
+    </message>
+    <message>
+        <source>Saving this content was cut short last time (the editor or the computer stopped). The folder is as it was before that save, and it plays.</source>
+        <translation>Minulé ukladanie tohto obsahu sa prerušilo (zastavil sa program alebo počítač). Priečinok je taký, aký bol pred tým uložením, a dá sa hrať.</translation>
+    </message>
+    <message>
+        <source>Opened: %1</source>
+        <translation>Otvorené: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes found</source>
+        <translation>Našli sa neuložené zmeny</translation>
+    </message>
+    <message>
+        <source>The editor did not close properly last time: changes of this content from %1 were not saved. Restore them, or discard them and keep the content as it was saved?</source>
+        <translation>Program sa minule neskončil správne: zmeny tohto obsahu z %1 sa neuložili. Obnoviť ich, alebo ich zahodiť a nechať obsah taký, aký bol uložený?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnoviť</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodiť</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are back; Undo (Ctrl+Z) takes them away again.</source>
+        <translation>Neuložené zmeny sú späť; Späť (Ctrl+Z) ich znova odstráni.</translation>
+    </message>
+    <message>
+        <source>New content</source>
+        <translation>Nový obsah</translation>
+    </message>
+    <message>
+        <source>The content could not be made.</source>
+        <translation>Obsah sa nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>New content in %1</source>
+        <translation>Nový obsah v %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The window will not show its title picture: %1</source>
+        <translation>Okno neukáže úvodný obrázok: %1</translation>
+    </message>
+    <message>
+        <source>Game 1 will not start: %1</source>
+        <translation>1. hra sa nespustí: %1</translation>
+    </message>
+    <message>
+        <source>Game 2 will not start: %1</source>
+        <translation>2. hra sa nespustí: %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Saved like this, the content does not play:
+
+%1
+
+Save it anyway?</source>
+        <translation>Takto uložený obsah sa nedá hrať:
+
+%1
+
+Uložiť ho aj tak?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Uložiť aj tak</translation>
+    </message>
+    <message>
+        <source>Do not save</source>
+        <translation>Neukladať</translation>
+    </message>
+    <message>
+        <source>Saved into %1. Edukačný softvér plays this content from its menu now.</source>
+        <translation>Uložené do %1. Edukačný softvér spustený z ponuky teraz hrá tento obsah.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Nothing of your changes is lost: they are still here, not saved.</source>
+        <translation>%1
+
+Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Uložiť ako…</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Neuložené zmeny</translation>
+    </message>
+    <message>
+        <source>The content &quot;%1&quot; has changes that are not saved. Save them?</source>
+        <translation>Obsah „%1“ má neuložené zmeny. Uložiť ich?</translation>
+    </message>
+    <message>
+        <source>example</source>
+        <translation>príklad</translation>
+    </message>
+    <message>
+        <source>Discard the changes</source>
+        <translation>Zahodiť zmeny</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Play this content</source>
+        <translation>Hrať tento obsah</translation>
+    </message>
+    <message>
+        <source>Edukačný softvér plays the content as it is saved. Save your changes first?</source>
+        <translation>Edukačný softvér hrá obsah tak, ako je uložený. Uložiť najprv vaše zmeny?</translation>
+    </message>
+    <message>
+        <source>Save and play</source>
+        <translation>Uložiť a hrať</translation>
+    </message>
+    <message>
+        <source>Edukačný softvér plays %1, from its menu too.</source>
+        <translation>Edukačný softvér hrá %1, aj keď sa spustí z ponuky.</translation>
+    </message>
+    <message>
+        <source>Edukačný softvér plays %1 when started from its menu.</source>
+        <translation>Edukačný softvér spustený z ponuky hrá %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TOrezanieObrazka</name>
+    <message>
+        <source>Crop the picture</source>
+        <translation>Orezať obrázok</translation>
+    </message>
+    <message>
+        <source>Drag the frame onto the part of the picture to keep, or its corners to resize it. With the keys: the arrows move it, + and − resize it, Home offers the largest frame again.</source>
+        <translation>Posuňte rámik na tú časť obrázka, ktorá sa má ponechať, alebo ťahajte za jeho rohy a zmeňte jeho veľkosť. Klávesmi: šípky ho posúvajú, + a − menia jeho veľkosť, Home znova ponúkne najväčší rámik.</translation>
+    </message>
+    <message>
+        <source>What the pupils will see:</source>
+        <translation>Takto ho uvidia žiaci:</translation>
+    </message>
+    <message>
+        <source>Preview of the picture</source>
+        <translation>Náhľad obrázka</translation>
+    </message>
+    <message>
+        <source>&amp;Whole picture, not cropped</source>
+        <translation>&amp;Celý obrázok, bez orezania</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Použiť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TPanelDruhov</name>
+    <message>
+        <source>Kinds of devices</source>
+        <translation>Druhy zariadení</translation>
+    </message>
+    <message>
+        <source>Add &amp;kind</source>
+        <translation>Pridať &amp;druh</translation>
+    </message>
+    <message>
+        <source>&amp;Rename kind</source>
+        <translation>Pre&amp;menovať druh</translation>
+    </message>
+    <message>
+        <source>D&amp;elete kind</source>
+        <translation>Odstrá&amp;niť druh</translation>
+    </message>
+    <message>
+        <source>New kind</source>
+        <translation>Nový druh</translation>
+    </message>
+    <message>
+        <source>Delete kind</source>
+        <translation>Odstrániť druh</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) have the kind &quot;%1&quot;, the only kind there is. Deleted, they will have no kind until you add one and choose it for them.</source>
+        <translation>
+            <numerusform>Druh „%1“, jediný druh, má %n zariadenie. Po odstránení nebude mať žiadny druh, kým nejaký nepridáte a nevyberiete mu ho.</numerusform>
+            <numerusform>Druh „%1“, jediný druh, majú %n zariadenia. Po odstránení nebudú mať žiadny druh, kým nejaký nepridáte a nevyberiete im ho.</numerusform>
+            <numerusform>Druh „%1“, jediný druh, má %n zariadení. Po odstránení nebudú mať žiadny druh, kým nejaký nepridáte a nevyberiete im ho.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) have the kind &quot;%1&quot;. Which kind do they get instead?</source>
+        <translation>
+            <numerusform>Druh „%1“ má %n zariadenie. Aký druh dostane namiesto neho?</numerusform>
+            <numerusform>Druh „%1“ majú %n zariadenia. Aký druh dostanú namiesto neho?</numerusform>
+            <numerusform>Druh „%1“ má %n zariadení. Aký druh dostanú namiesto neho?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TPanelSurovych</name>
+    <message>
+        <source>Lines that could not be read</source>
+        <translation>Riadky, ktoré sa nedali prečítať</translation>
+    </message>
+    <message>
+        <source>Correct the &amp;line…</source>
+        <translation>Opr&amp;aviť riadok…</translation>
+    </message>
+    <message>
+        <source>Delete the li&amp;ne</source>
+        <translation>Odstrániť riado&amp;k</translation>
+    </message>
+    <message>
+        <source>past the most the file may hold</source>
+        <translation>za najväčším počtom záznamov, aký súbor môže mať</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; – %3</source>
+        <translation>%1: „%2“ – %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the end of the file that is not read (%n byte(s))</source>
+        <translation>
+            <numerusform>%1: koniec súboru, ktorý sa nečíta (%n bajt)</numerusform>
+            <numerusform>%1: koniec súboru, ktorý sa nečíta (%n bajty)</numerusform>
+            <numerusform>%1: koniec súboru, ktorý sa nečíta (%n bajtov)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct the line</source>
+        <translation>Opraviť riadok</translation>
+    </message>
+    <message>
+        <source>A kind: its number, a blank and its name (&quot;1 Input device&quot;).</source>
+        <translation>Druh: jeho číslo, medzera a jeho názov („1 Vstupné zariadenie“).</translation>
+    </message>
+    <message>
+        <source>A device: its picture&apos;s number, its kind&apos;s number and its name, each after a blank (&quot;3 2 Monitor&quot;).</source>
+        <translation>Zariadenie: číslo jeho obrázka, číslo jeho druhu a jeho názov, každé za medzerou („3 2 Monitor“).</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Opraviť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TPolickoObrazka</name>
+    <message>
+        <source>Import picture…</source>
+        <translation>Importovať obrázok…</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Vložiť obrázok</translation>
+    </message>
+    <message>
+        <source>Restore the original</source>
+        <translation>Vrátiť pôvodný</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>bez obrázka</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 bodov</translation>
+    </message>
+    <message>
+        <source>There is no picture in the clipboard. Copy a picture (in a browser: right click, &quot;Copy image&quot;) and paste it again.</source>
+        <translation>V schránke nie je obrázok. Skopírujte obrázok (v prehliadači: pravé tlačidlo, „Kopírovať obrázok“) a vložte ho znova.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Obrázok sa nedá prečítať.</translation>
+    </message>
+</context>
+<context>
     <name>TPrikazovyRiadok</name>
     <message>
         <source>FOLDER</source>
@@ -561,6 +1223,146 @@ aby ho natrvalo rozbalil.</translation>
     </message>
 </context>
 <context>
+    <name>TPrikazovyRiadokEditora</name>
+    <message>
+        <source>The content editor of Edukačný softvér: the devices, kinds and pictures of its games.
+It opens FOLDER; without it, the folder last opened, else the example content installed
+with the program (which it never changes: it saves your own copy).</source>
+        <translation>Úpravy obsahu Edukačného softvéru: zariadenia, druhy a obrázky jeho hier.
+Otvorí PRIEČINOK; bez neho naposledy otvorený priečinok, inak príklad obsahu
+nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>PRIEČINOK</translation>
+    </message>
+    <message>
+        <source>The content folder.</source>
+        <translation>Priečinok s obsahom.</translation>
+    </message>
+    <message>
+        <source>[FOLDER]</source>
+        <translation>[PRIEČINOK]</translation>
+    </message>
+    <message>
+        <source>only one folder can be opened at a time</source>
+        <translation>naraz sa dá otvoriť iba jeden priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>TStrankaHry1</name>
+    <message>
+        <source>Add device</source>
+        <translation>Pridať zariadenie</translation>
+    </message>
+    <message>
+        <source>Duplicate device</source>
+        <translation>Duplikovať zariadenie</translation>
+    </message>
+    <message>
+        <source>Delete device</source>
+        <translation>Odstrániť zariadenie</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Posunúť vyššie</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Posunúť nižšie</translation>
+    </message>
+    <message>
+        <source>Import picture…</source>
+        <translation>Importovať obrázok…</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Vložiť obrázok</translation>
+    </message>
+    <message>
+        <source>The devices cannot be changed here: %1</source>
+        <translation>Zariadenia sa tu nedajú meniť: %1</translation>
+    </message>
+    <message>
+        <source>The device &quot;%1&quot; was deleted; Undo (Ctrl+Z) brings it back.</source>
+        <translation>Zariadenie „%1“ je odstránené; Späť (Ctrl+Z) ho vráti.</translation>
+    </message>
+    <message>
+        <source>There is no picture in the clipboard. Copy a picture (in a browser: right click, &quot;Copy image&quot;) and paste it again.</source>
+        <translation>V schránke nie je obrázok. Skopírujte obrázok (v prehliadači: pravé tlačidlo, „Kopírovať obrázok“) a vložte ho znova.</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Obrázok sa nedá prečítať.</translation>
+    </message>
+</context>
+<context>
+    <name>TStrankaObrazkov</name>
+    <message>
+        <source>Title picture</source>
+        <translation>Úvodný obrázok</translation>
+    </message>
+    <message>
+        <source>Mark of a right answer</source>
+        <translation>Značka správnej odpovede</translation>
+    </message>
+    <message>
+        <source>Mark of a wrong answer</source>
+        <translation>Značka nesprávnej odpovede</translation>
+    </message>
+</context>
+<context>
+    <name>TTabulkaZariadeni</name>
+    <message>
+        <source>(no kind numbered %1)</source>
+        <translation>(druh číslo %1 neexistuje)</translation>
+    </message>
+    <message>
+        <source>Device without a name</source>
+        <translation>Zariadenie bez názvu</translation>
+    </message>
+    <message>
+        <source>%1: no picture</source>
+        <translation>%1: bez obrázka</translation>
+    </message>
+    <message>
+        <source>%1: picture</source>
+        <translation>%1: obrázok</translation>
+    </message>
+    <message>
+        <source>Import a picture (Ctrl+I), paste one (Ctrl+V) or drop one here</source>
+        <translation>Importujte obrázok (Ctrl+I), vložte ho (Ctrl+V) alebo ho sem pretiahnite</translation>
+    </message>
+    <message>
+        <source>%1: kind %2</source>
+        <translation>%1: druh %2</translation>
+    </message>
+    <message>
+        <source>%1: all right</source>
+        <translation>%1: v poriadku</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obrázok</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+</context>
+<context>
     <name>TUprava</name>
     <message>
         <source>blanks at the ends, in a row or tabs removed</source>
@@ -581,6 +1383,52 @@ aby ho natrvalo rozbalil.</translation>
     <message>
         <source>the name cut to the longest a name may be</source>
         <translation>názov skrátený na najdlhší povolený</translation>
+    </message>
+</context>
+<context>
+    <name>TVyberOrezu</name>
+    <message>
+        <source>Part of the picture to keep</source>
+        <translation>Časť obrázka, ktorá sa ponechá</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, %3 from the left, %4 from the top. Arrows move it, plus and minus resize it.</source>
+        <translation>%1 × %2 bodov, %3 zľava, %4 zhora. Šípky ho posúvajú, plus a mínus menia jeho veľkosť.</translation>
+    </message>
+</context>
+<context>
+    <name>TVyberSkusky</name>
+    <message>
+        <source>Try game 1</source>
+        <translation>Vyskúšať hru 1</translation>
+    </message>
+    <message>
+        <source>Game 1 shows five devices. Tick the five to play with; the game opens on the content as it is now, saved or not.</source>
+        <translation>1. hra ukazuje päť zariadení. Zaškrtnite päť, s ktorými sa bude hrať; hra sa otvorí s obsahom tak, ako je teraz, uloženým aj neuloženým.</translation>
+    </message>
+    <message>
+        <source>Devices to play with</source>
+        <translation>Zariadenia do hry</translation>
+    </message>
+    <message>
+        <source>Device %1 without a name</source>
+        <translation>Zariadenie %1 bez názvu</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Hrať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Ticked: %1 of %2</source>
+        <translation>Zaškrtnuté: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Trying the content not saved – %1</source>
+        <translation>Skúška neuloženého obsahu – %1</translation>
     </message>
 </context>
 <context>
@@ -674,26 +1522,6 @@ aby ho natrvalo rozbalil.</translation>
         <translation>2. hra by sa nespustila</translation>
     </message>
     <message>
-        <source>Usage: edusoft-check [DIR]
-Checks the content folder DIR (default: the current folder) of Edukacny softver:
-the data files hra.txt, hra1.txt, hra2.txt, hra3.txt and every picture they need,
-read exactly as the games read them. Lists every problem, file by file, one per line:
-  error:   the program would stop there with its error box
-  warning: the games start, but a pupil would meet something odd
-Exit status: 0 when both games start (warnings allowed), 1 when there are errors,
-2 when the command is wrong.
-</source>
-        <translation>Použitie: edusoft-check [PRIEČINOK]
-Skontroluje PRIEČINOK s obsahom Edukačného softvéru (bez neho pracovný priečinok):
-súbory hra.txt, hra1.txt, hra2.txt, hra3.txt a každý obrázok, ktorý potrebujú,
-prečítané presne tak, ako ich čítajú hry. Vypíše všetky problémy po súboroch, jeden na riadok:
-  chyba:        program by sa tu zastavil a ukázal chybové okno
-  upozornenie:  hry sa spustia, ale žiak by narazil na niečo zvláštne
-Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď sú chyby,
-2, keď je zle zadaný príkaz.
-</translation>
-    </message>
-    <message>
         <source>edusoft-check: unexpected argument &quot;%1&quot;</source>
         <translation>edusoft-check: nečakaný argument „%1“</translation>
     </message>
@@ -704,6 +1532,204 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
     <message>
         <source>edusoft-check: cannot enter the folder &quot;%1&quot;</source>
         <translation>edusoft-check: do priečinka „%1“ sa nedá vojsť</translation>
+    </message>
+    <message>
+        <source>Usage: edusoft-check [DIR]
+Checks the content folder DIR (default: the current folder) of Edukacny softver:
+the data files hra.txt, hra1.txt, hra2.txt, hra3.txt, every picture they need and
+the descriptions in popisy.txt if there are any, read exactly as the games read them.
+Lists every problem, file by file, one per line:
+  error:   the program would stop there with its error box
+  warning: the games start, but a pupil would meet something odd
+Exit status: 0 when both games start (warnings allowed), 1 when there are errors,
+2 when the command is wrong.
+</source>
+        <translation>Použitie: edusoft-check [PRIEČINOK]
+Skontroluje PRIEČINOK s obsahom Edukačného softvéru (bez neho pracovný priečinok):
+súbory hra.txt, hra1.txt, hra2.txt, hra3.txt, každý obrázok, ktorý potrebujú, a popisy
+v súbore popisy.txt, ak nejaké sú, prečítané presne tak, ako ich čítajú hry.
+Vypíše všetky problémy po súboroch, jeden na riadok:
+  chyba:        program by sa tu zastavil a ukázal chybové okno
+  upozornenie:  hry sa spustia, ale žiak by narazil na niečo zvláštne
+Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď sú chyby,
+2, keď je zle zadaný príkaz.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TZamokPriecinka</name>
+    <message>
+        <source>%1, process %2 on %3</source>
+        <translation>%1, proces %2 na počítači %3</translation>
+    </message>
+</context>
+<context>
+    <name>TZoznamNalezov</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Nájdené problémy</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Kde</translation>
+    </message>
+    <message>
+        <source>What is wrong</source>
+        <translation>Čo je zle</translation>
+    </message>
+    <message>
+        <source>Device %1</source>
+        <translation>Zariadenie %1</translation>
+    </message>
+    <message>
+        <source>Device %1 %2</source>
+        <translation>Zariadenie %1 %2</translation>
+    </message>
+    <message>
+        <source>%1, name</source>
+        <translation>%1, názov</translation>
+    </message>
+    <message>
+        <source>%1, kind</source>
+        <translation>%1, druh</translation>
+    </message>
+    <message>
+        <source>%1, picture</source>
+        <translation>%1, obrázok</translation>
+    </message>
+    <message>
+        <source>Kind %1</source>
+        <translation>Druh %1</translation>
+    </message>
+    <message>
+        <source>A line of %1 that could not be read</source>
+        <translation>Riadok súboru %1, ktorý sa nedal prečítať</translation>
+    </message>
+    <message>
+        <source>Title picture</source>
+        <translation>Úvodný obrázok</translation>
+    </message>
+    <message>
+        <source>Mark of a right answer</source>
+        <translation>Značka správnej odpovede</translation>
+    </message>
+    <message>
+        <source>Mark of a wrong answer</source>
+        <translation>Značka nesprávnej odpovede</translation>
+    </message>
+    <message>
+        <source>Game 2: the computer&apos;s picture</source>
+        <translation>2. hra: obrázok počítača</translation>
+    </message>
+    <message>
+        <source>Game 2: connector %1</source>
+        <translation>2. hra: konektor %1</translation>
+    </message>
+    <message>
+        <source>Game 2: group %1 of devices</source>
+        <translation>2. hra: skupina zariadení %1</translation>
+    </message>
+    <message>
+        <source>Game 2: device %1</source>
+        <translation>2. hra: zariadenie %1</translation>
+    </message>
+    <message>
+        <source>Devices of game 1</source>
+        <translation>Zariadenia 1. hry</translation>
+    </message>
+    <message>
+        <source>Kinds of devices</source>
+        <translation>Druhy zariadení</translation>
+    </message>
+    <message>
+        <source>Game 2: connectors</source>
+        <translation>2. hra: konektory</translation>
+    </message>
+    <message>
+        <source>Game 2: devices by connector</source>
+        <translation>2. hra: zariadenia podľa konektorov</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Chyba: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Upozornenie: %1</translation>
+    </message>
+    <message>
+        <source>Checked: all is right, both games start.</source>
+        <translation>Skontrolované: všetko je v poriadku, obe hry sa spustia.</translation>
+    </message>
+    <message>
+        <source>Checked: %1, %2.</source>
+        <translation>Skontrolované: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chýb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n upozornenie</numerusform>
+            <numerusform>%n upozornenia</numerusform>
+            <numerusform>%n upozornení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game 1 will not start.</source>
+        <translation>1. hra sa nespustí.</translation>
+    </message>
+    <message>
+        <source>Game 2 will not start.</source>
+        <translation>2. hra sa nespustí.</translation>
+    </message>
+    <message>
+        <source>The title picture will not show.</source>
+        <translation>Úvodný obrázok sa neukáže.</translation>
+    </message>
+    <message>
+        <source>%1, description of its picture</source>
+        <translation>%1, popis jeho obrázka</translation>
+    </message>
+    <message>
+        <source>Description of picture %1</source>
+        <translation>Popis obrázka %1</translation>
+    </message>
+    <message>
+        <source>Game 2: description of connector %1</source>
+        <translation>2. hra: popis konektora %1</translation>
+    </message>
+    <message>
+        <source>Descriptions of pictures and connectors</source>
+        <translation>Popisy obrázkov a konektorov</translation>
+    </message>
+</context>
+<context>
+    <name>TZoznamZariadeni</name>
+    <message>
+        <source>Devices of game 1</source>
+        <translation>Zariadenia 1. hry</translation>
+    </message>
+</context>
+<context>
+    <name>VlozenieObrazka</name>
+    <message>
+        <source>Import a picture</source>
+        <translation>Importovať obrázok</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;All files (*)</source>
+        <translation>Obrázky (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;Všetky súbory (*)</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the program's menu icon: a monitor showing a cyan name card and a
-// yellow kind card (the pieces of the first game) with a green "right" mark.
+// Draws the programs' menu icons: a monitor showing a cyan name card and a
+// yellow kind card (the pieces of the first game), with a green "right" mark
+// for the games and a pencil for the content editor.
 //
 //   edusoft-icon <output dir>
-// writes <output dir>/<size>/sk.edusoft.Edusoft.png for every size the
-// installation puts into the hicolor theme. The output is the same on every run.
+// writes <output dir>/<size>/sk.edusoft.Edusoft.png and
+// sk.edusoft.Edusoft.Editor.png for every size the installation puts into
+// the hicolor theme. The output is the same on every run.
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -21,14 +23,22 @@
 
 namespace {
 
-const char *const kIconName = "sk.edusoft.Edusoft";
+enum class Badge { RightMark, Pencil };
+struct Icon {
+    const char *name;
+    Badge badge;
+};
+const Icon kIcons[] = {{"sk.edusoft.Edusoft", Badge::RightMark}, {"sk.edusoft.Edusoft.Editor", Badge::Pencil}};
 const int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 const QColor kInk(0x26, 0x32, 0x38);
 
 // Everything is drawn in a 256 x 256 design space and scaled down. Small
 // sizes leave out the details that would only turn into grey mush.
-void drawIcon(QPainter &p, int size)
+void drawRightMark(QPainter &p, bool detailed, qreal line);
+void drawPencil(QPainter &p, bool detailed, qreal line);
+
+void drawIcon(QPainter &p, int size, Badge badge)
 {
     const bool detailed = size >= 48;
     const qreal line = qMax<qreal>(256.0 / size, 4.0); // at least one device pixel
@@ -88,7 +98,15 @@ void drawIcon(QPainter &p, int size)
     card(QPointF(96, 74), -6, QColor(0x00, 0xff, 0xff));
     card(QPointF(112, 128), 4, QColor(0xff, 0xff, 0x00));
 
-    // The "right" mark, overlapping the screen's corner.
+    if (badge == Badge::RightMark)
+        drawRightMark(p, detailed, line);
+    else
+        drawPencil(p, detailed, line);
+}
+
+// The "right" mark, overlapping the screen's corner.
+void drawRightMark(QPainter &p, bool detailed, qreal line)
+{
     const QPointF centre(196, 150);
     const qreal radius = detailed ? 42 : 50;
     p.setPen(QPen(Qt::white, detailed ? 8 : qMax<qreal>(line, 8)));
@@ -106,6 +124,57 @@ void drawIcon(QPainter &p, int size)
     p.drawPath(tick);
 }
 
+// A pencil lying across the screen's corner, writing towards the cards.
+void drawPencil(QPainter &p, bool detailed, qreal line)
+{
+    const qreal width = detailed ? 36 : 46;
+    const qreal half = width / 2;
+    p.save();
+    // From the tip, along the pencil towards its eraser.
+    p.translate(detailed ? 136 : 124, detailed ? 218 : 226);
+    p.rotate(-45);
+    p.setPen(QPen(kInk, line, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    const qreal tip = detailed ? 34 : 40;
+    const qreal length = detailed ? 136 : 150;
+    const qreal ferrule = detailed ? 14 : 16;
+    const qreal eraser = detailed ? 22 : 24;
+    const qreal body = length - tip - ferrule - eraser;
+
+    p.setBrush(QColor(0xff, 0xe0, 0xb2));  // bare wood
+    QPainterPath wood;
+    wood.moveTo(0, 0);
+    wood.lineTo(tip, -half);
+    wood.lineTo(tip, half);
+    wood.closeSubpath();
+    p.drawPath(wood);
+
+    QLinearGradient yellow(0, -half, 0, half);
+    yellow.setColorAt(0, QColor(0xff, 0xd5, 0x4f));
+    yellow.setColorAt(1, QColor(0xff, 0x8f, 0x00));
+    p.setBrush(yellow);
+    p.drawRect(QRectF(tip, -half, body, width));
+    p.setBrush(QColor(0xb0, 0xbe, 0xc5));
+    p.drawRect(QRectF(tip + body, -half, ferrule, width));
+    p.setBrush(QColor(0xf4, 0x8f, 0xb1));
+    p.drawRoundedRect(QRectF(tip + body + ferrule, -half, eraser, width), 6, 6);
+
+    // The lead, and the edges of the pencil's faces.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    QPainterPath lead;
+    lead.moveTo(0, 0);
+    lead.lineTo(tip * 0.36, -half * 0.36);
+    lead.lineTo(tip * 0.36, half * 0.36);
+    lead.closeSubpath();
+    p.drawPath(lead);
+    if (detailed) {
+        p.setPen(QPen(QColor(0xe6, 0x7e, 0x00), 3));
+        p.drawLine(QPointF(tip + 2, -half / 3), QPointF(tip + body - 2, -half / 3));
+        p.drawLine(QPointF(tip + 2, half / 3), QPointF(tip + body - 2, half / 3));
+    }
+    p.restore();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,20 +184,22 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    for (int size : kSizes) {
-        QImage image(size, size, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            drawIcon(p, size);
+    for (const Icon &icon : kIcons) {
+        for (int size : kSizes) {
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                drawIcon(p, size, icon.badge);
+            }
+            const QString dir = QString::number(size);
+            const QString file = out.filePath(dir + "/" + icon.name + ".png");
+            if (!out.mkpath(dir) || !image.save(file, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(file));
         }
-        const QString dir = QString::number(size);
-        const QString file = out.filePath(dir + "/" + kIconName + ".png");
-        if (!out.mkpath(dir) || !image.save(file, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(file));
     }
     return 0;
 }

@@ -28,10 +28,13 @@ ManifestDPIAware true
 !define NAZOV "Edukačný softvér"
 !define VYDAVATEL "Tím Edukačného softvéru"
 !define ODINSTALACIA "Software\Microsoft\Windows\CurrentVersion\Uninstall\Edusoft"
-; The program reads its content from the folder it is started in; every
-; shortcut starts it here.
-!define OBSAH "$INSTDIR\obsah"
+; The program finds the example content in the subfolder obsah\. The
+; shortcuts start it in the installation folder, not there: a working folder
+; with content would come before the folder a teacher saved in the content
+; editor.
 !define ZASTUPCA "${NAZOV}.lnk"
+; The content editor finds its folder itself: its shortcut names none.
+!define ZASTUPCA_EDITORA "Úpravy obsahu – ${NAZOV}.lnk"
 ; Shared content: one file with the program's own extension (a zip inside).
 ; Windows chooses the program by a file's last extension only, so ".zip"
 ; stays Explorer's; ours opens in the editor, or plays with "Hrať".
@@ -81,9 +84,11 @@ Section "Program a ukážkový obsah" SecProgram
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The shortcut's working folder is the output path in effect when it is made.
-  SetOutPath "${OBSAH}"
+  SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
     SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
+  CreateShortCut "$SMPROGRAMS\${ZASTUPCA_EDITORA}" "$INSTDIR\edusoft-editor.exe" "" "$INSTDIR\edusoft-editor.exe" 0 \
+    SW_SHOWNORMAL "" "Zariadenia, druhy a obrázky hier: pridať, opraviť, skontrolovať a vyskúšať"
 
   WriteRegStr HKLM "${ODINSTALACIA}" "DisplayName" "${NAZOV}"
   WriteRegStr HKLM "${ODINSTALACIA}" "DisplayVersion" "${VERSION}"
@@ -114,7 +119,7 @@ Section "Program a ukážkový obsah" SecProgram
 SectionEnd
 
 Section "Zástupca na pracovnej ploche" SecPlocha
-  SetOutPath "${OBSAH}"
+  SetOutPath "$INSTDIR"
   CreateShortCut "$DESKTOP\${ZASTUPCA}" "$INSTDIR\edusoft.exe" "" "$INSTDIR\edusoft.exe" 0 \
     SW_SHOWNORMAL "" "Hry pre žiakov o hardvéri počítača"
 SectionEnd
@@ -144,6 +149,7 @@ FunctionEnd
 ; content folder stay, and so does the folder that holds them.
 Section "Uninstall"
   Delete "$SMPROGRAMS\${ZASTUPCA}"
+  Delete "$SMPROGRAMS\${ZASTUPCA_EDITORA}"
   Delete "$DESKTOP\${ZASTUPCA}"
   !include "${STAGE}/zmaz.nsh"
   Delete "$INSTDIR\uninstall.exe"

@@ -4,16 +4,12 @@
 
 #include "ikona.h"
 
-#include <QDirIterator>
-
 QIcon IkonaProgramu()
 {
-    // The resource holds packaging/icons/<size>/sk.edusoft.Edusoft.png; each
-    // file's size is read from the file itself.
+    // The sizes built into the program (src/app/CMakeLists.txt), each
+    // decoded here: a window manager is handed all of them at once.
     QIcon ikona;
-    QDirIterator subory(QStringLiteral(":/ikona"), {QStringLiteral("*.png")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-    while (subory.hasNext())
-        ikona.addFile(subory.next());
+    for (const int strana : {16, 24, 32, 48, 64})
+        ikona.addFile(QStringLiteral(":/ikona/%1/sk.edusoft.Edusoft.png").arg(strana), QSize(strana, strana));
     return ikona;
 }

@@ -4,6 +4,8 @@
 
 #include "priecinok_obsahu.h"
 
+#include "nastavenie_obsahu.h"
+
 #include "cesta.h"
 #include "cesta_qt.h"
 #include "obsah_hry.h"
@@ -23,13 +25,15 @@ bool MaObsah(const QString& priecinok)
 QString InstalovanyObsah(const QString& priecinokProgramu)
 {
 #ifdef Q_OS_WIN
-    return QDir::cleanPath(priecinokProgramu);
+    const QString podpriecinok = QDir::cleanPath(priecinokProgramu + QStringLiteral("/obsah"));
+    return MaObsah(podpriecinok) ? podpriecinok : QDir::cleanPath(priecinokProgramu);
 #else
     return QDir::cleanPath(priecinokProgramu + QStringLiteral("/../share/edusoft/data"));
 #endif
 }
 
-TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const QString& instalovany)
+TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const QString& nastaveny,
+                        const QString& instalovany)
 {
     // A folder named is played as it is: a teacher who names a folder without
     // content is told by the games what is missing.
@@ -41,6 +45,8 @@ TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const 
     }
     if (MaObsah(pracovny))
         return {pracovny, std::nullopt};
+    if (!nastaveny.isEmpty() && MaObsah(nastaveny))
+        return {nastaveny, std::nullopt};
     if (MaObsah(instalovany))
         return {instalovany, std::nullopt};
     return {QString(), EChyba(TDruhChyby::ObsahNenajdeny, {}, 0,
@@ -50,7 +56,7 @@ TVolbaObsahu VyberObsah(const QString& argument, const QString& pracovny, const 
 
 TVolbaObsahu ZvolObsah(const QString& argument, const QString& instalovany)
 {
-    TVolbaObsahu volba = VyberObsah(argument, QDir::currentPath(), instalovany);
+    TVolbaObsahu volba = VyberObsah(argument, QDir::currentPath(), NastavenyObsah(), instalovany);
     if (!volba.Chyba && !PriecinokPristupny(CestaZTextu(volba.Priecinok)))
         return {QString(), EChyba(TDruhChyby::PriecinokNedostupny, {}, 0,
                                   {QDir::toNativeSeparators(volba.Priecinok).toStdString()})};

@@ -119,9 +119,21 @@ void UkonciProgram()
     std::exit(EXIT_FAILURE);
 }
 
+TZdrojObsahu ZdrojZPriecinka(std::filesystem::path priecinok)
+{
+    return {[priecinok] { return NacitajLogo(priecinok); }, [priecinok] { return NacitajHru1(priecinok); },
+            [priecinok] { return NacitajHru2(priecinok); }};
+}
+
 TForm1::TForm1(std::filesystem::path priecinok, TOznamChyby oznamChyby, std::function<void()> ukonci,
                std::optional<EChyba> chybaObsahu)
-    : priecinok_(std::move(priecinok)), oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)),
+    : TForm1(ZdrojZPriecinka(std::move(priecinok)), std::move(oznamChyby), std::move(ukonci), std::move(chybaObsahu))
+{
+}
+
+TForm1::TForm1(TZdrojObsahu zdroj, TOznamChyby oznamChyby, std::function<void()> ukonci,
+               std::optional<EChyba> chybaObsahu)
+    : zdroj_(std::move(zdroj)), oznamChyby_(std::move(oznamChyby)), ukonci_(std::move(ukonci)),
       chybaObsahu_(std::move(chybaObsahu))
 {
     setWindowTitle(QStringLiteral("Edukačný softvér"));
@@ -160,17 +172,81 @@ void TForm1::VytvorOvladace()
 
     Label1 = new QLabel(QStringLiteral("© 2026 EduSoft"), this);
 
-    Label3 = new QLabel(QStringLiteral("Otazka"), this);
+    Label4 = new QLabel(this);
+    Label4->setTextFormat(Qt::PlainText);
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    oznam_ = new TOznam(this);
+
+    // The layout at 990 x 605; game 2's controls join it when they are built.
+    using enum TRozlozenie::TVelkost;
+    const TRozlozenie::TRiadok navrh[] = {
+        {Image1, MiestoPlochy, std::nullopt},
+        {Label2, {88, 16, 680, 55}, TimesNewRoman(48, true), PodlaTextu},
+        {Button1, {824, 352, 160, 56}, TimesNewRoman(35)},
+        {Button2, {824, 104, 160, 48}, tlacidla},
+        {Button3, {824, 160, 160, 49}, tlacidla},
+        {Label1, {840, 544, 124, 21}, TimesNewRoman(19), PodlaTextu},
+        {Label4, {824, 416, 160, 120}, TimesNewRoman(22, true)},
+    };
+    for (const TRozlozenie::TRiadok& riadok : navrh)
+        rozlozenie_.Pridaj(riadok);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Image1->setAccessibleName(QStringLiteral("Hracia plocha"));
+
+    // The controls that come and go, page by page; the surface, the heading,
+    // the game buttons and the credit line always show, and the result line
+    // comes with the marks of "Potvrď" and goes with them. Game 2's own
+    // controls join its page when they are built.
+    stranky_[std::size_t(EStranka::BezHry)] = {};
+    stranky_[std::size_t(EStranka::Hra1)] = {Button1};
+    stranky_[std::size_t(EStranka::Hra2)] = {Button1};
+
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Image1, &TImage1::MouseDown, this, [this](int x, int y) { Image1MouseDown(x, y); });
+    connect(Image1, &TImage1::MouseMove, this, [this](int x, int y) { Image1MouseMove(x, y); });
+    connect(Image1, &TImage1::MouseUp, this, [this](int x, int y) { Image1MouseUp(x, y); });
+    connect(Image1, &TImage1::KeyDown, this, [this](int key, Qt::KeyboardModifiers shift) { Image1KeyDown(key, shift); });
+    for (const QKeySequence& klavesy : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(klavesy, this), &QShortcut::activated, this, [this] { StlacPotvrd(); });
+    // F11 switches full screen on and off, for a projector, wherever the focus is.
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+}
+
+// Nothing else the window shows at start is set in its own font: built with
+// the window, these had the font found and loaded, and text laid out in it,
+// before the first frame (a line edit lays its text out when it is made, the
+// question label is sized to its text): some 7 M of the 138 M instructions
+// to it. Built when game 2 first starts, and kept.
+void TForm1::VytvorOvladaceHry2()
+{
+    Label3 = new QLabel(this);
     // The question quotes a connector name from the content folder; as rich
     // text a name could format the label or make it load files.
     Label3->setTextFormat(Qt::PlainText);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    rozlozenie_.Pridaj({Label3, {RohOtazky, QSize(36, 15)}, font(), TRozlozenie::TVelkost::PodlaTextu});
 
     std::array<QLineEdit*, PocetZariadeni> edity{};
     for (std::size_t i = 0; i < edity.size(); ++i) {
         edity[i] = new TPolickoOdpovede(this);
         edity[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        // Game 2 puts the boxes under its cards; they sit there from the start.
         PridajEdit(edity[i], i);
+        connect(edity[i], &QLineEdit::returnPressed, this, [this] { StlacPotvrd(); });
     }
     Edit1 = edity[0];
     Edit2 = edity[1];
@@ -180,66 +256,17 @@ void TForm1::VytvorOvladace()
     Edit6 = edity[5];
 
     RadioGroup1 = new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this);
-
-    Label4 = new QLabel(this);
-    Label4->setTextFormat(Qt::PlainText);
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    oznam_ = new TOznam(this);
-
-    // The layout at 990 x 605; the answer boxes are placed by PridajEdit.
-    using enum TRozlozenie::TVelkost;
-    const TRozlozenie::TRiadok navrh[] = {
-        {Image1, MiestoPlochy, std::nullopt},
-        {Label2, {88, 16, 680, 55}, TimesNewRoman(48, true), PodlaTextu},
-        {Button1, {824, 352, 160, 56}, TimesNewRoman(35)},
-        {Button2, {824, 104, 160, 48}, tlacidla},
-        {Button3, {824, 160, 160, 49}, tlacidla},
-        {Label1, {840, 544, 124, 21}, TimesNewRoman(19), PodlaTextu},
-        {Label3, {RohOtazky, QSize(36, 15)}, font(), PodlaTextu},
-        {RadioGroup1, {480, 442, 40, 123}, font()},
-        {Label4, {824, 416, 160, 120}, TimesNewRoman(22, true)},
-    };
-    for (const TRozlozenie::TRiadok& riadok : navrh)
-        rozlozenie_.Pridaj(riadok);
-
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button3->setObjectName(QStringLiteral("Button3"));
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Image1->setAccessibleName(QStringLiteral("Hracia plocha"));
+    rozlozenie_.Pridaj({RadioGroup1, {480, 442, 40, 123}, font()});
+    RadioGroup1->NastavMierku(rozlozenie_.Mierka());
 
-    // The controls that come and go, page by page; the surface, the heading,
-    // the game buttons and the credit line always show, and the result line
-    // comes with the marks of "Potvrď" and goes with them.
-    stranky_[std::size_t(EStranka::BezHry)] = {};
-    stranky_[std::size_t(EStranka::Hra1)] = {Button1};
-    stranky_[std::size_t(EStranka::Hra2)] = {Button1, Label3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
+    std::vector<QWidget*>& hra2 = stranky_[std::size_t(EStranka::Hra2)];
+    hra2.insert(hra2.end(), {Label3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1});
 
-    QWidget* poradie[] = {Button1, Button2, Button3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
+    QWidget* poradie[] = {Button3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, RadioGroup1};
     for (std::size_t i = 0; i + 1 < std::size(poradie); ++i)
         setTabOrder(poradie[i], poradie[i + 1]);
-
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Image1, &TImage1::MouseDown, this, [this](int x, int y) { Image1MouseDown(x, y); });
-    connect(Image1, &TImage1::MouseMove, this, [this](int x, int y) { Image1MouseMove(x, y); });
-    connect(Image1, &TImage1::MouseUp, this, [this](int x, int y) { Image1MouseUp(x, y); });
-    connect(Image1, &TImage1::KeyDown, this, [this](int key, Qt::KeyboardModifiers shift) { Image1KeyDown(key, shift); });
-    for (QLineEdit* edit : Edity())
-        connect(edit, &QLineEdit::returnPressed, this, [this] { StlacPotvrd(); });
-    for (const QKeySequence& klavesy : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
-        connect(new QShortcut(klavesy, this), &QShortcut::activated, this, [this] { StlacPotvrd(); });
-    // F11 switches full screen on and off, for a projector, wherever the focus is.
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
-            [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    Label4->raise();  // the controls lie one over another in the order of the list in unit1.h
 }
 
 void TForm1::UkazStranku(EStranka stranka)
@@ -287,7 +314,9 @@ void TForm1::FormCreate()
     Skus([this] {
         if (chybaObsahu_)
             throw *chybaObsahu_;
-        const TObrazokObsahu logo = NacitajLogo(priecinok_);
+        // The decoded title picture goes with this step: held by the canvas
+        // alone, it is kept once, on the raster, after the first frame.
+        const TObrazokObsahu logo = zdroj_.Logo();
         if (logo.Chyba)
             throw *logo.Chyba;
         C->NakresliObrazok(0, 0, logo.Obrazok);
@@ -297,10 +326,13 @@ void TForm1::FormCreate()
 void TForm1::Button2Click()
 {
     Skus([this] {
-        auto nova = std::make_unique<THvstup>(*C, NacitajHru1(priecinok_));
+        auto nova = std::make_unique<THvstup>(*C, zdroj_.Hra1());
         Ovladanie1.reset();  // it plays the game being replaced
         Hra1 = std::move(nova);
         AktivnaH = Hra1.get();
+        // Each start of a game reads its content afresh: the other game's
+        // pictures are of no more use.
+        Hra2.reset();
         VymazPlochu();
         // The answer boxes keep what was typed in them, hidden.
         UkazStranku(EStranka::Hra1);
@@ -319,8 +351,14 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     Skus([this] {
-        Hra2 = std::make_unique<THzapoj>(*C, NacitajHru2(priecinok_));
+        Hra2 = std::make_unique<THzapoj>(*C, zdroj_.Hra2());
         AktivnaH = Hra2.get();
+        // Game 1 starts afresh from its content each time: its pictures are
+        // not kept while game 2 plays.
+        Ovladanie1.reset();
+        Hra1.reset();
+        if (!RadioGroup1)
+            VytvorOvladaceHry2();
         VymazPlochu();
         UkazStranku(EStranka::Hra2);
         AktivnaH->SpustiHru();
@@ -374,7 +412,7 @@ void TForm1::NastavOtazku()
 
 void TForm1::UlozOtazku()
 {
-    if (otazka_.isEmpty())
+    if (!Label3 || otazka_.isEmpty())
         return;  // no game 2 yet
     const QRect roh = rozlozenie_.Premietni(QRect(RohOtazky, QSize(1, 1)));
     const TTextVPriestore otazka = TextVPriestore(otazka_, rozlozenie_.Pismo(Label3), font().pointSizeF() * Mierka(),
@@ -397,7 +435,8 @@ void TForm1::Rozloz()
 {
     rozlozenie_.Uplatni(size());
     UlozOtazku();
-    RadioGroup1->NastavMierku(rozlozenie_.Mierka());
+    if (RadioGroup1)  // built when game 2 first starts
+        RadioGroup1->NastavMierku(rozlozenie_.Mierka());
 }
 
 QMargins TForm1::Ramik() const
@@ -435,6 +474,8 @@ std::array<QLineEdit*, PocetZariadeni> TForm1::Edity() const
 TOdpovede TForm1::Odpovede() const
 {
     TOdpovede odpovede;
+    if (!RadioGroup1)
+        return odpovede;  // game 2 has not been played: nothing answered
     const auto edity = Edity();
     for (std::size_t i = 0; i < edity.size(); ++i)
         odpovede.Texty[i] = edity[i]->text().toStdString();

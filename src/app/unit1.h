@@ -6,6 +6,7 @@
 
 #include "chyba.h"
 #include "hra.h"
+#include "model_obsahu.h"
 #include "obsah_hry.h"
 #include "rozlozenie.h"
 
@@ -40,6 +41,19 @@ bool StandardnyOznamChyby(QWidget* okno, const QString& sprava);
 // What Cancel in the error box does: the program ends at once.
 [[noreturn]] void UkonciProgram();
 
+// Where the window takes the content it plays from, each part when it needs
+// it: the title picture as it opens, a game's content at each start of that
+// game. A content folder by default; an editor hands its unsaved content.
+struct TZdrojObsahu {
+    std::function<TObrazokObsahu()> Logo;
+    std::function<TObsahHry1()> Hra1;
+    std::function<TObsahHry2()> Hra2;
+};
+
+// Reads the content folder `priecinok` afresh at each start, as the window
+// always has: a file changed between two rounds plays in the next.
+TZdrojObsahu ZdrojZPriecinka(std::filesystem::path priecinok);
+
 // The program's one window: a thin router from its buttons, the keyboard and
 // the mouse on the drawing surface to the active game. Its controls and the
 // games are its own; a test reaches a control by its object name (the
@@ -51,6 +65,9 @@ public:
     // content folder to play; told in place of the title picture, which is
     // not there either.
     explicit TForm1(std::filesystem::path priecinok, TOznamChyby oznamChyby = StandardnyOznamChyby,
+                    std::function<void()> ukonci = UkonciProgram, std::optional<EChyba> chybaObsahu = std::nullopt);
+    // Plays the content `zdroj` gives.
+    explicit TForm1(TZdrojObsahu zdroj, TOznamChyby oznamChyby = StandardnyOznamChyby,
                     std::function<void()> ukonci = UkonciProgram, std::optional<EChyba> chybaObsahu = std::nullopt);
     ~TForm1() override;
 
@@ -93,6 +110,9 @@ protected:
 
 private:
     void VytvorOvladace();
+    // Game 2's question, answer boxes and radio group, when game 2 first
+    // starts; none before.
+    void VytvorOvladaceHry2();
     // Shows the controls of `stranka` and hides the other controls that
     // come and go.
     void UkazStranku(EStranka stranka);
@@ -123,7 +143,7 @@ private:
     void SkryVysledokBezZnaciek();
     void ZmazVysledok();
 
-    std::filesystem::path priecinok_;  // the content played
+    TZdrojObsahu zdroj_;  // the content played
 
     // Controls, bottom to top; the window owns them as their parent.
     TImage1* Image1 = nullptr;
@@ -132,6 +152,8 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     QLabel* Label1 = nullptr;
+    // Game 2's question, answer boxes and radio group: none until game 2
+    // first starts.
     QLabel* Label3 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;

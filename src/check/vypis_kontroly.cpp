@@ -84,8 +84,9 @@ QString TVypisKontroly::Pouzitie()
 {
     return tr("Usage: edusoft-check [DIR]\n"
               "Checks the content folder DIR (default: the current folder) of Edukacny softver:\n"
-              "the data files hra.txt, hra1.txt, hra2.txt, hra3.txt and every picture they need,\n"
-              "read exactly as the games read them. Lists every problem, file by file, one per line:\n"
+              "the data files hra.txt, hra1.txt, hra2.txt, hra3.txt, every picture they need and\n"
+              "the descriptions in popisy.txt if there are any, read exactly as the games read them.\n"
+              "Lists every problem, file by file, one per line:\n"
               "  error:   the program would stop there with its error box\n"
               "  warning: the games start, but a pupil would meet something odd\n"
               "Exit status: 0 when both games start (warnings allowed), 1 when there are errors,\n"

@@ -243,6 +243,52 @@ TSablona Sablona(TDruhChyby druh)
                 PRELOZ("EChyba", "the name \"%1\" holds characters that cannot be seen, shown here as codes (such as "
                                  "<U+200B>, a zero-width space, or <U+FEFF>, a byte-order mark): delete them"),
                 nullptr};
+    case TDruhChyby::PopisMenujeOdpoved:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the description \"%1\" names \"%2\", which the pupil is to find: it gives the "
+                                 "answer away; say what the picture shows instead"),
+                nullptr};
+    case TDruhChyby::PopisBezObrazka:
+        return {BezDovodu, PRELOZ("EChyba", "no device of %2 has picture %1: this description is never heard"),
+                nullptr};
+    case TDruhChyby::PopisKonektoraMimo:
+        return {BezDovodu, PRELOZ("EChyba", "connector %1 is not one of 1 to %2: this description is never heard"),
+                nullptr};
+    case TDruhChyby::ObrazokPopisanyZnova:
+        return {BezDovodu,
+                PRELOZ("EChyba", "picture %1 is described on line %2 already: the game says only that description"),
+                nullptr};
+    case TDruhChyby::KonektorPopisanyZnova:
+        return {BezDovodu,
+                PRELOZ("EChyba", "connector %1 is described on line %2 already: the game says only that description"),
+                nullptr};
+    case TDruhChyby::PopisDlhy:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the description \"%1\" is %2 characters long: the pupil hears it each time he "
+                                 "comes to the picture, and a screen reader takes over three seconds for more than "
+                                 "%3; shorten it"),
+                nullptr};
+    case TDruhChyby::PopisPrazdny:
+        return {BezDovodu,
+                PRELOZ("EChyba", "only the number %1 is on this line: write its description after it, or delete the "
+                                 "line"),
+                nullptr};
+    case TDruhChyby::PopisNeviditelneZnaky:
+        return {BezDovodu,
+                PRELOZ("EChyba", "the description \"%1\" holds characters that cannot be seen, shown here as codes "
+                                 "(such as <U+200B>, a zero-width space): a screen reader may stumble over them; "
+                                 "delete them"),
+                nullptr};
+    case TDruhChyby::NepopisaneObrazky:
+        return {BezDovodu,
+                PRELOZ_N("EChyba", "%n device pictures of %2 have no description (%1): a pupil who cannot see "
+                                   "them hears only \"Obrázok\" and a number"),
+                nullptr};
+    case TDruhChyby::NepopisaneKonektory:
+        return {BezDovodu,
+                PRELOZ_N("EChyba", "%n connectors have no description (%1): a pupil who cannot see the computer "
+                                   "does not hear what they look like"),
+                nullptr};
     case TDruhChyby::ObsahNenajdeny:
         return {PRELOZ("EChyba", "No content found"),
                 PRELOZ("EChyba", "None of the content files (hra.txt, logo.png ...) is in the folders tried:\n"

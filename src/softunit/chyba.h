@@ -75,6 +75,18 @@ enum class TDruhChyby {
     MenoMedzeraNaKonci,     // %1 the name, which ends with a blank
     MenoZvlastnaMedzera,    // %1 the name, which holds a blank other than the plain one (a no-break space)
     MenoNeviditelneZnaky,   // %1 the name, which holds characters that cannot be seen
+    // Of "popisy.txt": a pupil who cannot see the pictures would hear
+    // something odd, or nothing.
+    PopisMenujeOdpoved,     // %1 the description, %2 the name it holds: the answer the pupil is to find
+    PopisBezObrazka,        // %1 the picture number, %2 the file of devices
+    PopisKonektoraMimo,     // %1 the connector number, %2 the most
+    ObrazokPopisanyZnova,   // %1 the picture number, %2 the line of its first description
+    KonektorPopisanyZnova,  // %1 the connector number, %2 the line of its first description
+    PopisDlhy,              // %1 the description, %2 its length in characters, %3 the most
+    PopisPrazdny,           // %1 the number, which no description follows
+    PopisNeviditelneZnaky,  // %1 the description, which holds characters that cannot be seen
+    NepopisaneObrazky,      // %n the pictures without a description, %1 their numbers, %2 the file of devices
+    NepopisaneKonektory,    // %n the connectors without a description, %1 their numbers
 
     // Faults of finding the content folder, told as the window opens.
     ObsahNenajdeny,      // %1 the working folder, %2 the installed content

@@ -47,6 +47,13 @@ class TRozlozenie {
 public:
     TRozlozenie(const TTextovySubor& subor, TNacitane<TZaznam>& nacitane) : b_(subor.Bajty()), n_(nacitane) {}
 
+    // "popisy.txt" goes on to its next part: what follows is kept in it.
+    void DalsiaCast()
+    {
+        ++cast_;
+        nadLimit_ = false;
+    }
+
     // Past it nothing more is kept piece by piece: the rest of the file,
     // from the line after the last thing kept, is kept as written.
     void Odrez() { odrezane_ = true; }
@@ -122,7 +129,7 @@ public:
     }
 
 private:
-    std::size_t Skupina() const { return n_.Skupiny.empty() ? 0 : n_.Skupiny.size() - 1; }
+    std::size_t Skupina() const { return n_.Skupiny.empty() ? cast_ : n_.Skupiny.size() - 1; }
 
     std::string_view b_;
     TNacitane<TZaznam>& n_;
@@ -131,6 +138,7 @@ private:
     bool nieco_ = false;     // anything read
     bool nadLimit_ = false;  // the last thing read is a record past the limit, kept raw
     bool odrezane_ = false;
+    std::size_t cast_ = 0;  // the part of "popisy.txt"
 };
 
 // The names are drawn and compared as UTF-8: a file saved in another encoding
@@ -211,19 +219,33 @@ TNacitane<TZaznamMena> CitajMena(TTextovySubor& subor, std::size_t presne, std::
     return nacitane;
 }
 
-// A loader that opens its file keeps the fault of opening as its only one.
+// A loader that opens its file keeps the fault of opening as its only one;
+// for an optional file, a file that is not there is no fault.
 template <typename TZaznam>
 TNacitane<TZaznam> Otvor(const std::filesystem::path& priecinok, const char* meno,
-                         TNacitane<TZaznam> (*citaj)(TTextovySubor&))
+                         TNacitane<TZaznam> (*citaj)(TTextovySubor&), bool volitelny = false)
 {
     try {
         TTextovySubor subor(priecinok, meno);
         return citaj(subor);
     } catch (EChyba& chyba) {
         TNacitane<TZaznam> nacitane;
-        nacitane.Chyby.push_back(std::move(chyba));
+        if (!(volitelny && chyba.Druh() == TDruhChyby::SuborChyba))
+            nacitane.Chyby.push_back(std::move(chyba));
         return nacitane;
     }
+}
+
+// Whether the next line that holds more than blanks is exactly ";", the
+// line that ends the pictures' part of "popisy.txt".
+bool OddelovacNaRade(const TTextovySubor& subor)
+{
+    const std::string_view b = subor.Bajty();
+    std::size_t i = subor.Pozicia();
+    while (i < b.size() && static_cast<unsigned char>(b[i]) <= 32 && b[i] != CtrlZ)
+        ++i;
+    return i < b.size() && b[i] == ';' && (i == 0 || JeKoniecRiadku(b[i - 1])) &&
+           (i + 1 == b.size() || JeKoniecRiadku(b[i + 1]) || b[i + 1] == CtrlZ);
 }
 
 }  // namespace
@@ -436,4 +458,65 @@ TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor)
 TNacitane<TZaznamZariadenia> CitajZariadenia(const std::filesystem::path& priecinok)
 {
     return Otvor(priecinok, SuborZariadeni, CitajZariadenia);
+}
+
+TNacitane<TZaznamPopisu> CitajPopisy(TTextovySubor& subor)
+{
+    TNacitane<TZaznamPopisu> nacitane;
+    TRozlozenie rozlozenie(subor, nacitane);
+    TCastPopisov cast = TCastPopisov::Obrazky;
+    std::size_t pocet = 0;  // the records of the part, faulty ones too
+    while (DalsiZaznam(subor, nacitane)) {
+        const std::size_t od = subor.Pozicia();
+        // Only the first ";" parts the file: in the connectors' part it is
+        // a number that is not one.
+        if (cast == TCastPopisov::Obrazky && OddelovacNaRade(subor)) {
+            subor.PreskocMedzery();
+            const std::size_t koniec = subor.Pozicia() + 1;
+            subor.CitajRiadok();
+            rozlozenie.Precitane(koniec);
+            cast = TCastPopisov::Konektory;
+            rozlozenie.DalsiaCast();
+            pocet = 0;
+            continue;
+        }
+        ++pocet;
+        try {
+            TZaznamPopisu z;
+            z.Cast = cast;
+            z.Cislo = subor.CitajCislo();
+            z.Riadok = subor.Riadok();
+            if (pocet == MaxPocetZaznamov + 1)
+                throw PrilisVelaZaznamov(subor, z.Riadok, MaxPocetZaznamov);
+            z.Popis = subor.CitajZvysokRiadku();
+            OverNazov(subor, z.Riadok, z.Popis);
+            if (pocet <= MaxPocetZaznamov) {
+                rozlozenie.Zaznam(od, subor.Pozicia(), subor.Riadok(), z.Popis);
+                nacitane.Zaznamy.push_back(std::move(z));
+            } else {
+                rozlozenie.NadLimit(ZaciatokZaznamu(subor.Bajty(), od), subor.Pozicia(), subor.Riadok());
+            }
+        } catch (EChyba& chyba) {
+            Chybny(subor, nacitane, rozlozenie, od, chyba);
+        }
+    }
+    rozlozenie.Koniec(subor.Pozicia(), DostChyb(nacitane));
+    return nacitane;
+}
+
+TNacitane<TZaznamPopisu> CitajPopisy(const std::filesystem::path& priecinok)
+{
+    return Otvor(priecinok, SuborPopisov, CitajPopisy, true);
+}
+
+std::vector<EChyba> ChybyPopisov(const TNacitane<TZaznamPopisu>& popisy, TCastPopisov cast)
+{
+    std::vector<EChyba> chyby;
+    for (const EChyba& chyba : popisy.Chyby)
+        if (chyba.Riadok() == 0)
+            chyby.push_back(chyba);
+    for (const TSurovyKus& kus : popisy.Surove)
+        if (kus.Chyba && kus.Skupina == static_cast<std::size_t>(cast))
+            chyby.push_back(*kus.Chyba);
+    return chyby;
 }

@@ -4,7 +4,8 @@
 
 #pragma once
 
-// The four data files of the games and the records they hold.
+// The data files of the games and the records they hold: the four each game
+// needs, and the optional descriptions.
 
 #include "chyba.h"
 #include "obsah_hry.h"
@@ -64,6 +65,20 @@ struct TZaznamZariadenia {  // a device of "hra3.txt"
     std::size_t Skupina = 0;
 };
 
+// What a part of "popisy.txt" describes: the device pictures of game 1, or,
+// after the line that is exactly ";", the connectors of game 2's computer.
+enum class TCastPopisov { Obrazky, Konektory };
+
+// A description of "popisy.txt": what a device picture or a connector looks
+// like, for a pupil who cannot see it. Read as a kind of "hra1.txt" is: a
+// number, then the rest of the line, the blank after the number included.
+struct TZaznamPopisu {
+    TCastPopisov Cast = TCastPopisov::Obrazky;
+    std::int32_t Cislo = 0;  // the picture number of "hra.txt", or the connector's, 1 to 6
+    std::string Popis;       // " plochá obrazovka na nožičke"
+    int Riadok = 0;
+};
+
 // Bytes of a data file kept as they were written, so that a file opened and
 // saved again loses no line: a record that could not be read, a record past
 // the most the file may hold, or one whose canonical form would read
@@ -80,8 +95,9 @@ struct TSurovyKus {
     // record kept as written.
     std::optional<EChyba> Chyba;
     // Its place: the index in Zaznamy of the record it comes before
-    // (Zaznamy.size(): after the last), and in "hra3.txt" its group. Pieces
-    // before the same record are in file order.
+    // (Zaznamy.size(): after the last), and in "hra3.txt" its group, in
+    // "popisy.txt" its part (TCastPopisov as a number). Pieces before the
+    // same record are in file order.
     std::size_t Pred = 0;
     std::size_t Skupina = 0;
     // The bytes of the record Pred itself, written in its place: a number
@@ -116,7 +132,8 @@ enum class TKoniecRiadku { Lf, CrLf };
 // With the rest, the file can be written back (zapis_suborov.h) losing no
 // line: the records in canonical form, every piece that could not be read as
 // it was. Blank lines between records, blanks before a number and a ";" that
-// ends "hra3.txt" are not kept: no reader makes anything of them.
+// ends "hra3.txt" are not kept: no reader makes anything of them; nor is
+// the ";" of "popisy.txt" when no connector follows it.
 template <typename TZaznam>
 struct TNacitane {
     std::vector<TZaznam> Zaznamy;  // in file order
@@ -169,5 +186,18 @@ TNacitane<TZaznamMena> CitajKonektory(const std::filesystem::path& priecinok);
 // least six different names.
 TNacitane<TZaznamZariadenia> CitajZariadenia(TTextovySubor& subor);
 TNacitane<TZaznamZariadenia> CitajZariadenia(const std::filesystem::path& priecinok);
+
+// "popisy.txt", optional: the pictures' descriptions in file order, then
+// those of the connectors. A part may hold at most MaxPocetZaznamov records.
+// Whether each number is one the content has is the rule set's to tell.
+TNacitane<TZaznamPopisu> CitajPopisy(TTextovySubor& subor);
+// A folder without the file has no descriptions and no fault; a file the
+// teacher meant beside it ("Popisy.txt", "popisy.txt.txt") is a fault.
+TNacitane<TZaznamPopisu> CitajPopisy(const std::filesystem::path& priecinok);
+
+// The faults of "popisy.txt" that the part `cast` meets: those of the whole
+// file (it cannot be read), and those of its own lines, in file order. Each
+// fault of a line stands with the piece kept of that line (TSurovyKus).
+std::vector<EChyba> ChybyPopisov(const TNacitane<TZaznamPopisu>& popisy, TCastPopisov cast);
 
 bool JePlatneUtf8(std::string_view text);

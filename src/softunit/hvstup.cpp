@@ -8,22 +8,27 @@
 #include "model_obsahu.h"
 #include "nahodne.h"
 
+#include <map>
 #include <utility>
 
 namespace {
 
-// The pictures of the devices in file order. The content's first fault, if
-// it has any, stops the game: with none, there are five devices at least and
-// a picture for each.
+// The pictures of the devices in file order, each with its description if
+// the content gives one. The content's first fault, if it has any, stops the
+// game: with none, there are five devices at least and a picture for each.
 std::vector<TPicture> ObrazkyZariadeni(const TObsahHry1& obsah)
 {
     if (const std::vector<EChyba> chyby = obsah.Chyby(); !chyby.empty())
         throw chyby.front();
     const auto& zaznamy = obsah.Zariadenia.Zaznamy;
+    const std::map<std::int32_t, std::string> popisy = PopisyCasti(obsah.Popisy, TCastPopisov::Obrazky);
     std::vector<TPicture> obrazky;
     obrazky.reserve(zaznamy.size());
-    for (const TZaznamObrazka& z : zaznamy)
-        obrazky.emplace_back(obsah.Obrazky.at(z.Cislo), z.Nazov, z.Druh);
+    for (const TZaznamObrazka& z : zaznamy) {
+        TPicture& obrazok = obrazky.emplace_back(obsah.Obrazky.at(z.Cislo), z.Nazov, z.Druh);
+        if (const auto popis = popisy.find(z.Cislo); popis != popisy.end())
+            obrazok.Popis = popis->second;
+    }
     return obrazky;
 }
 
@@ -321,7 +326,7 @@ std::string THvstup::KartyObrazka(std::size_t i) const
 }
 
 // Short enough to be heard whole: the pictures still without cards are
-// told together.
+// told together, each with its description when the content gives one.
 std::string THvstup::Popis() const
 {
     std::string rad;
@@ -330,17 +335,29 @@ std::string THvstup::Popis() const
             rad += (rad.empty() ? "" : ", ") + BezOkrajovychMedzier(nazov->Meno);
     std::string popis = rad.empty() ? "Rad názvov je prázdny." : "Rad názvov: " + rad + ".";
 
-    std::vector<std::string> prazdne;
+    std::vector<std::size_t> prazdne;
+    bool popisane = false;  // some picture without cards has a description
     for (std::size_t i = 0; i < PocetObrazkov && i < obrazky_.size(); ++i) {
-        if (!obrazky_[i].KartickaNazov && !obrazky_[i].KartickaDruh)
-            prazdne.push_back(std::to_string(i + 1));
-        else
+        if (!obrazky_[i].KartickaNazov && !obrazky_[i].KartickaDruh) {
+            prazdne.push_back(i);
+            popisane = popisane || !obrazky_[i].Popis.empty();
+        } else {
             popis += "\n" + MenoObrazka(obrazky_[i], i) + ": " + KartyObrazka(i) + ".";
+        }
     }
-    if (!prazdne.empty()) {
+    if (popisane) {
+        // "obrázok 1, plochá obrazovka; obrázok 2": each its own, as a place says it.
+        popis += "\nBez kartičiek: ";
+        for (std::size_t k = 0; k < prazdne.size(); ++k) {
+            const TPicture& obrazok = obrazky_[prazdne[k]];
+            popis += (k ? "; obrázok " : "obrázok ") + std::to_string(prazdne[k] + 1) +
+                     (obrazok.Popis.empty() ? "" : ", " + obrazok.Popis);
+        }
+        popis += ".";
+    } else if (!prazdne.empty()) {
         popis += prazdne.size() == 1 ? "\nBez kartičiek: obrázok " : "\nBez kartičiek: obrázky ";
         for (std::size_t k = 0; k < prazdne.size(); ++k)
-            popis += (k ? ", " : "") + prazdne[k];
+            popis += (k ? ", " : "") + std::to_string(prazdne[k] + 1);
         popis += ".";
     }
 

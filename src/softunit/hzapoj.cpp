@@ -63,6 +63,9 @@ THzapoj::THzapoj(TCanvas& C, const TObsahHry2& obsah) : THra(C)
                                                          static_cast<std::int32_t>(i + 1));
     for (const TZaznamZariadenia& z : obsah.Zariadenia.Zaznamy)
         poleNazvov_.push_back(std::make_unique<TKartickaNazov>(z.Nazov, 100, 100, *G, z.Konektor));
+    for (const auto& [cislo, popis] : PopisyCasti(obsah.Popisy, TCastPopisov::Konektory))
+        if (cislo >= 1 && cislo <= static_cast<std::int32_t>(PocetKonektorov))
+            PopisyKonektorov[static_cast<std::size_t>(cislo - 1)] = popis;
     Zle = obsah.Zle.Obrazok;
     Ok = obsah.Ok.Obrazok;
 }

@@ -4,12 +4,14 @@
 
 #include "model_obsahu.h"
 
+#include "hra.h"
 #include "obrazok.h"
 #include "obsah_hry.h"
 
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -85,8 +87,9 @@ void Pridaj(std::vector<EChyba>& chyby, const TObrazokObsahu& obrazok)
         chyby.push_back(*obrazok.Chyba);
 }
 
-// Game 2 without the marks, which NacitajObsah shares with game 1.
-TObsahHry2 NacitajHru2BezZnaciek(const std::filesystem::path& priecinok)
+// Game 2 without the marks and the descriptions, which NacitajObsah shares
+// with game 1.
+TObsahHry2 NacitajHru2BezZdielaneho(const std::filesystem::path& priecinok)
 {
     TObsahHry2 obsah;
     obsah.Pc = NacitajObrazokObsahu(priecinok, ObrazokPc);
@@ -125,6 +128,7 @@ std::vector<EChyba> TObsahHry1::Chyby() const
     Pridaj(chyby, Druhy.Chyby);
     Pridaj(chyby, Zle);
     Pridaj(chyby, Ok);
+    Pridaj(chyby, ChybyPopisov(Popisy, TCastPopisov::Obrazky));
     return VPoradiCitania(std::move(chyby), SuboryHry1);
 }
 
@@ -155,6 +159,7 @@ std::vector<EChyba> TObsahHry2::Chyby() const
 
     Pridaj(chyby, Zle);
     Pridaj(chyby, Ok);
+    Pridaj(chyby, ChybyPopisov(Popisy, TCastPopisov::Konektory));
     return VPoradiCitania(std::move(chyby), SuboryHry2);
 }
 
@@ -171,14 +176,16 @@ TObsahHry1 NacitajHru1(const std::filesystem::path& priecinok)
     obsah.Druhy = CitajDruhy(priecinok);
     obsah.Zle = NacitajObrazokObsahu(priecinok, ObrazokZle);
     obsah.Ok = NacitajObrazokObsahu(priecinok, ObrazokOk);
+    obsah.Popisy = CitajPopisy(priecinok);
     return obsah;
 }
 
 TObsahHry2 NacitajHru2(const std::filesystem::path& priecinok)
 {
-    TObsahHry2 obsah = NacitajHru2BezZnaciek(priecinok);
+    TObsahHry2 obsah = NacitajHru2BezZdielaneho(priecinok);
     obsah.Zle = NacitajObrazokObsahu(priecinok, ObrazokZle);
     obsah.Ok = NacitajObrazokObsahu(priecinok, ObrazokOk);
+    obsah.Popisy = CitajPopisy(priecinok);
     return obsah;
 }
 
@@ -187,8 +194,22 @@ TObsah NacitajObsah(const std::filesystem::path& priecinok)
     TObsah obsah;
     obsah.Logo = NacitajLogo(priecinok);
     obsah.Hra1 = NacitajHru1(priecinok);
-    obsah.Hra2 = NacitajHru2BezZnaciek(priecinok);
+    obsah.Hra2 = NacitajHru2BezZdielaneho(priecinok);
     obsah.Hra2.Zle = obsah.Hra1.Zle;
     obsah.Hra2.Ok = obsah.Hra1.Ok;
+    obsah.Hra2.Popisy = obsah.Hra1.Popisy;
     return obsah;
+}
+
+std::map<std::int32_t, std::string> PopisyCasti(const TNacitane<TZaznamPopisu>& popisy, TCastPopisov cast)
+{
+    std::map<std::int32_t, std::string> podlaCisla;  // emplace keeps the first
+    for (const TZaznamPopisu& z : popisy.Zaznamy) {
+        if (z.Cast != cast)
+            continue;
+        std::string popis = BezOkrajovychMedzier(z.Popis);
+        if (!popis.empty())
+            podlaCisla.emplace(z.Cislo, std::move(popis));
+    }
+    return podlaCisla;
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A picture the program loads by its own name (logo.png, pc.png, ok.png,
@@ -29,7 +30,7 @@ struct TObrazokObsahu {
 };
 
 // Game 1: the devices of "hra.txt" with their pictures, the kinds of
-// "hra1.txt" and the two marks.
+// "hra1.txt", the two marks and the descriptions of "popisy.txt".
 struct TObsahHry1 {
     TNacitane<TZaznamObrazka> Zariadenia;
     // The pictures the devices name, by number, each decoded once. One that
@@ -40,6 +41,10 @@ struct TObsahHry1 {
     TNacitane<TZaznamMena> Druhy;
     TObrazokObsahu Zle;
     TObrazokObsahu Ok;
+    // The whole file; game 1 says what its pictures' part describes, and
+    // meets the faults of that part and of the whole file. Empty when the
+    // folder has no "popisy.txt".
+    TNacitane<TZaznamPopisu> Popisy;
 
     // Every fault, in the order game 1 reads its files (SuboryHry1): the
     // first is the one a start of the game reports; none, and the game
@@ -49,18 +54,26 @@ struct TObsahHry1 {
 };
 
 // Game 2: the computer, the connectors of "hra2.txt", the devices of
-// "hra3.txt" and the two marks.
+// "hra3.txt", the two marks and the descriptions of "popisy.txt".
 struct TObsahHry2 {
     TObrazokObsahu Pc;
     TNacitane<TZaznamMena> Konektory;
     TNacitane<TZaznamZariadenia> Zariadenia;
     TObrazokObsahu Zle;
     TObrazokObsahu Ok;
+    // The same file as game 1's (NacitajObsah reads it once; content made in
+    // memory keeps the two the same); game 2 uses the connectors' part.
+    TNacitane<TZaznamPopisu> Popisy;
 
     // Every fault, in the order game 2 reads its files (SuboryHry2); content
     // made in memory is held to six connectors and six different devices.
     std::vector<EChyba> Chyby() const;
 };
+
+// The descriptions a game says, by number (a picture number, or a
+// connector's 1 to 6), without the blanks around them: of a number described
+// twice, the first. An empty description describes nothing.
+std::map<std::int32_t, std::string> PopisyCasti(const TNacitane<TZaznamPopisu>& popisy, TCastPopisov cast);
 
 // A whole content folder: the title picture and both games.
 struct TObsah {
@@ -75,5 +88,6 @@ struct TObsah {
 TObrazokObsahu NacitajLogo(const std::filesystem::path& priecinok);
 TObsahHry1 NacitajHru1(const std::filesystem::path& priecinok);
 TObsahHry2 NacitajHru2(const std::filesystem::path& priecinok);
-// All of it; the marks, which both games show, are read once.
+// All of it; the marks and the descriptions, which both games use, are read
+// once.
 TObsah NacitajObsah(const std::filesystem::path& priecinok);

@@ -18,6 +18,10 @@ inline constexpr const char* SuborObrazkov = "hra.txt";     // game 1: device pi
 inline constexpr const char* SuborDruhov = "hra1.txt";      // game 1: kinds
 inline constexpr const char* SuborKonektorov = "hra2.txt";  // game 2: connectors
 inline constexpr const char* SuborZariadeni = "hra3.txt";   // game 2: devices by connector
+// Optional: what the device pictures and the connectors of the computer look
+// like, in words for a pupil who cannot see them. Game 1 reads the pictures'
+// part, game 2 the connectors' part.
+inline constexpr const char* SuborPopisov = "popisy.txt";
 
 // The pictures loaded by their own names.
 inline constexpr const char* ObrazokLogo = "logo.png";  // title picture of the window
@@ -25,7 +29,9 @@ inline constexpr const char* ObrazokPc = "pc.png";      // the computer of game 
 inline constexpr const char* ObrazokOk = "ok.png";      // mark of a right answer
 inline constexpr const char* ObrazokZle = "zle.png";    // mark of a wrong answer
 
-// Every file of a content folder that the program loads by its own name.
+// Every file of a content folder that the program loads by its own name and
+// that makes a folder one of content. "popisy.txt" is not among them: an
+// optional file alone is no content to play.
 inline constexpr const char* SuboryObsahu[] = {SuborObrazkov, SuborDruhov, SuborKonektorov, SuborZariadeni,
                                                ObrazokLogo,   ObrazokPc,   ObrazokOk,       ObrazokZle};
 
@@ -39,8 +45,9 @@ inline constexpr const char* ObrazokPcFoto = "pc-foto.png";
 // The files each game reads as it starts, in the order it reads them (the
 // device pictures with the records of "hra.txt" that name them): a start
 // reports the first fault in this order.
-inline constexpr const char* SuboryHry1[] = {SuborObrazkov, SuborDruhov, ObrazokZle, ObrazokOk};
-inline constexpr const char* SuboryHry2[] = {ObrazokPc, SuborKonektorov, SuborZariadeni, ObrazokZle, ObrazokOk};
+inline constexpr const char* SuboryHry1[] = {SuborObrazkov, SuborDruhov, ObrazokZle, ObrazokOk, SuborPopisov};
+inline constexpr const char* SuboryHry2[] = {ObrazokPc,  SuborKonektorov, SuborZariadeni,
+                                             ObrazokZle, ObrazokOk,       SuborPopisov};
 
 // Where `subor` stands among the files as the program reads them: the logo
 // as the window opens, then game 1's files, then game 2's, each at its first

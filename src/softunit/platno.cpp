@@ -42,15 +42,60 @@ const QImage& TCanvas::Obraz() const
 {
     if (naRastri_ == kroky_.size())
         return obraz_;
-    QPainter p(&obraz_);
-    for (; naRastri_ < kroky_.size(); ++naRastri_) {
-        const TKrok& krok = kroky_[naRastri_];
-        if (krok.Druh == TKrok::TDruh::Vypln)
-            p.fillRect(krok.Miesto, krok.Farba);
-        else
-            p.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+    VezmiZRastra();
+    {
+        QPainter p(&obraz_);
+        for (; naRastri_ < kroky_.size(); ++naRastri_) {
+            const TKrok& krok = kroky_[naRastri_];
+            if (krok.Druh == TKrok::TDruh::Vypln)
+                p.fillRect(krok.Miesto, krok.Farba);
+            else
+                p.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+        }
     }
+    NechajNaRastri();
     return obraz_;
+}
+
+void TCanvas::VezmiZRastra() const
+{
+    for (std::size_t i = 0; i < naRastri_; ++i) {
+        TKrok& krok = kroky_[i];
+        if (!krok.NaRastri)
+            continue;
+        for (std::size_t j = naRastri_; j < kroky_.size(); ++j)
+            if (kroky_[j].Miesto.intersects(krok.Miesto)) {
+                krok.Obrazok = obraz_.copy(krok.Miesto);
+                krok.NaRastri = false;
+                break;
+            }
+    }
+}
+
+// Drawn unscaled and opaque on a raster of its own format, a picture is
+// copied pixel for pixel, and replayed from the raster's rectangle it comes
+// out as from the picture at any scale. A picture someone else holds too
+// stays in its step: reading it from the raster would free nothing. The
+// pictures of the games are such; the title picture is not. A scaled
+// picture stays too: at other scales it is drawn from the picture as it was
+// given, which the raster does not hold.
+void TCanvas::NechajNaRastri() const
+{
+    const QRect plocha(0, 0, Sirka, Vyska);
+    for (std::size_t i = 0; i < kroky_.size(); ++i) {
+        TKrok& krok = kroky_[i];
+        if (krok.Druh != TKrok::TDruh::Obrazok || krok.NaRastri || !krok.Predloha.isNull() ||
+            !krok.Obrazok.isDetached() ||
+            krok.Obrazok.format() != obraz_.format() || !plocha.contains(krok.Miesto))
+            continue;
+        bool zakryty = false;
+        for (std::size_t j = i + 1; j < kroky_.size() && !zakryty; ++j)
+            zakryty = kroky_[j].Miesto.intersects(krok.Miesto);
+        if (!zakryty) {
+            krok.Obrazok = QImage();
+            krok.NaRastri = true;
+        }
+    }
 }
 
 void TCanvas::Zmenene()
@@ -215,7 +260,10 @@ void TCanvas::Prehraj(QPainter& maliar) const
             break;
         case TKrok::TDruh::Obrazok:
             if (krok.Predloha.isNull()) {
-                maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
+                if (krok.NaRastri)
+                    maliar.drawImage(krok.Miesto.topLeft(), obraz_, krok.Miesto);
+                else
+                    maliar.drawImage(krok.Miesto.topLeft(), krok.Obrazok);
                 break;
             }
             // A scaled picture: made smaller once for the screen's pixels,

@@ -24,7 +24,9 @@ class QPainter;
 // raster, what is drawn stays until drawn over. It keeps what was drawn since
 // the whole surface was last filled as a short list of steps: the raster is
 // drawn from them when it is read, and a view can draw them again at any
-// size, as sharp as its screen allows, without the raster at all.
+// size, as sharp as its screen allows, without the raster at all. A picture
+// only the canvas holds (the title picture) is not kept twice: once on the
+// raster, its step reads it from there.
 class TCanvas {
 public:
     static constexpr int Sirka = 800;
@@ -85,6 +87,9 @@ private:
         QImage Obrazok{};  // the picture, or the text's cells as the raster shows them
         std::optional<QFont> Pismo{};  // of a text not in the canvas's own font
         QImage Predloha{};  // a scaled picture as it was given, drawn again at other scales
+        // An unscaled picture lies on the raster, drawn over by nothing
+        // since, and is read from there; Obrazok is then empty.
+        bool NaRastri = false;
     };
 
     void Zmenene();
@@ -93,6 +98,12 @@ private:
     void Zapamataj(TKrok krok);
     // `obrazok` smoothly scaled to `velkost`, kept for the next draws.
     const QImage& VoVelkosti(const QImage& obrazok, QSize velkost) const;
+    // Pictures about to be drawn over on the raster take their pixels back
+    // from it first.
+    void VezmiZRastra() const;
+    // Opaque unscaled pictures of the canvas's own that lie on the raster
+    // untouched are read from there from now on.
+    void NechajNaRastri() const;
 
     mutable QImage obraz_;
     mutable std::size_t naRastri_ = 0;  // the steps already drawn on the raster
@@ -126,7 +137,8 @@ private:
     // What was drawn since the surface was last filled whole; a redraw of a
     // game starts with that fill, so this stays a few dozen steps long. Past
     // MaxKrokov (drawing that never clears the surface) the raster itself
-    // stands for what came before.
-    std::vector<TKrok> kroky_;
+    // stands for what came before. Reading the raster may move a picture's
+    // pixels between a step and the raster, which draws the same.
+    mutable std::vector<TKrok> kroky_;
     static constexpr std::size_t MaxKrokov = 1000;
 };

@@ -5,6 +5,7 @@
 #include "pravidla_obsahu.h"
 
 #include "datove_subory.h"
+#include "hra.h"
 #include "hvstup.h"
 #include "karticka.h"
 #include "obsah_hry.h"
@@ -12,10 +13,11 @@
 #include "text_chyby.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <map>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -28,11 +30,81 @@ bool LenMedzery(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
 
-// Whether game 1 reads `subor` too: the marks both games show are told once,
-// with game 1.
-bool CitaAjHra1(const std::string& subor)
+bool RovnakaChyba(const EChyba& a, const EChyba& b)
 {
-    return std::find(std::begin(SuboryHry1), std::end(SuboryHry1), subor) != std::end(SuboryHry1);
+    return a.Druh() == b.Druh() && a.Subor() == b.Subor() && a.Riadok() == b.Riadok() &&
+           a.Hodnoty() == b.Hodnoty() && a.Pocet() == b.Pocet() && a.Dovod() == b.Dovod();
+}
+
+// The words of a text as a pupil hears them, to compare: in small letters,
+// without diacritics ("Klávesnica" and "KLAVESNICOU" share "klavesnic").
+QStringList Slova(std::string_view text)
+{
+    const QString rozlozeny =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).normalized(QString::NormalizationForm_D);
+    QStringList slova;
+    QString slovo;
+    for (const QChar znak : rozlozeny) {
+        if (znak.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (znak.isLetterOrNumber()) {
+            slovo += znak.toCaseFolded();
+        } else if (!slovo.isEmpty()) {
+            slova << slovo;
+            slovo.clear();
+        }
+    }
+    if (!slovo.isEmpty())
+        slova << slovo;
+    return slova;
+}
+
+// Whether a description names a device: a word of the name begins a word of
+// the description. A Slovak word changes its ending as it is declined
+// ("klávesnica", "klávesnicou"), so a longer word of the name is compared
+// without its last letter or two. The short words of a longer name are
+// mostly "s", "na", "pre", which any description may hold: only a name of
+// nothing but short words ("Myš", "TV") is compared by them, a word of one
+// or two letters whole.
+bool MenujeZariadenie(const QStringList& popis, const QStringList& nazov)
+{
+    const bool dlhe = std::any_of(nazov.begin(), nazov.end(), [](const QString& slovo) { return slovo.size() >= 4; });
+    for (const QString& slovo : nazov) {
+        const qsizetype dlzka = slovo.size();
+        if (dlhe && dlzka < 4)
+            continue;
+        const QString kmen = dlzka >= 6 ? slovo.chopped(2) : dlzka >= 4 ? slovo.chopped(1) : slovo;
+        for (const QString& p : popis)
+            if (dlzka < 3 ? p == slovo : p.startsWith(kmen))
+                return true;
+    }
+    return false;
+}
+
+// Whether a description names a connector: its whole name, word by word. A
+// connector's name may be its colour ("Zelený jack"), which its description
+// rightly tells.
+bool MenujeKonektor(const QStringList& popis, const QStringList& nazov)
+{
+    if (nazov.isEmpty())
+        return false;
+    for (qsizetype i = 0; i + nazov.size() <= popis.size(); ++i)
+        if (popis.mid(i, nazov.size()) == nazov)
+            return true;
+    return false;
+}
+
+// "1, 5, 12": the first twenty, then "…" (a thousand pictures of "hra.txt"
+// would fill a screen; the warning counts them all).
+std::string Zoznam(const std::vector<std::int32_t>& cisla)
+{
+    constexpr std::size_t Najviac = 20;
+    std::string text;
+    for (std::size_t i = 0; i < cisla.size() && i < Najviac; ++i)
+        text += (i ? ", " : "") + std::to_string(cisla[i]);
+    if (cisla.size() > Najviac)
+        text += ", …";
+    return text;
 }
 
 // What `text` holds of the characters that cannot be seen for what they
@@ -71,6 +143,7 @@ public:
         Logo();
         Hra1();
         Hra2();
+        Popisy();
         std::stable_sort(vysledok_.Nalezy.begin(), vysledok_.Nalezy.end(), [](const TNalez& a, const TNalez& b) {
             const int pa = PoradieSuboru(a.Chyba.Subor());
             const int pb = PoradieSuboru(b.Chyba.Subor());
@@ -81,6 +154,15 @@ public:
 
 private:
     void Chyba(const EChyba& e) { vysledok_.Nalezy.push_back({TZavaznost::Chyba, e}); }
+
+    // A fault of a file both games read (the marks, "popisy.txt") is told
+    // once, when game 1 meets it.
+    bool UzPovedana(const EChyba& e) const
+    {
+        return std::any_of(vysledok_.Nalezy.begin(), vysledok_.Nalezy.end(), [&e](const TNalez& n) {
+            return n.Zavaznost == TZavaznost::Chyba && RovnakaChyba(n.Chyba, e);
+        });
+    }
 
     void Varovanie(TDruhChyby druh, const std::string& subor, int riadok, std::vector<std::string> hodnoty = {},
                    int pocet = -1)
@@ -223,7 +305,7 @@ private:
         if (!chyby.empty())
             vysledok_.ChybaHry2 = chyby.front();
         for (const EChyba& e : chyby)
-            if (!CitaAjHra1(e.Subor()))
+            if (!UzPovedana(e))
                 Chyba(e);
         Nedocitany(SuborKonektorov, hra.Konektory);
         Nedocitany(SuborZariadeni, hra.Zariadenia);
@@ -270,6 +352,119 @@ private:
             else
                 Meno(SuborZariadeni, z.Riadok, z.Nazov, false);
         }
+    }
+
+    // "popisy.txt": its faults are told with the games that meet them; here
+    // what a pupil would hear of the descriptions. Each game's own copy is
+    // held to its part.
+    void Popisy()
+    {
+        if (obsah_.Hra1.Popisy.Chyby.size() >= MaxChybVSubore || obsah_.Hra2.Popisy.Chyby.size() >= MaxChybVSubore)
+            vysledok_.Nedocitane.emplace_back(SuborPopisov);
+        PopisyObrazkov();
+        PopisyKonektorov();
+    }
+
+    // What every description is held to. Its text as the pupil hears it;
+    // empty when the line holds none.
+    std::string Popis(const TZaznamPopisu& z)
+    {
+        const std::string text = BezOkrajovychMedzier(z.Popis);
+        if (text.empty()) {
+            Varovanie(TDruhChyby::PopisPrazdny, SuborPopisov, z.Riadok, {std::to_string(z.Cislo)});
+            return text;
+        }
+        if (Neviditelne(text).Ine)
+            Varovanie(TDruhChyby::PopisNeviditelneZnaky, SuborPopisov, z.Riadok, {text});
+        const auto znakov = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                .normalized(QString::NormalizationForm_C)
+                                .toUcs4()
+                                .size();
+        if (znakov > NajdlhsiPopis)
+            Varovanie(TDruhChyby::PopisDlhy, SuborPopisov, z.Riadok,
+                      {text, std::to_string(znakov), std::to_string(NajdlhsiPopis)});
+        return text;
+    }
+
+    void PopisyObrazkov()
+    {
+        const TObsahHry1& hra = obsah_.Hra1;
+        // The names of the devices each picture shows; a picture number may
+        // be named on several lines.
+        std::map<std::int32_t, std::vector<std::string>> mena;
+        for (const TZaznamObrazka& z : hra.Zariadenia.Zaznamy)
+            mena[z.Cislo].push_back(BezOkrajovychMedzier(z.Nazov));
+        std::map<std::int32_t, int> popisane;  // the line of each picture's first description
+        for (const TZaznamPopisu& z : hra.Popisy.Zaznamy) {
+            if (z.Cast != TCastPopisov::Obrazky)
+                continue;
+            const std::string text = Popis(z);
+            if (text.empty())
+                continue;
+            const auto [prvy, novy] = popisane.emplace(z.Cislo, z.Riadok);
+            if (!novy)
+                Varovanie(TDruhChyby::ObrazokPopisanyZnova, SuborPopisov, z.Riadok,
+                          {std::to_string(z.Cislo), std::to_string(prvy->second)});
+            const auto nazvy = mena.find(z.Cislo);
+            if (nazvy == mena.end()) {
+                // With a record left out for a fault, the pictures are not known.
+                if (hra.Zariadenia.Chyby.empty())
+                    Varovanie(TDruhChyby::PopisBezObrazka, SuborPopisov, z.Riadok,
+                              {std::to_string(z.Cislo), SuborObrazkov});
+                continue;
+            }
+            const QStringList slova = Slova(text);
+            for (const std::string& nazov : nazvy->second)
+                if (MenujeZariadenie(slova, Slova(nazov))) {
+                    Varovanie(TDruhChyby::PopisMenujeOdpoved, SuborPopisov, z.Riadok, {text, nazov});
+                    break;
+                }
+        }
+        // A teacher who describes some pictures means to describe them all.
+        std::vector<std::int32_t> nepopisane;
+        for (const auto& [cislo, nazvy] : mena)
+            if (!popisane.count(cislo))
+                nepopisane.push_back(cislo);
+        if (!popisane.empty() && !nepopisane.empty())
+            Varovanie(TDruhChyby::NepopisaneObrazky, SuborPopisov, 0, {Zoznam(nepopisane), SuborObrazkov},
+                      static_cast<int>(nepopisane.size()));
+    }
+
+    void PopisyKonektorov()
+    {
+        const TObsahHry2& hra = obsah_.Hra2;
+        const auto najviac = static_cast<std::int32_t>(PocetKonektorov);
+        std::map<std::int32_t, int> popisane;
+        for (const TZaznamPopisu& z : hra.Popisy.Zaznamy) {
+            if (z.Cast != TCastPopisov::Konektory)
+                continue;
+            const std::string text = Popis(z);
+            if (text.empty())
+                continue;
+            if (z.Cislo < 1 || z.Cislo > najviac) {
+                Varovanie(TDruhChyby::PopisKonektoraMimo, SuborPopisov, z.Riadok,
+                          {std::to_string(z.Cislo), std::to_string(najviac)});
+                continue;
+            }
+            const auto [prvy, novy] = popisane.emplace(z.Cislo, z.Riadok);
+            if (!novy)
+                Varovanie(TDruhChyby::KonektorPopisanyZnova, SuborPopisov, z.Riadok,
+                          {std::to_string(z.Cislo), std::to_string(prvy->second)});
+            // The game numbers the connectors by their place in "hra2.txt".
+            const auto& konektory = hra.Konektory.Zaznamy;
+            const auto i = static_cast<std::size_t>(z.Cislo - 1);
+            if (hra.Konektory.Chyby.empty() && i < konektory.size() &&
+                MenujeKonektor(Slova(text), Slova(konektory[i].Nazov)))
+                Varovanie(TDruhChyby::PopisMenujeOdpoved, SuborPopisov, z.Riadok,
+                          {text, BezOkrajovychMedzier(konektory[i].Nazov)});
+        }
+        std::vector<std::int32_t> nepopisane;
+        for (std::int32_t cislo = 1; cislo <= najviac; ++cislo)
+            if (!popisane.count(cislo))
+                nepopisane.push_back(cislo);
+        if (!popisane.empty() && !nepopisane.empty())
+            Varovanie(TDruhChyby::NepopisaneKonektory, SuborPopisov, 0, {Zoznam(nepopisane)},
+                      static_cast<int>(nepopisane.size()));
     }
 
     // Where the empty lines that end "hra3.txt" begin, among its devices:

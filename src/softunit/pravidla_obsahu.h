@@ -25,6 +25,14 @@ enum class TZavaznost {
     Varovanie,  // the content plays, but a pupil would meet something odd
 };
 
+// A description of "popisy.txt" longer than this many characters is warned
+// of. A pupil hears a picture's description each time the highlight comes to
+// the picture, before the cards on it; espeak-ng, the screen readers' voice
+// for Slovak, at its usual rate of 175 words a minute says some 17 characters
+// a second: 50 take it three seconds, about as long as a pupil waits before
+// the next key.
+inline constexpr int NajdlhsiPopis = 50;
+
 // One problem: how grave, and what it is. A warning is typed as a fault is
 // (its kind, file, line and values) and told by the same functions
 // (text_chyby.h), in the language the program speaks; it has no reason.

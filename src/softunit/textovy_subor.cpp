@@ -158,10 +158,15 @@ void TTextovySubor::PrejdiKoniecRiadku()
         ++pozicia_;
 }
 
-std::int32_t TTextovySubor::CitajCislo()
+void TTextovySubor::PreskocMedzery()
 {
     while (!NaKonci(pozicia_) && static_cast<unsigned char>(data_[pozicia_]) <= 32)
         Prejdi();
+}
+
+std::int32_t TTextovySubor::CitajCislo()
+{
+    PreskocMedzery();
     if (NaKonci(pozicia_))
         return 0;
 

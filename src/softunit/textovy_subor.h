@@ -34,6 +34,9 @@ public:
     // reading a record here would give 0 and an empty text.
     bool LenMedzeryDoKonca() const;
 
+    // Skips bytes of 32 or less (but not Ctrl-Z): blanks and empty lines.
+    void PreskocMedzery();
+
     // Skips bytes of 32 or less (but not Ctrl-Z) and reads one number token of
     // at most 255 bytes; 0 at the end of the file. Throws NieJeCislo
     // ("Invalid input").

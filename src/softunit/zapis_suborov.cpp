@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,40 @@ bool RovnakyZaznam(const TZaznamZariadenia& a, const TZaznamZariadenia& b)
     return a.Konektor == b.Konektor && a.Nazov == b.Nazov && a.Skupina == b.Skupina;
 }
 
+bool RovnakyZaznam(const TZaznamPopisu& a, const TZaznamPopisu& b)
+{
+    return a.Cast == b.Cast && a.Cislo == b.Cislo && a.Popis == b.Popis;
+}
+
+// The text a record holds, the most of its bytes.
+const std::string& TextZaznamu(const TZaznamObrazka& z)
+{
+    return z.Nazov;
+}
+const std::string& TextZaznamu(const TZaznamMena& z)
+{
+    return z.Nazov;
+}
+const std::string& TextZaznamu(const TZaznamZariadenia& z)
+{
+    return z.Nazov;
+}
+const std::string& TextZaznamu(const TZaznamPopisu& z)
+{
+    return z.Popis;
+}
+
+// Whether "popisy.txt" has anything of the connectors' part, which the line
+// ";" begins.
+bool MaKonektory(const TNacitane<TZaznamPopisu>& n)
+{
+    const auto konektorov = static_cast<std::size_t>(TCastPopisov::Konektory);
+    return std::any_of(n.Zaznamy.begin(), n.Zaznamy.end(),
+                       [](const TZaznamPopisu& z) { return z.Cast == TCastPopisov::Konektory; }) ||
+           std::any_of(n.Surove.begin(), n.Surove.end(),
+                       [konektorov](const TSurovyKus& k) { return k.Skupina == konektorov; });
+}
+
 template <typename T, typename TRovnake>
 bool RovnakeZoznamy(const std::vector<T>& a, const std::vector<T>& b, TRovnake rovnake)
 {
@@ -158,6 +193,8 @@ std::size_t PocetRiadkov(const TNacitane<TZaznam>& n)
     for (const TSurovyKus& kus : n.Surove)
         if (kus.JeZaznam)
             --riadkov;
+    if constexpr (std::is_same_v<TZaznam, TZaznamPopisu>)
+        riadkov += MaKonektory(n) ? 1 : 0;
     return riadkov;
 }
 
@@ -230,7 +267,7 @@ std::size_t Odhad(const TNacitane<TZaznam>& obsah)
 {
     std::size_t bajtov = obsah.Zvysok.size() + 24 * (obsah.Zaznamy.size() + obsah.Skupiny.size());
     for (const TZaznam& z : obsah.Zaznamy)
-        bajtov += z.Nazov.size();
+        bajtov += TextZaznamu(z).size();
     for (const TSurovyKus& kus : obsah.Surove)
         bajtov += kus.Text.size() + 2;
     return bajtov;
@@ -395,6 +432,60 @@ std::string ZapisZariadenia(const TNacitane<TZaznamZariadenia>& obsah, TKontrola
     return bajty;
 }
 
+std::string ZapisPopisy(const TNacitane<TZaznamPopisu>& obsah, TKontrolaSurovych kontrola)
+{
+    TPisar pisar(SuborPopisov, obsah.KoniecRiadku);
+    pisar.Rezervuj(Odhad(obsah));
+    TMiesta miesta;
+    const std::vector<TZaznamPopisu>& zaznamy = obsah.Zaznamy;
+    const std::vector<TSurovyKus>& kusy = obsah.Surove;
+    std::size_t cast = 0;    // the part written
+    std::size_t vCasti = 0;  // the records written in it
+    const auto doCasti = [&](std::size_t dalsia) {
+        if (dalsia == cast)
+            return;
+        if (dalsia < cast || dalsia > static_cast<std::size_t>(TCastPopisov::Konektory))
+            ZlaStavba("a description of a picture after those of the connectors");
+        pisar.Pis(";");
+        cast = dalsia;
+        vCasti = 0;
+    };
+    std::size_t k = 0;  // the next piece
+    const auto pisKus = [&] {
+        doCasti(kusy[k].Skupina);
+        miesta.Kusy.push_back(pisar.Riadok());
+        pisar.PisSurovy(kusy[k].Text, kusy[k].Chyba);
+        ++k;
+    };
+    for (std::size_t i = 0; i <= zaznamy.size(); ++i) {
+        while (k < kusy.size() && kusy[k].Pred == i && !kusy[k].JeZaznam)
+            pisKus();
+        if (i == zaznamy.size())
+            break;
+        const TZaznamPopisu& z = zaznamy[i];
+        doCasti(static_cast<std::size_t>(z.Cast));
+        if (vCasti == MaxPocetZaznamov)
+            throw pisar.Chyba(TDruhChyby::PrilisVelaZaznamov, {}, static_cast<int>(MaxPocetZaznamov));
+        ++vCasti;
+        if (k < kusy.size() && kusy[k].Pred == i && kusy[k].JeZaznam) {
+            if (kusy[k].Skupina != cast)
+                ZlaStavba("a description kept as written in another part than its record");
+            pisKus();
+            continue;
+        }
+        pisar.Over(z.Popis);
+        pisar.Pis(std::to_string(z.Cislo) + z.Popis);
+    }
+    if (k != kusy.size())
+        ZlaStavba("a piece kept as written stands before a record that is not there, or out of order");
+    miesta.Zvysok = pisar.Riadok();
+    std::string bajty = pisar.Koniec(obsah.KoniecRiadkuNaKonci, obsah.Zvysok);
+    if (kontrola == TKontrolaSurovych::Ano && TrebaKontrolu(obsah))
+        Skontroluj(obsah, bajty, SuborPopisov, static_cast<TNacitane<TZaznamPopisu> (*)(TTextovySubor&)>(CitajPopisy),
+                   miesta);
+    return bajty;
+}
+
 bool RovnakyObsah(const TNacitane<TZaznamObrazka>& a, const TNacitane<TZaznamObrazka>& b)
 {
     return Rovnake(a, b);
@@ -406,6 +497,11 @@ bool RovnakyObsah(const TNacitane<TZaznamMena>& a, const TNacitane<TZaznamMena>&
 }
 
 bool RovnakyObsah(const TNacitane<TZaznamZariadenia>& a, const TNacitane<TZaznamZariadenia>& b)
+{
+    return Rovnake(a, b);
+}
+
+bool RovnakyObsah(const TNacitane<TZaznamPopisu>& a, const TNacitane<TZaznamPopisu>& b)
 {
     return Rovnake(a, b);
 }

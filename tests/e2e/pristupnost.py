@@ -15,6 +15,7 @@ bindings are not installed."""
 
 import collections
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -31,6 +32,24 @@ SPUSTAC_ZBERNICE = "/usr/libexec/at-spi-bus-launcher"
 def chyba(sprava):
     print("FAIL: " + sprava, flush=True)
     sys.exit(1)
+
+
+def nacitaj_popisy(obsah):
+    """The descriptions of popisy.txt: of the pictures and of the connectors
+    by number; empty without the file."""
+    obrazky, konektory = {}, {}
+    cesta = os.path.join(obsah, "popisy.txt")
+    if os.path.exists(cesta):
+        cast = obrazky
+        with open(cesta, encoding="utf-8") as subor:
+            for riadok in subor:
+                if riadok.strip() == ";" and cast is obrazky:
+                    cast = konektory
+                    continue
+                cislo, _, popis = riadok.strip().partition(" ")
+                if cislo and popis.strip():
+                    cast.setdefault(int(cislo), popis.strip())
+    return obrazky, konektory
 
 
 def spusti_na_vlastnej_zbernici():
@@ -179,6 +198,7 @@ def main():
     if os.environ.get(VLASTNA_ZBERNICA) != "1":
         spusti_na_vlastnej_zbernici()
     program, obsah = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    popisy_obrazkov, popisy_konektorov = nacitaj_popisy(obsah)
     s = Skuska(program, obsah)
     try:
         app = s.cakaj(s.aplikacia)
@@ -207,8 +227,12 @@ def main():
         s.utis()
         miesta = [plocha.getChildAtIndex(i) for i in range(plocha.childCount)]
         print("game 1:", " | ".join(m.name for m in miesta), flush=True)
-        if len(miesta) < 13 or miesta[5].name != "Obrázok 1: bez kartičiek.":
+        # A picture is named with its description, where the content gives one.
+        obrazok1 = re.fullmatch(r"(Obrázok 1(?:, (.+))?): bez kartičiek\.", miesta[5].name if len(miesta) > 5 else "")
+        if len(miesta) < 13 or not obrazok1 or \
+                (obrazok1.group(2) not in popisy_obrazkov.values() if popisy_obrazkov else obrazok1.group(2)):
             chyba("the places are " + str([m.name for m in miesta]))
+        obrazok1 = obrazok1.group(1)
         if any(m.getRoleName() != "list item" for m in miesta):
             chyba("a place is not a list item: " + str([m.getRoleName() for m in miesta]))
         prve = s.fokusy_na_ploche(znacka)
@@ -219,7 +243,9 @@ def main():
         oznamy = s.oznamy(znacka)
         if len(oznamy) != 1 or not oznamy[0].startswith("1. hra: "):
             chyba(f"the start of game 1 told as {oznamy}")
-        if not plocha.description.startswith("Rad názvov: ") or "Bez kartičiek: obrázky 1, 2, 3, 4, 5." not in \
+        bez_karticiek = "; ".join(f"o{m.name[1:-len(': bez kartičiek.')]}" for m in miesta[5:10]) \
+            if popisy_obrazkov else "obrázky 1, 2, 3, 4, 5"
+        if not plocha.description.startswith("Rad názvov: ") or f"\nBez kartičiek: {bez_karticiek}.\n" not in \
                 plocha.description:
             chyba(f"game 1 started, the description is \"{plocha.description}\"")
 
@@ -242,10 +268,10 @@ def main():
             if novy and len(odstranene) != 1:
                 chyba(f"{klavesy}: the place under the focus did not come back as a new object: {odstranene}")
 
-        krok(["Down"], "Obrázok 1: bez kartičiek.", False)
+        krok(["Down"], f"{obrazok1}: bez kartičiek.", False)
         meno = miesta[0].name[len("Názov "):-1]
-        krok(["Up", "Return"], f"Držíš kartičku {meno}. Obrázok 1: bez kartičiek.", True)
-        krok(["Return"], f"Obrázok 1: názov {meno}, bez druhu.", True, novy=True)
+        krok(["Up", "Return"], f"Držíš kartičku {meno}. {obrazok1}: bez kartičiek.", True)
+        krok(["Return"], f"{obrazok1}: názov {meno}, bez druhu.", True, novy=True)
         print("the pick-up and the put-down told", flush=True)
 
         # "Potvrď" too early: the request is announced, and the result line is read.
@@ -281,7 +307,9 @@ def main():
         if not otazky:
             chyba("the radio group is not named after the question")
         print("game 2:", "; ".join(o.name for o in boxy), "|", otazky[0].name, flush=True)
-        if not s.cakaj(lambda: plocha.description.startswith("Počítač s konektormi 1 až 6.")):
+        # Each connector the content describes, after the computer.
+        konektory = "".join(f"\nKonektor {k}: {popisy_konektorov[k]}." for k in range(1, 7) if k in popisy_konektorov)
+        if not s.cakaj(lambda: plocha.description.startswith(f"Počítač s konektormi 1 až 6.{konektory}\nZariadenie 1: ")):
             chyba(f"game 2, the description is \"{plocha.description}\"")
         if plocha.childCount != 0:
             chyba(f"game 2, the surface has {plocha.childCount} places")

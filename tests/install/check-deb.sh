@@ -64,12 +64,14 @@ long=$(perl -CSD -ne 'chomp; print "$_\n" if length > 80' <<<"$description")
 
 # The files, at /usr.
 list=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-wanted=(./usr/bin/edusoft ./usr/bin/edusoft-check
-        "./usr/share/applications/$app_id.desktop"
+wanted=(./usr/bin/edusoft ./usr/bin/edusoft-check ./usr/bin/edusoft-editor
+        "./usr/share/applications/$app_id.desktop" "./usr/share/applications/$editor_id.desktop"
         "./usr/share/metainfo/$app_id.metainfo.xml"
         "./usr/share/mime/packages/$app_id.xml"
         ./usr/share/doc/edusoft/copyright ./usr/share/doc/edusoft/changelog.gz)
-for s in $icon_sizes; do wanted+=("./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"); done
+for s in $icon_sizes; do
+  wanted+=("./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png" "./usr/share/icons/hicolor/${s}x$s/apps/$editor_id.png")
+done
 for f in $(expected_content "$source"); do wanted+=("./usr/share/edusoft/data/$f"); done
 # A manual page, in English and in Slovak, for every program.
 for program in $(grep '^\./usr/bin/.' <<<"$list"); do
@@ -85,14 +87,14 @@ mkdir "$tmp/root"
 dpkg-deb -x "$deb" "$tmp/root"
 root=$tmp/root
 
-# The packaged entry starts the program in the packaged content folder, and
-# its files are still acceptable after packaging.
+# The packaged entries name no folder to start in, and its files are still
+# acceptable after packaging.
 entry=$root/usr/share/applications/$app_id.desktop
 if [ -f "$entry" ]; then
-  [ "$(desktop_key "$entry" Path)" = /usr/share/edusoft/data ] ||
-    fail "packaged entry Path is '$(desktop_key "$entry" Path)', not /usr/share/edusoft/data"
+  [ -z "$(desktop_key "$entry" Path)" ] || fail "packaged entry has a Path: '$(desktop_key "$entry" Path)'"
   validate_entry "$entry"
 fi
+[ -f "$root/usr/share/applications/$editor_id.desktop" ] && validate_entry "$root/usr/share/applications/$editor_id.desktop"
 [ -f "$root/usr/share/metainfo/$app_id.metainfo.xml" ] &&
   validate_metainfo "$root/usr/share/metainfo/$app_id.metainfo.xml"
 

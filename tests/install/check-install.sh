@@ -5,10 +5,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a temporary prefix and checks that it is a desktop
-# program a menu can start: the program, the content folder, the manual
-# pages, the menu entry (whose Path is the installed content folder), the icon,
-# the metainfo and the type of a shared content file, that the started program's window belongs to the entry,
-# and that started elsewhere the program finds the installed content.
+# program a menu can start: the programs, the content folder, the manual
+# pages, the menu entries of the games and of the content editor (neither
+# starts in the installed content, so the folder a teacher saved in the editor
+# is what the games play), their icons, the metainfo and the type of a shared
+# content file, that each started program's window belongs to its entry, and
+# that started elsewhere the program finds the installed content.
 #
 #   check-install.sh <build dir> <source dir> <project version> <zabal-obsah>
 set -uo pipefail
@@ -33,14 +35,17 @@ if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
 fi
 
 entry=$prefix/share/applications/$app_id.desktop
+editor_entry=$prefix/share/applications/$editor_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 content=$prefix/share/edusoft/data
 
-# The program.
-[ -x "$prefix/bin/edusoft" ] || fail "bin/edusoft is missing or not executable"
+# The programs.
+for program in edusoft edusoft-check edusoft-editor; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
+done
 
 # The content folder: exactly the example content, byte for byte.
-for f in hra.txt hra1.txt hra2.txt hra3.txt logo.png pc.png ok.png zle.png README.md; do
+for f in hra.txt hra1.txt hra2.txt hra3.txt popisy.txt logo.png pc.png ok.png zle.png README.md; do
   [ -f "$content/$f" ] || fail "content file $f is missing from share/edusoft/data"
 done
 want=$(expected_content "$source")
@@ -69,13 +74,15 @@ done
 
 # The icon, in the hicolor theme under the name the entry asks for, each
 # picture as big as the folder it is in says.
-for s in $icon_sizes; do
-  icon=$prefix/share/icons/hicolor/${s}x$s/apps/$app_id.png
-  if [ ! -f "$icon" ]; then
-    fail "icon ${s}x$s is missing"
-  elif ! file -b "$icon" | grep -q "^PNG image data, $s x $s,"; then
-    fail "icon ${s}x$s is not a $s x $s PNG: $(file -b "$icon")"
-  fi
+for id in "$app_id" "$editor_id"; do
+  for s in $icon_sizes; do
+    icon=$prefix/share/icons/hicolor/${s}x$s/apps/$id.png
+    if [ ! -f "$icon" ]; then
+      fail "icon $id ${s}x$s is missing"
+    elif ! file -b "$icon" | grep -q "^PNG image data, $s x $s,"; then
+      fail "icon $id ${s}x$s is not a $s x $s PNG: $(file -b "$icon")"
+    fi
+  done
 done
 
 # The menu entry.
@@ -93,12 +100,31 @@ else
   [[ ";$(desktop_key "$entry" MimeType)" == *";application/x-edusoft-content;"* ]] ||
     fail "entry MimeType lacks application/x-edusoft-content: $(desktop_key "$entry" MimeType)"
   [ "$(desktop_key "$entry" Icon)" = "$app_id" ] || fail "entry Icon is not $app_id"
-  [ "$(desktop_key "$entry" Path)" = "$content" ] ||
-    fail "entry Path is '$(desktop_key "$entry" Path)', not the installed content folder $content"
+  # A working folder with content would come before the folder the teacher
+  # saved in the editor.
+  [ -z "$(desktop_key "$entry" Path)" ] ||
+    fail "entry Path is '$(desktop_key "$entry" Path)': the installed content must not be the working folder"
   categories=";$(desktop_key "$entry" Categories)"
   for c in Education Game KidsGame; do
     [[ $categories == *";$c;"* ]] || fail "entry Categories lack $c: $categories"
   done
+fi
+
+# The content editor's entry: its own name in Slovak with an English one, its
+# own icon and window class, and no content folder to start in.
+if [ ! -f "$editor_entry" ]; then
+  fail "share/applications/$editor_id.desktop is missing"
+else
+  validate_entry "$editor_entry"
+  [ "$(desktop_key "$editor_entry" Name)" = "Úpravy obsahu – Edukačný softvér" ] ||
+    fail "editor entry Name is '$(desktop_key "$editor_entry" Name)'"
+  [ -n "$(desktop_key "$editor_entry" 'Name[en]')" ] || fail "editor entry has no English Name"
+  [ "$(desktop_key "$editor_entry" Exec)" = edusoft-editor ] ||
+    fail "editor entry Exec is '$(desktop_key "$editor_entry" Exec)', not edusoft-editor"
+  [ "$(desktop_key "$editor_entry" Icon)" = "$editor_id" ] || fail "editor entry Icon is not $editor_id"
+  [ -z "$(desktop_key "$editor_entry" Path)" ] || fail "editor entry has a Path: the editor finds its folder itself"
+  [[ ";$(desktop_key "$editor_entry" Categories)" == *";Education;"* ]] ||
+    fail "editor entry Categories lack Education: $(desktop_key "$editor_entry" Categories)"
 fi
 
 # The type of a shared content file: by its extension, and by its magic (a
@@ -137,14 +163,17 @@ else
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+  grep -q "<launchable type=\"desktop-id\">$editor_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $editor_id.desktop"
+  grep -q "<binary>edusoft-editor</binary>" "$metainfo" || fail "metainfo does not provide edusoft-editor"
 fi
 
-# Start the program the way the menu does (in Path, Exec looked up on PATH)
+# Start the program the way the menu does (Exec looked up on PATH)
 # in an X server of its own and look at its window as a task bar does: its
 # class (WM_CLASS) must be the entry's StartupWMClass, so that the window is
-# grouped with its launcher, and it must carry the program's icon in every
-# size installed for the menu. A program that cannot load its libraries dies
-# before it has a window.
+# grouped with its launcher, and it must carry the program's icon in the
+# sizes a window manager draws it at, no more. A program that cannot load
+# its libraries dies before it has a window.
 start_x() {
   # -displayfd picks a free display and writes its number once it takes clients.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
@@ -175,16 +204,24 @@ first_window() {
   echo "$window"
 }
 
+# run_from_menu ENTRY: the program started as the menu starts it (in the
+# entry's Path if it had one, else a home folder of its own), with a home
+# folder of its own so that no setting of the user's is read or written.
 run_from_menu() {
-  (cd "$(desktop_key "$entry" Path)" &&
-     exec env -u QT_QPA_PLATFORM DISPLAY="$display" PATH="$prefix/bin:$PATH" \
-       sh -c "exec $(desktop_key "$entry" Exec | sed 's/ %[fFuU]//')") >"$tmp/run.log" 2>&1 &
+  local entry=$1 log folder
+  log=$tmp/run-$(basename "$1").log
+  mkdir -p "$tmp/home-menu"
+  folder=$(desktop_key "$entry" Path)
+  [ -n "$folder" ] || folder=$tmp/home-menu
+  (cd "$folder" &&
+     exec env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$tmp/home-menu" DISPLAY="$display" \
+       PATH="$prefix/bin:$PATH" sh -c "exec $(desktop_key "$entry" Exec | sed 's/ %[fFuU]//')") >"$log" 2>&1 &
   local program=$!
   pids+=("$program")
   local window
-  window=$(first_window "$program" "$tmp/run.log")
+  window=$(first_window "$program" "$log")
   if [ -z "$window" ]; then
-    fail "the installed program showed no window (it ended or took over a minute)"
+    fail "$(basename "$entry"): the installed program showed no window (it ended or took over a minute)"
     return
   fi
 
@@ -194,15 +231,15 @@ run_from_menu() {
   wm_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$wm_class")
   [ -n "$wm_class" ] && [ "$wm_class" = "$(desktop_key "$entry" StartupWMClass)" ] ||
     fail "the window's class is '$wm_class', the entry's StartupWMClass '$(desktop_key "$entry" StartupWMClass)'"
-  # The icon's pixels make the whole property some 350 kB.
+  # The icon's pixels make the whole property some 35 kB.
   icons=$(DISPLAY=$display xprop -len 100000000 -id "$window" _NET_WM_ICON |
             sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
   echo "xprop: _NET_WM_ICON sizes $icons"
   local wanted=
-  for s in $icon_sizes; do wanted+="${s}x$s "; done
+  for s in $window_icon_sizes; do wanted+="${s}x$s "; done
   [ "$icons" = "$wanted" ] || fail "the window's icons are '$icons', not '$wanted'"
 
-  kill -0 "$program" 2>/dev/null || fail "the installed program ended by itself"
+  kill -0 "$program" 2>/dev/null || fail "$(basename "$entry"): the installed program ended by itself"
 }
 
 # Started from a terminal in a folder without content (a home folder), the
@@ -250,21 +287,18 @@ run_shared_file() {
 }
 
 if [ -x "$prefix/bin/edusoft" ] && [ -d "$content" ] && [ -f "$entry" ] && start_x; then
-  run_from_menu
+  run_from_menu "$entry"
   run_from_elsewhere
   run_shared_file
+  [ -f "$editor_entry" ] && run_from_menu "$editor_entry"
 fi
 
-# A staged install (as a package build does it): the files go under DESTDIR,
-# the entry's Path names the final place.
+# A staged install (as a package build does it): the files go under DESTDIR.
 if DESTDIR=$tmp/stage cmake --install "$build" --prefix /opt/edusoft >"$tmp/stage.log" 2>&1; then
-  staged=$tmp/stage/opt/edusoft/share/applications/$app_id.desktop
-  if [ -f "$staged" ]; then
-    [ "$(desktop_key "$staged" Path)" = /opt/edusoft/share/edusoft/data ] ||
-      fail "staged entry Path is '$(desktop_key "$staged" Path)', not /opt/edusoft/share/edusoft/data"
-  else
-    fail "staged install has no menu entry under DESTDIR"
-  fi
+  for staged in "$app_id" "$editor_id"; do
+    [ -f "$tmp/stage/opt/edusoft/share/applications/$staged.desktop" ] ||
+      fail "staged install has no menu entry $staged under DESTDIR"
+  done
 else
   cat "$tmp/stage.log" >&2
   fail "DESTDIR install failed"

@@ -6,7 +6,11 @@
 # Helpers shared by the install and package checks (sourced, not run).
 
 app_id=sk.edusoft.Edusoft
+editor_id=sk.edusoft.Edusoft.Editor
 icon_sizes="16 24 32 48 64 128 256"
+# The sizes the window itself carries: those a window manager draws a
+# window's icon at. Menus take the larger ones from the theme.
+window_icon_sizes="16 24 32 48 64"
 failures=0
 
 fail() {

@@ -7,7 +7,10 @@
 """Both games played as a blind pupil plays them: with the keyboard, Orca
 reading aloud in Slovak (citacka.py). Each step checks what Orca said on it:
 every move, pick-up and put-down once, as the place it leaves the pupil on;
-both games' start and both results as notifications.
+both games' start and both results as notifications. Where the content
+describes its pictures (popisy.txt), every picture is heard with its
+description, and the pupil puts on each picture the name its description
+points to: game 1 then finds every name right.
 
     hra_s_citackou.py <program> <content folder> [<log folder>]
 
@@ -30,6 +33,31 @@ MIESTO = re.compile(r"^(Názov |Prázdne miesto |Obrázok \d|Držíš kartičku 
 
 class Zlyhanie(Exception):
     pass
+
+
+def nacitaj_popisy(obsah):
+    """What popisy.txt tells a pupil who cannot see: each device's name by
+    the description of its picture; {} without the file."""
+    mena = {}
+    with open(os.path.join(obsah, "hra.txt"), encoding="utf-8") as subor:
+        for riadok in subor:
+            cislo, _, zvysok = riadok.strip().partition(" ")
+            if cislo:
+                mena.setdefault(int(cislo), zvysok.partition(" ")[2].strip())
+    podla_popisu = {}
+    cesta = os.path.join(obsah, "popisy.txt")
+    if not os.path.exists(cesta):
+        return podla_popisu
+    with open(cesta, encoding="utf-8") as subor:
+        for riadok in subor:
+            if riadok.strip() == ";":
+                break
+            cislo, _, popis = riadok.strip().partition(" ")
+            if cislo and popis.strip() and int(cislo) in mena:
+                if popis.strip() in podla_popisu:
+                    raise Zlyhanie(f"two pictures described alike: {popis.strip()}")
+                podla_popisu[popis.strip()] = mena[int(cislo)]
+    return podla_popisu
 
 
 def nacitaj_obsah(obsah):
@@ -94,6 +122,7 @@ class Hra:
 def hraj(h, program, obsah, prostredie):
     c = h.c
     konektory, zariadenia = nacitaj_obsah(obsah)
+    podla_popisu = nacitaj_popisy(obsah)
     povedane = c.spusti_program([program], cwd=obsah, prostredie=prostredie, nazov_okna="Edukačný softvér")
     h.zapis("Okno sa otvorí", povedane)
     if "1.hra: Vstup-Vystup tlačidlo." not in povedane:
@@ -110,49 +139,82 @@ def hraj(h, program, obsah, prostredie):
     # ----- Game 1, by keys -----
     povedane = h.krok("Enter na „1.hra“: hra sa začne", ["Return"], lambda text: text.startswith("Názov "))
     h.oznam(povedane, "1. hra: ku každému obrázku polož jeho názov a druh.")
-    if not any(text.startswith("Rad názvov: ") for text in povedane):
+    scena = [text for text in povedane if text.startswith("Rad názvov: ")]
+    if len(scena) != 1:
         raise Zlyhanie(f"the scene is not told on entering the surface: {povedane}")
     miesta = [text for text in povedane if MIESTO.match(text)]
     if len(miesta) != 1:
         raise Zlyhanie(f"the first place told {len(miesta)} times: {miesta}")
     prvy = miesta[0][len("Názov "):-1]
+    # What the pupil heard: the names in the row, and each picture, by its
+    # description where the content gives one ("Obrázok 2, plochá obrazovka").
+    rad = re.match(r"Rad názvov: (.+?)\.(\n|$)", scena[0]).group(1).split(", ")
+    bez = re.search(r"\nBez kartičiek: (.+?)\.(\n|$)", scena[0]).group(1)
+    if podla_popisu:
+        popisy = re.findall(r"obrázok (\d), ([^;]+)", bez)
+        if [int(n) for n, _ in popisy] != [1, 2, 3, 4, 5] or any(p not in podla_popisu for _, p in popisy):
+            raise Zlyhanie(f"the pictures without cards told as {bez!r}, not each with its description")
+        obrazok = [f"Obrázok {n}, {p}" for n, p in popisy]
+    else:
+        if bez != "obrázky 1, 2, 3, 4, 5":
+            raise Zlyhanie(f"the pictures without cards told as {bez!r}")
+        obrazok = [f"Obrázok {n}" for n in range(1, 6)]
+    if len(rad) != 5 or rad[0] != prvy:
+        raise Zlyhanie(f"the row told as {rad}")
 
-    druhy = h.tah("Šípka doprava", ["Right"], re.compile(r"Názov (.+)\.$")).group(1)
+    h.tah("Šípka doprava", ["Right"], f"Názov {rad[1]}.")
     h.tah("Šípka doľava", ["Left"], f"Názov {prvy}.")
-    h.tah("Enter: zdvihne kartičku", ["Return"], f"Držíš kartičku {prvy}. Obrázok 1: bez kartičiek.")
-    h.tah("Šípka doprava s kartičkou", ["Right"], f"Držíš kartičku {prvy}. Obrázok 2: bez kartičiek.")
+    h.tah("Enter: zdvihne kartičku", ["Return"], f"Držíš kartičku {prvy}. {obrazok[0]}: bez kartičiek.")
+    h.tah("Šípka doprava s kartičkou", ["Right"], f"Držíš kartičku {prvy}. {obrazok[1]}: bez kartičiek.")
     h.tah("Escape: kartička sa vráti", ["Escape"], f"Názov {prvy}.")
     povedane = h.krok("Ctrl+Enter priskoro", ["ctrl+Return"], "oznámenie ")
     h.oznam(povedane, "Polož kartičky ku všetkým obrázkom.")
 
-    # Every name card onto its picture in turn: the highlight goes to the
-    # first picture without a name, the card is put there.
+    # A name card onto every picture in turn: the highlight goes to the first
+    # picture without a name, the card is put there. The pupil takes the
+    # name the picture's description points to, else the next in the row.
+    stlpec = 0
+    vzate = set()
     for i in range(5):
         n = i + 1
-        meno = h.tah(f"Enter: zdvihne názov {n}", ["Return"],
-                     re.compile(rf"Držíš kartičku (.+)\. Obrázok {n}: bez kartičiek\.$")).group(1)
-        if i == 0 and meno != prvy or i == 1 and meno != druhy:
-            raise Zlyhanie(f"picked up {meno}")
-        h.tah(f"Enter: položí ho na obrázok {n}", ["Return"], f"Obrázok {n}: názov {meno}, bez druhu.")
-        h.tah("Šípka hore", ["Up"], f"Prázdne miesto {n} v rade názvov.")
-        if i < 4:
-            h.tah("Šípka doprava", ["Right"], re.compile(r"Názov (.+)\.$"))
-    h.tah("Šípka dole", ["Down"], re.compile(r"Obrázok 5: názov .+, bez druhu\.$"))
+        if podla_popisu:
+            ciel = rad.index(podla_popisu[obrazok[i].split(", ", 1)[1]])
+        else:
+            ciel = min(set(range(5)) - vzate)
+        while stlpec != ciel:
+            krok = 1 if ciel > stlpec else -1
+            stlpec += krok
+            miesto = f"Prázdne miesto {stlpec + 1} v rade názvov." if stlpec in vzate else f"Názov {rad[stlpec]}."
+            h.tah("Šípka doprava" if krok > 0 else "Šípka doľava", ["Right" if krok > 0 else "Left"], miesto)
+        meno = rad[ciel]
+        vzate.add(ciel)
+        h.tah(f"Enter: zdvihne názov {meno}", ["Return"], f"Držíš kartičku {meno}. {obrazok[i]}: bez kartičiek.")
+        h.tah(f"Enter: položí ho na obrázok {n}", ["Return"], f"{obrazok[i]}: názov {meno}, bez druhu.")
+        stlpec = i
+        h.tah("Šípka hore", ["Up"],
+              f"Prázdne miesto {stlpec + 1} v rade názvov." if stlpec in vzate else f"Názov {rad[stlpec]}.")
+    h.tah("Šípka dole", ["Down"], re.compile(rf"{re.escape(obrazok[4])}: názov .+, bez druhu\.$"))
     druh = h.tah("Šípka dole", ["Down"], re.compile(r"Druh (.+)\.$")).group(1)
     # A kind card onto every picture, from the palette below.
     for i in range(5):
         n = i + 1
         h.tah(f"Enter: zdvihne druh {druh}", ["Return"],
-              re.compile(rf"Držíš kartičku {re.escape(druh)}\. Obrázok {n}: názov .+, bez druhu\.$"))
+              re.compile(rf"Držíš kartičku {re.escape(druh)}\. {re.escape(obrazok[i])}: názov .+, bez druhu\.$"))
         h.tah(f"Enter: položí ho na obrázok {n}", ["Return"],
-              re.compile(rf"Obrázok {n}: názov .+, druh {re.escape(druh)}\.$"))
+              re.compile(rf"{re.escape(obrazok[i])}: názov .+, druh {re.escape(druh)}\.$"))
         if i < 4:
             druh = h.tah("Šípka dole", ["Down"], re.compile(r"Druh (.+)\.$")).group(1)
     povedane = h.krok("Ctrl+Enter: hra sa vyhodnotí", ["ctrl+Return"], "oznámenie ")
     vysledok1 = h.oznam(povedane, "Správne: ")
-    if not re.fullmatch(r"Správne: \d+ zo? 10\.?", vysledok1):
+    spravne1 = re.fullmatch(r"Správne: (\d+) zo? 10\.?", vysledok1)
+    if not spravne1:
         raise Zlyhanie(f"game 1's result: {vysledok1}")
-    h.tah("Šípka doľava", ["Left"], re.compile(r"Obrázok 4: názov .+ \((ne)?správne\), druh .+ \((ne)?správne\)\.$"))
+    # Each name chosen by its picture's description is right.
+    if podla_popisu and int(spravne1.group(1)) < 5:
+        raise Zlyhanie(f"the names the descriptions pointed to are not right: {vysledok1}")
+    nazov = r"\(správne\)" if podla_popisu else r"\((ne)?správne\)"
+    h.tah("Šípka doľava", ["Left"],
+          re.compile(rf"{re.escape(obrazok[3])}: názov .+ {nazov}, druh .+ \((ne)?správne\)\.$"))
 
     # ----- Game 2, through the answer boxes -----
     for _ in range(4):

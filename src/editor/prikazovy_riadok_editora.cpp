@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "prikazovy_riadok_editora.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+class TPrikazovyRiadokEditora {
+    Q_DECLARE_TR_FUNCTIONS(TPrikazovyRiadokEditora)
+
+public:
+    TPrikazovyRiadokEditora()
+    {
+        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser_.setApplicationDescription(
+            tr("The content editor of Edukačný softvér: the devices, kinds and pictures of its games.\n"
+               "It opens FOLDER; without it, the folder last opened, else the example content installed\n"
+               "with the program (which it never changes: it saves your own copy)."));
+        parser_.addHelpOption();
+        parser_.addVersionOption();
+        parser_.addPositionalArgument(tr("FOLDER"), tr("The content folder."), tr("[FOLDER]"));
+    }
+
+    QCommandLineParser& Parser() { return parser_; }
+
+    [[noreturn]] static void Zle(const QString& text)
+    {
+#ifdef Q_OS_WIN
+        // Without a console the teacher would see nothing: a box then.
+        STARTUPINFOW start{};
+        start.cb = sizeof start;
+        GetStartupInfoW(&start);
+        if (!GetConsoleWindow() && !(start.dwFlags & STARTF_USESTDHANDLES)) {
+            MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+                        reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
+                        MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+            std::exit(EXIT_FAILURE);
+        }
+#endif
+        std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + text + u'\n'), stderr);
+        std::exit(EXIT_FAILURE);
+    }
+
+    static QString DvaPriecinky() { return tr("only one folder can be opened at a time"); }
+
+private:
+    QCommandLineParser parser_;
+};
+
+}  // namespace
+
+void OdpovedzEditoraNaTerminali()
+{
+    TPrikazovyRiadokEditora riadok;
+    QCommandLineParser& parser = riadok.Parser();
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(EXIT_SUCCESS);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+QString PriecinokEditoraZPrikazovehoRiadku()
+{
+    TPrikazovyRiadokEditora riadok;
+    QCommandLineParser& parser = riadok.Parser();
+    parser.process(*QCoreApplication::instance());
+    const QStringList priecinky = parser.positionalArguments();
+    if (priecinky.size() > 1)
+        TPrikazovyRiadokEditora::Zle(TPrikazovyRiadokEditora::DvaPriecinky());
+    return priecinky.isEmpty() ? QString() : priecinky.front();
+}

@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Tím Edukačného softvéru <edusoft@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Draws every page and dialog of the content editor into PNG files, to be
+// looked at: the pages on a content with something to find, the crop, the
+// choice of devices to try and the game trying them, the folder dialogs and
+// every question and message the window asks or tells. Not a test: run it
+// at each scale of the screen (tests/snimky-editora.sh does 100 % and 200 %).
+//
+//   snimky_editora OUTPUT-FOLDER
+
+#include "editor_okno.h"
+
+#include "dialog_priecinka.h"
+#include "jazyk.h"
+#include "obnova.h"
+#include "orezanie_obrazka.h"
+#include "panel_druhov.h"
+#include "panel_surovych.h"
+#include "skuska_hry.h"
+#include "stranka_hry1.h"
+#include "stranka_obrazkov.h"
+#include "unit1.h"
+#include "vlozenie_obrazka.h"
+#include "zoznam_zariadeni.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+QString vystup;
+
+void Uloz(QWidget* widget, const QString& meno)
+{
+    QApplication::processEvents();
+    const QString subor = QDir(vystup).filePath(meno + QStringLiteral(".png"));
+    if (!widget->grab().save(subor))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(subor));
+    else
+        std::printf("%s\n", qPrintable(subor));
+}
+
+// A photo with something to crop: sky, a green field, a red box.
+QImage Fotka()
+{
+    QImage obraz(1200, 900, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.fillRect(obraz.rect(), QColor(0x87, 0xce, 0xeb));
+    p.fillRect(0, 560, 1200, 340, QColor(0x4c, 0xaf, 0x50));
+    p.setBrush(QColor(0xd3, 0x2f, 0x2f));
+    p.drawRoundedRect(QRect(430, 300, 360, 360), 30, 30);
+    return obraz;
+}
+
+// Draws the next modal dialog, then answers it with `odpoved`.
+void SnimkaModalneho(const QString& meno, const QString& odpoved)
+{
+    PriModalnom([meno, odpoved](QWidget* dialog) {
+        Uloz(dialog, meno);
+        if (odpoved.isEmpty())
+            static_cast<QDialog*>(dialog)->reject();
+        else
+            Stlac(dialog, odpoved);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikacia(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+        return 2;
+    }
+    vystup = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(vystup);
+    QTemporaryDir domov;
+    qputenv("XDG_CONFIG_HOME", domov.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", domov.filePath(QStringLiteral("data")).toLocal8Bit());
+    PouziJazyk(TJazyk::Slovencina);
+
+    // The example with a device too long for its card, one without its
+    // picture and a line that cannot be read.
+    TObsahPriecinka o;
+    o.hra = "1 1 Klávesnica\n2 1 Myš\n3 2 Monitor\n4 2 Tlačiareň\n5 2 Reproduktory\n"
+            "11 3 Náhlavná súprava s mikrofónom a ovládačom\n7 1 Skener\nx 1 Webová kamera\n";
+    o.hra1 = "1 Vstupné zariadenie\n2 Výstupné zariadenie\n3 Vstupno-výstupné zariadenie\n";
+    TEditorNaObsahu e(o);
+    // The example's own pictures, where the fixture draws each in one colour.
+    for (const QString& meno : {QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png"),
+                                QStringLiteral("4.png"), QStringLiteral("5.png"), QStringLiteral("11.png"),
+                                QStringLiteral("logo.png"), QStringLiteral("ok.png"), QStringLiteral("zle.png"),
+                                QStringLiteral("pc.png")}) {
+        e.priecinok.Zmaz(meno);
+        QFile::copy(QStringLiteral(EDUSOFT_DATA_DIR "/") + meno, e.priecinok.Cesta(meno));
+    }
+    e.priecinok.Zmaz(QStringLiteral("7.png"));
+    e.okno->Otvor(e.Priecinok());
+    e.okno->resize(1160, 800);
+    e.okno->Skontroluj();
+    Uloz(e.okno.get(), QStringLiteral("01-hra1"));
+
+    // A name being typed, its card following.
+    TStrankaHry1& hra1 = e.okno->StrankaHry1();
+    hra1.PridajZariadenie();
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (edit)
+        edit->insert(QStringLiteral("Fotoaparát"));
+    Uloz(e.okno.get(), QStringLiteral("02-hra1-novy-nazov"));
+    if (edit)
+        QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+
+    e.okno->Stranky().setCurrentWidget(&e.okno->StrankaObrazkov());
+    Uloz(e.okno.get(), QStringLiteral("03-obrazky"));
+    e.okno->Stranky().setCurrentWidget(&hra1);
+
+    {
+        TOrezanieObrazka orezanie(Fotka(), TvarZariadenia(), e.okno.get());
+        orezanie.show();
+        Uloz(&orezanie, QStringLiteral("04-orezanie"));
+    }
+    {
+        TOrezanieObrazka logo(Fotka(), TvarObrazka(EObrazok::Logo), e.okno.get());
+        logo.show();
+        Uloz(&logo, QStringLiteral("05-orezanie-loga"));
+    }
+    {
+        TVyberSkusky vyber(e.Model(), {5}, e.okno.get());
+        vyber.show();
+        Uloz(&vyber, QStringLiteral("06-vyber-skusky"));
+    }
+    e.okno->VyskusajHru1({0, 1, 2, 3, 5});
+    if (TForm1* skuska = e.okno->OknoSkusky()) {
+        Uloz(skuska, QStringLiteral("07-skuska-hry1"));
+        skuska->close();
+    }
+    {
+        TDialogPriecinka novy(TDialogPriecinka::EUcel::NovyObsah, TModelEditora::PredvolenyNovyPriecinok(),
+                              e.okno.get());
+        novy.show();
+        Uloz(&novy, QStringLiteral("08-novy-obsah"));
+        TDialogPriecinka ako(TDialogPriecinka::EUcel::UlozitAko, TModelEditora::PredvolenyNovyPriecinok(),
+                             e.okno.get());
+        ako.show();
+        Uloz(&ako, QStringLiteral("09-ulozit-ako"));
+    }
+
+    hra1.Druhy().ChodNa(0);
+    SnimkaModalneho(QStringLiteral("10-odstranit-druh"), {});
+    hra1.Druhy().Odstran();
+    hra1.Surove().Zoznam().setCurrentRow(0);
+    SnimkaModalneho(QStringLiteral("11-opravit-riadok"), {});
+    hra1.Surove().Uprav();
+
+    SnimkaModalneho(QStringLiteral("12-ulozit-nehratelne"), QStringLiteral("Neukladať"));
+    e.okno->Uloz();
+    SnimkaModalneho(QStringLiteral("13-neulozene-zmeny"), QStringLiteral("Zrušiť"));
+    e.okno->close();
+
+    e.Model().NastavSledovanieUlozenia([](EKrokUlozenia krok, const QString&) { return krok != EKrokUlozenia::Subor; });
+    e.Model().OdstranSurovyRiadok(ESubor::Obrazky, 0);
+    // The content does not play: asked first, then the save fails.
+    PriModalnom([](QWidget* dialog) {
+        SnimkaModalneho(QStringLiteral("14-ulozenie-zlyhalo"), QStringLiteral("Zavrieť"));
+        Stlac(dialog, QStringLiteral("Uložiť aj tak"));
+    });
+    e.okno->Uloz();
+    e.Model().NastavSledovanieUlozenia({});
+
+    {
+        TOknoEditora druhe;
+        druhe.show();
+        SnimkaModalneho(QStringLiteral("15-otvoreny-inde"), QStringLiteral("Zavrieť"));
+        druhe.Otvor(e.Priecinok());
+    }
+    {
+        TDocasnyObsah iny;
+        ZapisObsah(iny, {});
+        const QString cesta = QString::fromStdString(iny.Priecinok().string());
+        const TObsahNaUpravu ulozene = NacitajNaUpravu(cesta);
+        TObsahNaUpravu neulozene = ulozene;
+        neulozene.Zariadenia.Polozky[0].Zaznam->Nazov = " Myška";
+        ZapisObnovu(cesta, neulozene, ulozene);
+        TOknoEditora tretie;
+        tretie.show();
+        SnimkaModalneho(QStringLiteral("16-obnova"), QStringLiteral("Zahodiť"));
+        tretie.Otvor(cesta);
+        tretie.Model().Zatvor();
+    }
+    return 0;
+}
