@@ -448,10 +448,28 @@ check "a shared content file is exported on Linux" \
   >>"$out/wine.log" 2>&1) &
 program=$!
 programs+=("$program")
-if wait_window main_window >/dev/null; then
+# The file is played from a folder of its own in Windows' temporary folder,
+# which goes when the program ends as a window's close button ends it.
+unpacked() { find "$drive_c/users" -path '*/Temp/edusoft-*' -prune -type d 2>/dev/null; }
+if id=$(wait_window main_window); then
+  id=${id%% *}
   check "edusoft.exe FILE shows the shared content's logo" wait_for zdielany-start logo_shown zdielany-start
   click $((wx + 904)) $((wy + 184))
   check "there game 2 starts with the shared computer" wait_for zdielany-hra2 pc_shown zdielany-hra2
+  folders=$(unpacked)
+  check "it plays from one folder in the temporary folder ($(basename "${folders:-none}"))" \
+    test "$(wc -l <<<"$folders")" = 1 -a -f "$folders/hra.txt" -a -f "$folders/pc.png"
+  xdotool windowfocus --sync "$id" key alt+F4 2>/dev/null || xdotool key alt+F4
+  status=0
+  end=$((SECONDS + 20))
+  while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  if kill -0 "$program" 2>/dev/null; then
+    fail "closing the window ends edusoft.exe FILE"
+  else
+    wait "$program" || status=$?
+    check "closing the window ends it with status 0 (got $status)" test "$status" = 0
+    check "and its temporary folder is gone" test -z "$(unpacked)"
+  fi
 else
   fail "edusoft.exe FILE opens its window"
 fi
@@ -468,7 +486,7 @@ wineserver -w
 check "the silent installer ends with status 0 (got $installer_status)" test "$installer_status" = 0
 installed="$drive_c/Program Files/Edukačný softvér"
 for f in edusoft.exe edusoft-check.exe edusoft-editor.exe uninstall.exe obsah/hra.txt obsah/logo.png obsah/README.md \
-  LICENSES/GPL-3.0-or-later.txt; do
+  LICENSES/GPL-3.0-or-later.txt LICENSES/libzip-BSD-3-Clause.txt; do
   check "installed: $f" test -f "$installed/$f"
 done
 check "the installed content is the example content" diff -r "$root/data" "$installed/obsah"
