@@ -35,13 +35,13 @@ std::array<TZnackaKonektora, PocetKonektorov> Znacky(qreal posun = 0)
     return znacky;
 }
 
-// How many pixels of `a` and `b` differ within `kde`.
-int Rozdiel(const QImage& a, const QImage& b, const QRect& kde)
+// How many pixels of `a` and `b` differ within `kde`, but for those in `okrem`.
+int Rozdiel(const QImage& a, const QImage& b, const QRect& kde, const QRect& okrem = {})
 {
     int rozne = 0;
     for (int y = kde.top(); y <= kde.bottom(); ++y)
         for (int x = kde.left(); x <= kde.right(); ++x)
-            rozne += a.pixel(x, y) != b.pixel(x, y);
+            rozne += !okrem.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
     return rozne;
 }
 
@@ -57,7 +57,10 @@ class TTestZnaciekKonektorov : public QObject {
 
 private slots:
     // Marker 1 of the example stands on white: drawn alone on white, its
-    // disc is the same, pixel for pixel, as the example's.
+    // disc is the same, pixel for pixel, as the example's. The number in it
+    // is the system's font engine's: the example's was set by FreeType on
+    // Linux, and Windows sets the glyph's pixels otherwise, so there only
+    // the disc around the number is held to the example.
     void markerIsTheExamplesMarker()
     {
         const QImage pc = QImage(QStringLiteral(EDUSOFT_DATA_DIR "/pc.png")).convertToFormat(QImage::Format_RGB32);
@@ -69,8 +72,13 @@ private slots:
         p.setRenderHint(QPainter::TextAntialiasing);
         NakresliZnacku(p, 1, QPointF(56, 150), QPointF(146, 150));
         p.end();
+        const QImage nakreslena = biely.convertToFormat(QImage::Format_RGB32);
         const QRect disk(56 - 20, 150 - 20, 41, 41);
-        QCOMPARE(Rozdiel(biely.convertToFormat(QImage::Format_RGB32), pc, disk), 0);
+        const QRect cislo(56 - 8, 150 - 11, 17, 23);
+        QCOMPARE(Rozdiel(nakreslena, pc, disk, cislo), 0);
+#ifndef Q_OS_WIN
+        QCOMPARE(Rozdiel(nakreslena, pc, disk), 0);
+#endif
     }
 
     void markersGoOntoThePhotoInTheConnectorsOrder()
