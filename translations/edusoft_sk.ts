@@ -660,6 +660,21 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
 </context>
 <context>
+    <name>TDelegatPopisu</name>
+    <message>
+        <source>Description of the picture for a screen reader</source>
+        <translation>Popis obrázka pre čítačku obrazovky</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>bez popisu</translation>
+    </message>
+    <message>
+        <source>Shape and colours, not the name</source>
+        <translation>Tvar a farby, nie názov</translation>
+    </message>
+</context>
+<context>
     <name>TDialogPriecinka</name>
     <message>
         <source>New content</source>
@@ -1061,6 +1076,30 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message>
+        <source>&amp;Description of the picture for a screen reader (optional):</source>
+        <translation>&amp;Popis obrázka pre čítačku obrazovky (nepovinný):</translation>
+    </message>
+    <message>
+        <source>Description of the picture for a screen reader</source>
+        <translation>Popis obrázka pre čítačku obrazovky</translation>
+    </message>
+    <message>
+        <source>Shape and colours, not the name</source>
+        <translation>Tvar a farby, nie názov</translation>
+    </message>
+    <message>
+        <source>A blind pupil hears it instead of seeing the picture: say what it shows, its shape and colours, but not the device&apos;s name, which the pupil is to find. Leave it empty to skip it.</source>
+        <translation>Nevidiaci žiak ho počuje namiesto obrázka: napíšte, čo obrázok ukazuje, jeho tvar a farby, ale nie názov zariadenia, ten má žiak nájsť. Ak ho chcete preskočiť, nechajte ho prázdny.</translation>
+    </message>
+    <message>
+        <source>%1 characters: too long for the pupil to listen to, at most %2.</source>
+        <translation>%1 znakov: pridlhý na počúvanie, najviac %2.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters.</source>
+        <translation>%1 z najviac %2 znakov.</translation>
+    </message>
 </context>
 <context>
     <name>TPanelDruhov</name>
@@ -1295,6 +1334,14 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
         <source>The picture could not be read.</source>
         <translation>Obrázok sa nedá prečítať.</translation>
     </message>
+    <message>
+        <source>Change a device&apos;s picture</source>
+        <translation>Zmena obrázka zariadenia</translation>
+    </message>
+    <message>
+        <source>The picture is in, its description is not: %1</source>
+        <translation>Obrázok je vložený, jeho popis nie: %1</translation>
+    </message>
 </context>
 <context>
     <name>TStrankaObrazkov</name>
@@ -1360,6 +1407,22 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     <message>
         <source>Check</source>
         <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>%1: the picture has no description</source>
+        <translation>%1: obrázok nemá popis</translation>
+    </message>
+    <message>
+        <source>%1: description of the picture: %2</source>
+        <translation>%1: popis obrázka: %2</translation>
+    </message>
+    <message>
+        <source>What the picture shows, read to a blind pupil instead of it: its shape and colours, not the device&apos;s name (at most %1 characters)</source>
+        <translation>Čo obrázok ukazuje, prečíta sa nevidiacemu žiakovi namiesto neho: tvar a farby, nie názov zariadenia (najviac %1 znakov)</translation>
+    </message>
+    <message>
+        <source>Description of the picture</source>
+        <translation>Popis obrázka</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,8 @@ void TOknoEditora::ChodNa(const TMiestoNalezu& miesto)
         obrazky_->ChodNa(miesto);
         return;
     }
-    const bool hra1 = miesto.Co == ECoho::Zariadenie || miesto.Co == ECoho::Druh ||
+    const bool hra1 = miesto.Co == ECoho::Zariadenie || miesto.Co == ECoho::Druh || miesto.Co == ECoho::PopisObrazka ||
+                      (miesto.Co == ECoho::Subor && miesto.Subor == ESubor::Popisy) ||
                       ((miesto.Co == ECoho::SurovyRiadok || miesto.Co == ECoho::Subor) &&
                        (miesto.Subor == ESubor::Obrazky || miesto.Subor == ESubor::Druhy));
     if (hra1) {

@@ -89,14 +89,33 @@ std::optional<QString> ZvolSuborObrazka(QWidget* rodic)
     return subor;
 }
 
-std::optional<QImage> OrezObrazok(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar)
+namespace {
+
+QImage Orezany(const TOrezanieObrazka& dialog, const TFotka& fotka, const TTvarObrazka& tvar)
 {
-    TOrezanieObrazka dialog(fotka.Obrazok, tvar, rodic);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
     // A crop in the place's shape is the model's crop; the whole picture of
     // another shape is fitted into the place, not stretched.
     if (dialog.CelyObrazok())
         return TOrezanieObrazka::Vysledok(fotka.Obrazok, fotka.Obrazok.rect(), tvar.Velkost);
     return Vyrez(fotka, dialog.Orez(), tvar.Velkost);
+}
+
+}  // namespace
+
+std::optional<QImage> OrezObrazok(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar)
+{
+    TOrezanieObrazka dialog(fotka.Obrazok, tvar, rodic);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Orezany(dialog, fotka, tvar);
+}
+
+std::optional<TOrezanyObrazok> OrezObrazokSPopisom(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar,
+                                                   const QString& popis)
+{
+    TOrezanieObrazka dialog(fotka.Obrazok, tvar, rodic);
+    dialog.PytajPopis(popis);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TOrezanyObrazok{Orezany(dialog, fotka, tvar), dialog.Popis().value_or(popis)};
 }

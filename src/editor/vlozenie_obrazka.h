@@ -40,3 +40,13 @@ std::optional<QString> ZvolSuborObrazka(QWidget* rodic);
 // The crop dialog on `fotka`; the picture at its place's size when the
 // teacher takes it, none when she cancels.
 std::optional<QImage> OrezObrazok(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar);
+
+// A picture cropped, with what it shows in words.
+struct TOrezanyObrazok {
+    QImage Obrazok;
+    QString Popis;
+};
+// The crop dialog asking for the picture's description too, the field
+// holding `popis` to start with; none when she cancels.
+std::optional<TOrezanyObrazok> OrezObrazokSPopisom(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar,
+                                                   const QString& popis);
