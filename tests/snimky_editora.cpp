@@ -105,6 +105,9 @@ int main(int argc, char* argv[])
         QFile::copy(QStringLiteral(EDUSOFT_DATA_DIR "/") + meno, e.priecinok.Cesta(meno));
     }
     e.priecinok.Zmaz(QStringLiteral("7.png"));
+    // Descriptions of some pictures, one naming its device.
+    e.priecinok.Zapis(QStringLiteral("popisy.txt"), "1 Klávesnica s písmenami\n2 oblé modré telo, dve tlačidlá a koliesko\n"
+                                    "3 plochá obrazovka na nožičke\n;\n");
     e.okno->Otvor(e.Priecinok());
     e.okno->resize(1160, 800);
     e.okno->Skontroluj();
@@ -129,6 +132,13 @@ int main(int argc, char* argv[])
         TOrezanieObrazka orezanie(Fotka(), TvarZariadenia(), e.okno.get());
         orezanie.show();
         Uloz(&orezanie, QStringLiteral("04-orezanie"));
+    }
+    {
+        // A device's picture asks for its description too.
+        TOrezanieObrazka orezanie(Fotka(), TvarZariadenia(), e.okno.get());
+        orezanie.PytajPopis(QStringLiteral("červená krabica na zelenej tráve"));
+        orezanie.show();
+        Uloz(&orezanie, QStringLiteral("04-orezanie-s-popisom"));
     }
     {
         TOrezanieObrazka logo(Fotka(), TvarObrazka(EObrazok::Logo), e.okno.get());
