@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -92,6 +93,10 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     connect(&model_.Zasobnik(), &QUndoStack::cleanChanged, this, &TOknoEditora::Titulok);
 
     resize(1160, 800);
+    // A small screen (a laptop's 1366 x 768, a larger one at 125 % or more)
+    // gets the window whole, its frame and the panel beside it counted.
+    if (const QScreen* obrazovka = screen())
+        resize(size().boundedTo(obrazovka->availableGeometry().size() - QSize(16, 48)));
     Titulok();
     AktualizujAkcie();
     hra1_->setFocus();
