@@ -1794,5 +1794,9 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;All files (*)</source>
         <translation>Obrázky (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;Všetky súbory (*)</translation>
     </message>
+    <message>
+        <source>Only the picture&apos;s address on the web came, not the picture. In the browser, right click the picture, &quot;Copy image&quot;, and paste it here (Ctrl+V); or save it and import the file.</source>
+        <translation>Prišla len adresa obrázka na webe, nie obrázok. V prehliadači kliknite na obrázok pravým tlačidlom, „Kopírovať obrázok“, a vložte ho sem (Ctrl+V); alebo ho uložte a importujte súbor.</translation>
+    </message>
 </context>
 </TS>

@@ -157,6 +157,10 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
         ImportujObrazok();
     });
     connect(zoznam_, &TZoznamZariadeni::ObrazokPusteny, this, [this](int riadok, const QMimeData* udaje) {
+        if (JeLenAdresaObrazka(*udaje)) {
+            emit Sprava(TextAdresyObrazka());
+            return;
+        }
         // The data lives as long as the drop: read now, cropped once the drop is over.
         auto fotka = std::make_shared<TNacitanaFotka>(FotkaZDat(*udaje));
         QTimer::singleShot(0, this, [this, riadok, fotka] { PouziFotku(riadok, *fotka); });
@@ -322,6 +326,10 @@ void TStrankaHry1::ImportujZoSuboru(int riadok, const QString& subor)
 void TStrankaHry1::VlozObrazok()
 {
     const QMimeData* schranka = QApplication::clipboard()->mimeData();
+    if (schranka && JeLenAdresaObrazka(*schranka)) {
+        emit Sprava(TextAdresyObrazka());
+        return;
+    }
     if (!schranka || !MozeBytObrazok(*schranka)) {
         emit Sprava(tr("There is no picture in the clipboard. Copy a picture (in a browser: right click, "
                        "\"Copy image\") and paste it again."));

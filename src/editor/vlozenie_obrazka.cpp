@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // The formats whose own bytes are read, in this order: the file's EXIF
@@ -23,6 +25,16 @@ std::optional<QString> LokalnySubor(const QMimeData& data)
     for (const QUrl& url : data.urls())
         if (url.isLocalFile())
             return url.toLocalFile();
+    return std::nullopt;
+}
+
+// Image bytes of a type not named above (image/webp, image/x-ms-bmp ...):
+// the reader knows a picture by its bytes, whatever its type is called.
+std::optional<QString> InyObrazovyFormat(const QMimeData& data)
+{
+    for (const QString& format : data.formats())
+        if (format.startsWith(QLatin1String("image/")))
+            return format;
     return std::nullopt;
 }
 
@@ -55,7 +67,25 @@ bool MozeBytObrazok(const QMimeData& data)
     for (const char* format : BajtoveFormaty)
         if (data.hasFormat(QLatin1String(format)))
             return true;
-    return false;
+    return InyObrazovyFormat(data).has_value();
+}
+
+bool JeLenAdresaObrazka(const QMimeData& data)
+{
+    if (MozeBytObrazok(data))
+        return false;
+    const QList<QUrl> adresy = data.urls();
+    return std::any_of(adresy.begin(), adresy.end(), [](const QUrl& url) {
+        return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    });
+}
+
+QString TextAdresyObrazka()
+{
+    return QCoreApplication::translate(
+        "VlozenieObrazka",
+        "Only the picture's address on the web came, not the picture. In the browser, right click the picture, "
+        "\"Copy image\", and paste it here (Ctrl+V); or save it and import the file.");
 }
 
 TNacitanaFotka FotkaZDat(const QMimeData& data)
@@ -67,6 +97,9 @@ TNacitanaFotka FotkaZDat(const QMimeData& data)
         if (!bajty.isEmpty())
             return NacitajFotku(bajty);
     }
+    if (!data.hasImage())
+        if (const std::optional<QString> format = InyObrazovyFormat(data))
+            return NacitajFotku(data.data(*format));
     return FotkaZObrazka(qvariant_cast<QImage>(data.imageData()));
 }
 

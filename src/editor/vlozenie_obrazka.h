@@ -29,6 +29,10 @@ TTvarObrazka TvarObrazka(EObrazok ktory);
 // Whether dropped or pasted data may be a picture: a file, an image, an
 // image's bytes.
 bool MozeBytObrazok(const QMimeData& data);
+// Whether it is only a picture's address on the web (some browsers drag
+// nothing else), which the editor does not fetch; and what to do instead.
+bool JeLenAdresaObrazka(const QMimeData& data);
+QString TextAdresyObrazka();
 // The picture in it: a local file (a photo keeps its EXIF orientation), an
 // image's own bytes (a browser's drag, a JPEG with its EXIF), else the
 // image Qt decoded.

@@ -118,7 +118,8 @@ void TZoznamZariadeni::keyPressEvent(QKeyEvent* udalost)
 
 bool TZoznamZariadeni::MaObrazok(const QMimeData* data)
 {
-    return data && MozeBytObrazok(*data);
+    // A picture's address alone is taken too, to tell her how to get the picture.
+    return data && (MozeBytObrazok(*data) || JeLenAdresaObrazka(*data));
 }
 
 void TZoznamZariadeni::dragEnterEvent(QDragEnterEvent* udalost)

@@ -27,7 +27,7 @@ public:
     // Edits the description of the picture of the device in `riadok`.
     void UpravPopis(int riadok);
 
-    // Whether `data` holds a picture the editor can take.
+    // Whether `data` holds a picture the editor can take (or only its address on the web).
     static bool MaObrazok(const QMimeData* data);
 
 signals:
