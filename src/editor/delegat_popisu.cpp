@@ -33,7 +33,9 @@ void TDelegatPopisu::paint(QPainter* maliar, const QStyleOptionViewItem& volby, 
     const QWidget* widget = v.widget;
     QStyle* styl = widget ? widget->style() : QApplication::style();
     styl->drawControl(QStyle::CE_ItemViewItem, &v, maliar, widget);
-    const QRect text = styl->subElementRect(QStyle::SE_ItemViewItemText, &v, widget);
+    // The style's own margin around an item's text, as a description has it.
+    const int okraj = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect text = styl->subElementRect(QStyle::SE_ItemViewItemText, &v, widget).adjusted(okraj, 0, -okraj, 0);
     maliar->save();
     maliar->setPen(v.palette.color(QPalette::PlaceholderText));
     maliar->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, tr("no description"));
