@@ -12,6 +12,7 @@
 
 #include "dialog_priecinka.h"
 #include "jazyk.h"
+#include "obnova.h"
 #include "orezanie_obrazka.h"
 #include "skuska_hry.h"
 #include "stranka_hry1.h"
@@ -24,6 +25,7 @@
 #include <QAccessibleInterface>
 #include <QBuffer>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -248,6 +250,30 @@ private slots:
                      qPrintable(e.okno->statusBar()->currentMessage()));
         QCOMPARE(e.Model().Zasobnik().count(), krokov);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The box offering a crash's unsaved work says when, in the language of
+    // the window, whatever the system's is.
+    void theRecoveryBoxSaysItsDateInTheWindowsLanguage()
+    {
+        TDocasnyObsah priecinok;
+        ZapisObsah(priecinok, {});
+        const QString cesta = QString::fromStdString(priecinok.Priecinok().string());
+        const TObsahNaUpravu ulozene = NacitajNaUpravu(cesta);
+        TObsahNaUpravu neulozene = ulozene;
+        neulozene.Zariadenia.Polozky[0].Zaznam->Nazov = " Myška";
+        ZapisObnovu(cesta, neulozene, ulozene);
+        const QString dnes = QLocale(QLocale::Slovak, QLocale::Slovakia).toString(QDate::currentDate(), QLocale::ShortFormat);
+        QString text;
+        PriModalnom([&text](QWidget* dialog) {
+            text = static_cast<QMessageBox*>(dialog)->text();
+            Stlac(dialog, QStringLiteral("Zahodiť"));
+        });
+        TOknoEditora okno;
+        okno.show();
+        QVERIFY(okno.Otvor(cesta));
+        QVERIFY2(text.contains(dnes), qPrintable(text + QStringLiteral(" / ") + dnes));
+        okno.Model().Zatvor();
     }
 
 private:

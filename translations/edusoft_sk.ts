@@ -1045,6 +1045,11 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <source>Edukačný softvér plays %1 when started from its menu.</source>
         <translation>Edukačný softvér spustený z ponuky hrá %1.</translation>
     </message>
+    <message>
+        <source>en_GB</source>
+        <comment>the locale (language_COUNTRY) whose dates this translation uses</comment>
+        <translation>sk_SK</translation>
+    </message>
 </context>
 <context>
     <name>TOrezanieObrazka</name>

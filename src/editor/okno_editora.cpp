@@ -48,6 +48,14 @@ QAction* NovaAkcia(const QString& text, const QString& ikona, const QList<QKeySe
     return akcia;
 }
 
+// A moment in the language the window speaks, not the system's: a Slovak
+// window on a system of another language says a Slovak date.
+QString DatumACas(const QDateTime& kedy)
+{
+    const QLocale jazyk(TOknoEditora::tr("en_GB", "the locale (language_COUNTRY) whose dates this translation uses"));
+    return jazyk.toString(kedy, QLocale::ShortFormat);
+}
+
 }  // namespace
 
 TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
@@ -293,7 +301,7 @@ void TOknoEditora::PonukniObnovu(const QDateTime& kedy)
     QMessageBox box(QMessageBox::Question, tr("Unsaved changes found"),
                     tr("The editor did not close properly last time: changes of this content from %1 were not "
                        "saved. Restore them, or discard them and keep the content as it was saved?")
-                        .arg(QLocale().toString(kedy, QLocale::ShortFormat)),
+                        .arg(DatumACas(kedy)),
                     QMessageBox::NoButton, this);
     QPushButton* obnovit = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
     QPushButton* zahodit = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
