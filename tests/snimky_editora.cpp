@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -124,6 +125,18 @@ int main(int argc, char* argv[])
         QTest::keyClick(edit, Qt::Key_Return);
     QApplication::processEvents();
 
+    // A description being typed beside its picture, the check warning that
+    // it names the device.
+    hra1.Zoznam().UpravPopis(1);
+    if (auto* popis = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        popis->selectAll();
+        popis->insert(QStringLiteral("sivá myš s káblom"));
+        QApplication::processEvents();
+        Uloz(e.okno.get(), QStringLiteral("02-hra1-pise-popis"));
+        QTest::keyClick(popis, Qt::Key_Escape);
+    }
+    QApplication::processEvents();
+
     e.okno->Stranky().setCurrentWidget(&e.okno->StrankaObrazkov());
     Uloz(e.okno.get(), QStringLiteral("03-obrazky"));
     e.okno->Stranky().setCurrentWidget(&hra1);
@@ -187,6 +200,29 @@ int main(int argc, char* argv[])
     });
     e.okno->Uloz();
     e.Model().NastavSledovanieUlozenia({});
+
+    {
+        // A folder that cannot be written (as a user: the system's
+        // administrator writes anywhere, so there it is left out).
+        TDocasnyObsah citany;
+        ZapisObsah(citany, {});
+        const QString cesta = QString::fromStdString(citany.Priecinok().string());
+        TOknoEditora okno;
+        okno.resize(1160, 800);
+        okno.show();
+        okno.Otvor(cesta);
+        okno.Model().PremenujZariadenie(0, QStringLiteral("Myška"));
+        QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        if (QFileInfo(cesta).isWritable()) {
+            std::fprintf(stderr, "14-len-na-citanie left out: this user writes into a read-only folder\n");
+        } else {
+            SnimkaModalneho(QStringLiteral("14-len-na-citanie"), QStringLiteral("Zavrieť"));
+            okno.Uloz();
+        }
+        QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        okno.Model().Zatvor();
+    }
 
     {
         TOknoEditora druhe;
