@@ -25,8 +25,10 @@
 #include <QAccessibleInterface>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -274,6 +276,45 @@ private slots:
         QVERIFY(okno.Otvor(cesta));
         QVERIFY2(text.contains(dnes), qPrintable(text + QStringLiteral(" / ") + dnes));
         okno.Model().Zatvor();
+    }
+
+    // The dialogs choosing a folder or a picture's file speak Slovak, their
+    // cancel button too (Qt's translation lacks it).
+    void theFileDialogsSayCancelInSlovak_data()
+    {
+        QTest::addColumn<QString>("ktory");
+        QTest::newRow("open content") << QStringLiteral("otvorit");
+        QTest::newRow("import a picture") << QStringLiteral("obrazok");
+        QTest::newRow("a new content's folder") << QStringLiteral("novy");
+    }
+    void theFileDialogsSayCancelInSlovak()
+    {
+        QFETCH(QString, ktory);
+        TEditorNaObsahu e;
+        QStringList tlacidla;
+        bool suborovy = false;
+        const auto odpovedz = [&tlacidla, &suborovy](QWidget* dialog) {
+            suborovy = qobject_cast<QFileDialog*>(dialog) != nullptr;
+            tlacidla = TextyTlacidiel(dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        };
+        if (ktory == QStringLiteral("novy")) {
+            TDialogPriecinka novy(TDialogPriecinka::EUcel::NovyObsah, e.Priecinok(), e.okno.get());
+            novy.show();
+            PriModalnom(odpovedz);
+            auto* vybrat = novy.findChild<QPushButton*>(QStringLiteral("vybrat"));
+            QVERIFY(vybrat);
+            vybrat->click();
+        } else {
+            PriModalnom(odpovedz);
+            if (ktory == QStringLiteral("otvorit"))
+                e.okno->OtvorObsah();
+            else
+                e.okno->StrankaHry1().ImportujObrazok();
+        }
+        QVERIFY(suborovy);
+        QVERIFY2(tlacidla.contains(QStringLiteral("Zrušiť")), qPrintable(tlacidla.join(u',')));
+        QVERIFY2(!tlacidla.contains(QStringLiteral("Cancel")), qPrintable(tlacidla.join(u',')));
     }
 
 private:

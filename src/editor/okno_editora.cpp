@@ -5,6 +5,7 @@
 #include "okno_editora.h"
 
 #include "dialog_priecinka.h"
+#include "dialog_suboru.h"
 #include "farby_nalezov.h"
 #include "nastavenia_editora.h"
 #include "nastavenie_obsahu.h"
@@ -349,7 +350,7 @@ void TOknoEditora::OtvorObsah()
                                                                     : QFileInfo(TModelEditora::PredvolenyNovyPriecinok()).absolutePath();
     if (!QFileInfo(odkial).isDir())
         odkial = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString priecinok = QFileDialog::getExistingDirectory(this, tr("Open content"), odkial);
+    const QString priecinok = ZvolPriecinokDialogom(this, tr("Open content"), odkial);
     if (!priecinok.isEmpty())
         Otvor(priecinok);
 }

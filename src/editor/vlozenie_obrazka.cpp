@@ -4,8 +4,9 @@
 
 #include "vlozenie_obrazka.h"
 
+#include "dialog_suboru.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSettings>
@@ -113,7 +114,7 @@ std::optional<QString> ZvolSuborObrazka(QWidget* rodic)
                                 QStandardPaths::writableLocation(QStandardPaths::HomeLocation)})
         if (odkial.isEmpty() || !QFileInfo(odkial).isDir())
             odkial = inde;
-    const QString subor = QFileDialog::getOpenFileName(
+    const QString subor = ZvolSuborDialogom(
         rodic, QCoreApplication::translate("VlozenieObrazka", "Import a picture"), odkial,
         QCoreApplication::translate("VlozenieObrazka", "Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;All files (*)"));
     if (subor.isEmpty())
