@@ -83,11 +83,14 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
     hlavicka->resizeSection(TTabulkaZariadeni::StlpecNazov, 156);
     hlavicka->resizeSection(TTabulkaZariadeni::StlpecDruh, 156);
     hlavicka->setStretchLastSection(true);
-    // The picture's description beside the picture.
+    // The picture's description beside the picture. It and what the check
+    // found share the room the cards leave, so both stay in sight in a
+    // narrow window (a laptop, 125 %) rather than the check past its edge.
     zoznam_->setItemDelegateForColumn(TTabulkaZariadeni::StlpecPopis, new TDelegatPopisu(model_, zoznam_));
     hlavicka->moveSection(hlavicka->visualIndex(TTabulkaZariadeni::StlpecPopis),
                           hlavicka->visualIndex(TTabulkaZariadeni::StlpecObrazok) + 1);
-    hlavicka->resizeSection(TTabulkaZariadeni::StlpecPopis, 170);
+    hlavicka->setSectionResizeMode(TTabulkaZariadeni::StlpecPopis, QHeaderView::Stretch);
+    hlavicka->setSectionResizeMode(TTabulkaZariadeni::StlpecKontrola, QHeaderView::Stretch);
 
     // The actions: the devices' own keys work in the list, the others on the whole window.
     pridat_ = NovaAkcia(tr("Add device"), QStringLiteral("list-add"), QKeySequence(Qt::Key_Insert), this);
@@ -128,6 +131,8 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
     tlacidla->addStretch();
 
     druhy_ = new TPanelDruhov(model_, this);
+    // Wide enough for the kinds' names and its buttons; the devices get the rest.
+    druhy_->setMaximumWidth(240);
     surove_ = new TPanelSurovych(model_, {ESubor::Obrazky, ESubor::Druhy}, this);
 
     auto* hore = new QHBoxLayout;

@@ -289,10 +289,14 @@ QVariant TTabulkaZariadeni::data(const QModelIndex& index, int rola) const
             return popis.isEmpty() ? tr("%1: the picture has no description").arg(menoNaCitanie)
                                    : tr("%1: description of the picture: %2").arg(menoNaCitanie, popis);
         }
-        case Qt::ToolTipRole:
-            return tr("What the picture shows, read to a blind pupil instead of it: its shape and colours, "
-                      "not the device's name (at most %1 characters)")
-                .arg(NajdlhsiPopis);
+        case Qt::ToolTipRole: {
+            // The description whole, where a narrow column cuts it.
+            const QString navod = tr("What the picture shows, read to a blind pupil instead of it: its shape and "
+                                     "colours, not the device's name (at most %1 characters)")
+                                      .arg(NajdlhsiPopis);
+            const QString popis = model_.PopisZariadenia(r);
+            return popis.isEmpty() ? navod : QStringLiteral("%1\n\n%2").arg(popis, navod);
+        }
         default:
             return {};
         }
