@@ -389,6 +389,38 @@ private slots:
         QVERIFY(e.okno->StrankaHry1().Tabulka().index(3, TTabulkaZariadeni::StlpecKontrola).data().toString().isEmpty());
     }
 
+    // A description left of a picture no device shows any more (its device
+    // deleted by hand) is never a new device's or a new picture's.
+    void aNewPictureNeverTakesAnOldDescription_data()
+    {
+        QTest::addColumn<QString>("ako");
+        QTest::newRow("a device added") << QStringLiteral("pridane");
+        QTest::newRow("a picture imported for a new device") << QStringLiteral("novy");
+        QTest::newRow("a picture imported for a device") << QStringLiteral("zariadenie");
+    }
+    void aNewPictureNeverTakesAnOldDescription()
+    {
+        QFETCH(QString, ako);
+        TEditorNaObsahu e;
+        // Pictures 6 and 9 described, no device showing them.
+        e.priecinok.Zapis(QStringLiteral("popisy.txt"), "1 sivý oblúk\n6 dve tmavé skrinky\n9 červený oblúk\n");
+        QVERIFY(e.okno->Otvor(e.Priecinok()));
+        QCOMPARE(e.Model().PopisZariadenia(0), QStringLiteral("sivý oblúk"));
+        QTemporaryDir kde;
+        QString ponuknuty;
+        int riadok = 5;
+        if (ako == QStringLiteral("pridane")) {
+            e.okno->StrankaHry1().PridajZariadenie();
+        } else {
+            OrezASPopisom(std::nullopt, &ponuknuty);
+            riadok = ako == QStringLiteral("novy") ? 5 : 1;
+            e.okno->StrankaHry1().ImportujZoSuboru(ako == QStringLiteral("novy") ? -1 : 1, Fotka(kde));
+        }
+        QCOMPARE(e.Model().PopisZariadenia(riadok), QString());
+        for (const std::int32_t stary : {6, 9})
+            QVERIFY(e.Model().Zariadenie(riadok).Obrazok != stary);
+    }
+
 private:
     QTemporaryDir domov_;
 };
