@@ -33,18 +33,20 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 
 namespace {
 
-// The controls of `okno` a teacher reaches by Tab that have no name for a
-// screen reader.
+// The controls of `okno` a teacher reaches by Tab, and its buttons, that have
+// no name for a screen reader.
 QStringList BezMena(QWidget& okno)
 {
     QStringList bezMena;
     for (QWidget* w : okno.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&okno) || !(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QScrollBar*>(w))
+        const bool dosiahnutelny = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w);
+        if (!w->isVisibleTo(&okno) || !dosiahnutelny || qobject_cast<QScrollBar*>(w))
             continue;
         QAccessibleInterface* rozhranie = QAccessible::queryAccessibleInterface(w);
         if (!rozhranie || rozhranie->text(QAccessible::Name).trimmed().isEmpty())
@@ -115,6 +117,20 @@ private slots:
                                     .arg(najmensie.height())));
             QVERIFY(e.okno->statusBar()->isVisible());
         }
+    }
+
+    // In a window too narrow for the tool bar, the button showing the tools
+    // that do not fit is named too.
+    void aNarrowWindowNamesEveryControl()
+    {
+        TEditorNaObsahu e;
+        e.okno->resize(560, 520);
+        QApplication::processEvents();
+        auto* viac = e.okno->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(viac);
+        QTRY_VERIFY(viac->isVisible());
+        const QStringList bezMena = BezMena(*e.okno);
+        QVERIFY2(bezMena.isEmpty(), qPrintable(bezMena.join(QStringLiteral(", "))));
     }
 
     // The dialogs' every control has a name a screen reader says.

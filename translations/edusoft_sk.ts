@@ -1057,6 +1057,10 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <comment>the locale (language_COUNTRY) whose dates this translation uses</comment>
         <translation>sk_SK</translation>
     </message>
+    <message>
+        <source>More tools</source>
+        <translation>Ďalšie nástroje</translation>
+    </message>
 </context>
 <context>
     <name>TOrezanieObrazka</name>

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -190,6 +191,10 @@ void TOknoEditora::VytvorAkcie()
     for (QAction* akcia : panel->actions())
         if (QWidget* tlacidlo = panel->widgetForAction(akcia))
             tlacidlo->setMinimumHeight(VyskaNaDotyk);
+    // In a narrow window the tools that do not fit are behind a button of
+    // Qt's own, which has no name for a screen reader.
+    if (auto* viac = panel->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        viac->setAccessibleName(tr("More tools"));
 }
 
 void TOknoEditora::Titulok()
