@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,31 @@ private slots:
         QCOMPARE(e.Model().PopisZariadenia(0), predtym);
         e.Model().Zasobnik().redo();
         QCOMPARE(e.Model().PopisZariadenia(0), potom);
+    }
+
+    // Where the descriptions cannot be changed (popisy.txt there but not
+    // readable), the crop asks for none, and their column takes no typing.
+    void noDescriptionIsAskedWhereTheyCannotBeChanged()
+    {
+        QTemporaryDir kde;
+        TEditorNaObsahu e;
+        QVERIFY(QDir(e.Priecinok()).mkdir(QStringLiteral("popisy.txt")));
+        QVERIFY(e.okno->Otvor(e.Priecinok()));
+        bool pytal = true;
+        PriModalnom([&pytal](QWidget* dialog) {
+            pytal = dialog->findChild<QLineEdit*>(QStringLiteral("popis")) != nullptr;
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::int32_t predtym = e.Model().Zariadenie(0).Obrazok;
+        e.okno->StrankaHry1().ImportujZoSuboru(0, Fotka(kde));
+        QVERIFY(!pytal);
+        QVERIFY(e.Model().Zariadenie(0).Obrazok != predtym);
+        QVERIFY(!(e.okno->StrankaHry1().Tabulka().flags(
+                      e.okno->StrankaHry1().Tabulka().index(0, TTabulkaZariadeni::StlpecPopis)) &
+                  Qt::ItemIsEditable));
+        QVERIFY(e.okno->StrankaHry1().Tabulka().flags(
+                    e.okno->StrankaHry1().Tabulka().index(0, TTabulkaZariadeni::StlpecNazov)) &
+                Qt::ItemIsEditable);
     }
 
     // Pasted, dropped, or made a new device: asked the same way; a new

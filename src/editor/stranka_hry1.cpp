@@ -354,9 +354,14 @@ void TStrankaHry1::PouziFotku(int riadok, const TNacitanaFotka& fotka)
         return;
     }
     const bool novy = riadok < 0 || riadok >= model_.PocetZariadeni();
-    // The description is asked with the crop, starting from the one it has.
-    const std::optional<TOrezanyObrazok> obrazok =
-        OrezObrazokSPopisom(this, *fotka.Fotka, TvarZariadenia(), novy ? QString() : model_.PopisZariadenia(riadok));
+    // The description is asked with the crop, starting from the one it has;
+    // not where descriptions cannot be changed (their file unreadable).
+    const QString popis = novy ? QString() : model_.PopisZariadenia(riadok);
+    std::optional<TOrezanyObrazok> obrazok;
+    if (!model_.ChybaUpravy(ESubor::Popisy))
+        obrazok = OrezObrazokSPopisom(this, *fotka.Fotka, TvarZariadenia(), popis);
+    else if (const std::optional<QImage> bezPopisu = OrezObrazok(this, *fotka.Fotka, TvarZariadenia()))
+        obrazok = TOrezanyObrazok{*bezPopisu, popis};
     if (!obrazok)
         return;
     if (novy) {
