@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -105,6 +106,9 @@ int main(int argc, char* argv[])
         QFile::copy(QStringLiteral(EDUSOFT_DATA_DIR "/") + meno, e.priecinok.Cesta(meno));
     }
     e.priecinok.Zmaz(QStringLiteral("7.png"));
+    // Descriptions of some pictures, one naming its device.
+    e.priecinok.Zapis(QStringLiteral("popisy.txt"), "1 Klávesnica s písmenami\n2 oblé modré telo, dve tlačidlá a koliesko\n"
+                                    "3 plochá obrazovka na nožičke\n;\n");
     e.okno->Otvor(e.Priecinok());
     e.okno->resize(1160, 800);
     e.okno->Skontroluj();
@@ -121,6 +125,18 @@ int main(int argc, char* argv[])
         QTest::keyClick(edit, Qt::Key_Return);
     QApplication::processEvents();
 
+    // A description being typed beside its picture, the check warning that
+    // it names the device.
+    hra1.Zoznam().UpravPopis(1);
+    if (auto* popis = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        popis->selectAll();
+        popis->insert(QStringLiteral("sivá myš s káblom"));
+        QApplication::processEvents();
+        Uloz(e.okno.get(), QStringLiteral("02-hra1-pise-popis"));
+        QTest::keyClick(popis, Qt::Key_Escape);
+    }
+    QApplication::processEvents();
+
     e.okno->Stranky().setCurrentWidget(&e.okno->StrankaObrazkov());
     Uloz(e.okno.get(), QStringLiteral("03-obrazky"));
     e.okno->Stranky().setCurrentWidget(&hra1);
@@ -129,6 +145,13 @@ int main(int argc, char* argv[])
         TOrezanieObrazka orezanie(Fotka(), TvarZariadenia(), e.okno.get());
         orezanie.show();
         Uloz(&orezanie, QStringLiteral("04-orezanie"));
+    }
+    {
+        // A device's picture asks for its description too.
+        TOrezanieObrazka orezanie(Fotka(), TvarZariadenia(), e.okno.get());
+        orezanie.PytajPopis(QStringLiteral("červená krabica na zelenej tráve"));
+        orezanie.show();
+        Uloz(&orezanie, QStringLiteral("04-orezanie-s-popisom"));
     }
     {
         TOrezanieObrazka logo(Fotka(), TvarObrazka(EObrazok::Logo), e.okno.get());
@@ -177,6 +200,29 @@ int main(int argc, char* argv[])
     });
     e.okno->Uloz();
     e.Model().NastavSledovanieUlozenia({});
+
+    {
+        // A folder that cannot be written (as a user: the system's
+        // administrator writes anywhere, so there it is left out).
+        TDocasnyObsah citany;
+        ZapisObsah(citany, {});
+        const QString cesta = QString::fromStdString(citany.Priecinok().string());
+        TOknoEditora okno;
+        okno.resize(1160, 800);
+        okno.show();
+        okno.Otvor(cesta);
+        okno.Model().PremenujZariadenie(0, QStringLiteral("Myška"));
+        QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        if (QFileInfo(cesta).isWritable()) {
+            std::fprintf(stderr, "14-len-na-citanie left out: this user writes into a read-only folder\n");
+        } else {
+            SnimkaModalneho(QStringLiteral("14-len-na-citanie"), QStringLiteral("Zavrieť"));
+            okno.Uloz();
+        }
+        QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        okno.Model().Zatvor();
+    }
 
     {
         TOknoEditora druhe;

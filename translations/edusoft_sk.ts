@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="en">
 <context>
+    <name>DialogSuboru</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
     <name>EChyba</name>
     <message>
         <source>Invalid input</source>
@@ -660,6 +667,21 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
 </context>
 <context>
+    <name>TDelegatPopisu</name>
+    <message>
+        <source>Description of the picture for a screen reader</source>
+        <translation>Popis obrázka pre čítačku obrazovky</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>bez popisu</translation>
+    </message>
+    <message>
+        <source>Shape and colours, not the name</source>
+        <translation>Tvar a farby, nie názov</translation>
+    </message>
+</context>
+<context>
     <name>TDialogPriecinka</name>
     <message>
         <source>New content</source>
@@ -1030,6 +1052,15 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <source>Edukačný softvér plays %1 when started from its menu.</source>
         <translation>Edukačný softvér spustený z ponuky hrá %1.</translation>
     </message>
+    <message>
+        <source>en_GB</source>
+        <comment>the locale (language_COUNTRY) whose dates this translation uses</comment>
+        <translation>sk_SK</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Ďalšie nástroje</translation>
+    </message>
 </context>
 <context>
     <name>TOrezanieObrazka</name>
@@ -1060,6 +1091,30 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>&amp;Description of the picture for a screen reader (optional):</source>
+        <translation>&amp;Popis obrázka pre čítačku obrazovky (nepovinný):</translation>
+    </message>
+    <message>
+        <source>Description of the picture for a screen reader</source>
+        <translation>Popis obrázka pre čítačku obrazovky</translation>
+    </message>
+    <message>
+        <source>Shape and colours, not the name</source>
+        <translation>Tvar a farby, nie názov</translation>
+    </message>
+    <message>
+        <source>A blind pupil hears it instead of seeing the picture: say what it shows, its shape and colours, but not the device&apos;s name, which the pupil is to find. Leave it empty to skip it.</source>
+        <translation>Nevidiaci žiak ho počuje namiesto obrázka: napíšte, čo obrázok ukazuje, jeho tvar a farby, ale nie názov zariadenia, ten má žiak nájsť. Ak ho chcete preskočiť, nechajte ho prázdny.</translation>
+    </message>
+    <message>
+        <source>%1 characters: too long for the pupil to listen to, at most %2.</source>
+        <translation>%1 znakov: pridlhý na počúvanie, najviac %2.</translation>
+    </message>
+    <message>
+        <source>%1 of at most %2 characters.</source>
+        <translation>%1 z najviac %2 znakov.</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1350,14 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
         <source>The picture could not be read.</source>
         <translation>Obrázok sa nedá prečítať.</translation>
     </message>
+    <message>
+        <source>Change a device&apos;s picture</source>
+        <translation>Zmena obrázka zariadenia</translation>
+    </message>
+    <message>
+        <source>The picture is in, its description is not: %1</source>
+        <translation>Obrázok je vložený, jeho popis nie: %1</translation>
+    </message>
 </context>
 <context>
     <name>TStrankaObrazkov</name>
@@ -1360,6 +1423,22 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     <message>
         <source>Check</source>
         <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>%1: the picture has no description</source>
+        <translation>%1: obrázok nemá popis</translation>
+    </message>
+    <message>
+        <source>%1: description of the picture: %2</source>
+        <translation>%1: popis obrázka: %2</translation>
+    </message>
+    <message>
+        <source>What the picture shows, read to a blind pupil instead of it: its shape and colours, not the device&apos;s name (at most %1 characters)</source>
+        <translation>Čo obrázok ukazuje, prečíta sa nevidiacemu žiakovi namiesto neho: tvar a farby, nie názov zariadenia (najviac %1 znakov)</translation>
+    </message>
+    <message>
+        <source>Description of the picture</source>
+        <translation>Popis obrázka</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1809,10 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;All files (*)</source>
         <translation>Obrázky (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>Only the picture&apos;s address on the web came, not the picture. In the browser, right click the picture, &quot;Copy image&quot;, and paste it here (Ctrl+V); or save it and import the file.</source>
+        <translation>Prišla len adresa obrázka na webe, nie obrázok. V prehliadači kliknite na obrázok pravým tlačidlom, „Kopírovať obrázok“, a vložte ho sem (Ctrl+V); alebo ho uložte a importujte súbor.</translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,11 @@
 
 #include "dialog_priecinka.h"
 
+#include "dialog_suboru.h"
 #include "tlacidla.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +33,7 @@ TDialogPriecinka::TDialogPriecinka(EUcel ucel, const QString& predvoleny, QWidge
     vybrat->setObjectName(QStringLiteral("vybrat"));
     connect(vybrat, &QPushButton::clicked, this, [this] {
         QString odkial = QFileInfo(Priecinok()).absolutePath();
-        const QString zvoleny = QFileDialog::getExistingDirectory(this, windowTitle(), odkial);
+        const QString zvoleny = ZvolPriecinokDialogom(this, windowTitle(), odkial);
         if (!zvoleny.isEmpty())
             cesta_->setText(QDir::toNativeSeparators(zvoleny));
     });

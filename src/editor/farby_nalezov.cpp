@@ -26,8 +26,12 @@ QColor FarbaNalezu(TZavaznost zavaznost)
 
 QIcon IkonaNalezu(TZavaznost zavaznost)
 {
-    return QApplication::style()->standardIcon(zavaznost == TZavaznost::Chyba ? QStyle::SP_MessageBoxCritical
-                                                                               : QStyle::SP_MessageBoxWarning);
+    // Looked up once: the style finds it in the icon theme on disk, which
+    // for every cell painted and every finding listed made each key typed
+    // in a name slow enough to lose keys.
+    static const QIcon chyba = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    static const QIcon varovanie = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return zavaznost == TZavaznost::Chyba ? chyba : varovanie;
 }
 
 QString PopisNalezu(const TNalezEditora& nalez)

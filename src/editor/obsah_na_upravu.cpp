@@ -344,6 +344,11 @@ TObsahNaUpravu NacitajNaUpravu(const QString& priecinok)
             obrazok.Bajty = BajtySuboru(cesta);
         obsah.Obrazky.emplace(z.Cislo, std::move(obrazok));
     }
+    // Past every picture popisy.txt describes too: a new picture never takes
+    // the description left of one no device shows any more.
+    for (const TZaznamPopisu& z : obsah.Popisy.Nacitane.Zaznamy)
+        if (z.Cast == TCastPopisov::Obrazky)
+            najvyssie = std::max(najvyssie, z.Cislo);
     obsah.DalsieCisloObrazka = najvyssie < std::numeric_limits<std::int32_t>::max() ? najvyssie + 1 : 0;
 
     obsah.Logo = ObrazokZoSuboru(priecinok, ObrazokLogo, nacitany.Logo);

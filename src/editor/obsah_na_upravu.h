@@ -152,8 +152,9 @@ struct TObsahNaUpravu {
     TObrazok Pc;
     TObrazok PcFoto;  // none (empty) when the folder has no such photo
     // The number the next picture made in the editor gets: past every number
-    // the folder's files, its hra.txt and this content use, so a new picture
-    // never takes the file of one the saved hra.txt still names.
+    // the folder's files, its hra.txt, its popisy.txt and this content use, so
+    // a new picture never takes the file of one the saved hra.txt still names,
+    // nor a description left of another.
     std::int32_t DalsieCisloObrazka = 1;
 
     TObrazok& Obrazok(EObrazok ktory);

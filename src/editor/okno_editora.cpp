@@ -5,6 +5,7 @@
 #include "okno_editora.h"
 
 #include "dialog_priecinka.h"
+#include "dialog_suboru.h"
 #include "farby_nalezov.h"
 #include "nastavenia_editora.h"
 #include "nastavenie_obsahu.h"
@@ -27,12 +28,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +48,14 @@ QAction* NovaAkcia(const QString& text, const QString& ikona, const QList<QKeySe
         akcia->setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(u'&').remove(u'…'),
                                                          klavesy.front().toString(QKeySequence::NativeText)));
     return akcia;
+}
+
+// A moment in the language the window speaks, not the system's: a Slovak
+// window on a system of another language says a Slovak date.
+QString DatumACas(const QDateTime& kedy)
+{
+    const QLocale jazyk(TOknoEditora::tr("en_GB", "the locale (language_COUNTRY) whose dates this translation uses"));
+    return jazyk.toString(kedy, QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -92,6 +103,10 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     connect(&model_.Zasobnik(), &QUndoStack::cleanChanged, this, &TOknoEditora::Titulok);
 
     resize(1160, 800);
+    // A small screen (a laptop's 1366 x 768, a larger one at 125 % or more)
+    // gets the window whole, its frame and the panel beside it counted.
+    if (const QScreen* obrazovka = screen())
+        resize(size().boundedTo(obrazovka->availableGeometry().size() - QSize(16, 48)));
     Titulok();
     AktualizujAkcie();
     hra1_->setFocus();
@@ -176,6 +191,10 @@ void TOknoEditora::VytvorAkcie()
     for (QAction* akcia : panel->actions())
         if (QWidget* tlacidlo = panel->widgetForAction(akcia))
             tlacidlo->setMinimumHeight(VyskaNaDotyk);
+    // In a narrow window the tools that do not fit are behind a button of
+    // Qt's own, which has no name for a screen reader.
+    if (auto* viac = panel->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        viac->setAccessibleName(tr("More tools"));
 }
 
 void TOknoEditora::Titulok()
@@ -253,7 +272,8 @@ void TOknoEditora::ChodNa(const TMiestoNalezu& miesto)
         obrazky_->ChodNa(miesto);
         return;
     }
-    const bool hra1 = miesto.Co == ECoho::Zariadenie || miesto.Co == ECoho::Druh ||
+    const bool hra1 = miesto.Co == ECoho::Zariadenie || miesto.Co == ECoho::Druh || miesto.Co == ECoho::PopisObrazka ||
+                      (miesto.Co == ECoho::Subor && miesto.Subor == ESubor::Popisy) ||
                       ((miesto.Co == ECoho::SurovyRiadok || miesto.Co == ECoho::Subor) &&
                        (miesto.Subor == ESubor::Obrazky || miesto.Subor == ESubor::Druhy));
     if (hra1) {
@@ -287,7 +307,7 @@ void TOknoEditora::PonukniObnovu(const QDateTime& kedy)
     QMessageBox box(QMessageBox::Question, tr("Unsaved changes found"),
                     tr("The editor did not close properly last time: changes of this content from %1 were not "
                        "saved. Restore them, or discard them and keep the content as it was saved?")
-                        .arg(QLocale().toString(kedy, QLocale::ShortFormat)),
+                        .arg(DatumACas(kedy)),
                     QMessageBox::NoButton, this);
     QPushButton* obnovit = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
     QPushButton* zahodit = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
@@ -335,7 +355,7 @@ void TOknoEditora::OtvorObsah()
                                                                     : QFileInfo(TModelEditora::PredvolenyNovyPriecinok()).absolutePath();
     if (!QFileInfo(odkial).isDir())
         odkial = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString priecinok = QFileDialog::getExistingDirectory(this, tr("Open content"), odkial);
+    const QString priecinok = ZvolPriecinokDialogom(this, tr("Open content"), odkial);
     if (!priecinok.isEmpty())
         Otvor(priecinok);
 }

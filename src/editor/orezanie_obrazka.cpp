@@ -4,12 +4,15 @@
 
 #include "orezanie_obrazka.h"
 
+#include "farby_nalezov.h"
+#include "pravidla_obsahu.h"
 #include "vyber_orezu.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,7 +51,8 @@ TOrezanieObrazka::TOrezanieObrazka(QImage obrazok, TTvarObrazka tvar, QWidget* r
     nahlad_->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray;"));
     nadpisNahladu->setBuddy(nahlad_);
 
-    auto* bocny = new QVBoxLayout;
+    bocny_ = new QVBoxLayout;
+    auto* bocny = bocny_;
     bocny->addWidget(nadpisNahladu);
     bocny->addWidget(nahlad_);
     if (tvar_.CelyMozny) {
@@ -81,6 +85,68 @@ TOrezanieObrazka::TOrezanieObrazka(QImage obrazok, TTvarObrazka tvar, QWidget* r
     // Room for the picture from the start; a smaller screen gets less.
     resize(sizeHint().expandedTo(QSize(760, 560)));
     vyber_->setFocus(Qt::OtherFocusReason);
+}
+
+void TOrezanieObrazka::PytajPopis(const QString& sucasny)
+{
+    if (popis_) {
+        popis_->setText(sucasny);
+        return;
+    }
+    // Wide enough for a few words a line; the picture keeps the rest.
+    constexpr int Sirka = 260;
+    auto* nadpis = new QLabel(tr("&Description of the picture for a screen reader (optional):"), this);
+    nadpis->setWordWrap(true);
+    nadpis->setFixedWidth(Sirka);
+    popis_ = new QLineEdit(sucasny, this);
+    popis_->setObjectName(QStringLiteral("popis"));
+    popis_->setAccessibleName(tr("Description of the picture for a screen reader"));
+    popis_->setPlaceholderText(tr("Shape and colours, not the name"));
+    popis_->setFixedWidth(Sirka);
+    nadpis->setBuddy(popis_);
+    auto* navod = new QLabel(tr("A blind pupil hears it instead of seeing the picture: say what it shows, its "
+                                "shape and colours, but not the device's name, which the pupil is to find. "
+                                "Leave it empty to skip it."),
+                             this);
+    navod->setWordWrap(true);
+    navod->setFixedWidth(Sirka);
+    dlzka_ = new QLabel(this);
+    dlzka_->setObjectName(QStringLiteral("dlzkaPopisu"));
+    dlzka_->setTextFormat(Qt::PlainText);
+    dlzka_->setFixedWidth(Sirka);
+    dlzka_->setWordWrap(true);
+    popis_->setAccessibleDescription(navod->text());
+    // Under the preview, above the stretch that keeps the column at the top.
+    int kde = bocny_->count() - 1;
+    bocny_->insertSpacing(kde++, 12);
+    for (QWidget* w : {static_cast<QWidget*>(nadpis), static_cast<QWidget*>(popis_), static_cast<QWidget*>(dlzka_),
+                       static_cast<QWidget*>(navod)})
+        bocny_->insertWidget(kde++, w);
+    connect(popis_, &QLineEdit::textChanged, this, &TOrezanieObrazka::UkazDlzkuPopisu);
+    UkazDlzkuPopisu();
+    // The crop's keys stay first; Tab goes on to the description.
+    setTabOrder(vyber_, popis_);
+    resize(sizeHint().expandedTo(size()));
+}
+
+std::optional<QString> TOrezanieObrazka::Popis() const
+{
+    if (!popis_)
+        return std::nullopt;
+    return popis_->text().trimmed();
+}
+
+void TOrezanieObrazka::UkazDlzkuPopisu()
+{
+    const int znakov = static_cast<int>(popis_->text().trimmed().size());
+    const bool dlhy = znakov > NajdlhsiPopis;
+    dlzka_->setText(dlhy ? tr("%1 characters: too long for the pupil to listen to, at most %2.")
+                               .arg(znakov)
+                               .arg(NajdlhsiPopis)
+                         : tr("%1 of at most %2 characters.").arg(znakov).arg(NajdlhsiPopis));
+    dlzka_->setStyleSheet(dlhy ? QStringLiteral("background: %1; color: black; padding: 2px;")
+                                     .arg(FarbaNalezu(TZavaznost::Varovanie).name())
+                               : QString());
 }
 
 QRect TOrezanieObrazka::Orez() const

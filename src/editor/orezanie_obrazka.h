@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QVBoxLayout;
 class TVyberOrezu;
 
 // What a picture of the content is made into: the ratio of the frame that
@@ -38,16 +40,26 @@ public:
     bool CelyObrazok() const;
     TVyberOrezu& Vyber() const { return *vyber_; }
 
+    // Asks, beside the crop, for what the picture shows, in words read to a
+    // blind pupil: optional, the field holding `sucasny` to start with.
+    void PytajPopis(const QString& sucasny);
+    // The description as the dialog ends; none when it did not ask.
+    std::optional<QString> Popis() const;
+
     // The part `orez` of `obrazok` as it will be saved: fitted into
     // `velkost` keeping its ratio, centred, transparent around.
     static QImage Vysledok(const QImage& obrazok, const QRect& orez, QSize velkost);
 
 private:
     void UkazNahlad();
+    void UkazDlzkuPopisu();
 
     QImage obrazok_;
     TTvarObrazka tvar_;
     TVyberOrezu* vyber_ = nullptr;
     QLabel* nahlad_ = nullptr;
     QCheckBox* cely_ = nullptr;
+    QVBoxLayout* bocny_ = nullptr;
+    QLineEdit* popis_ = nullptr;
+    QLabel* dlzka_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "stranka_hry1.h"
 
 #include "delegat_karty.h"
+#include "delegat_popisu.h"
 #include "model_editora.h"
 #include "panel_druhov.h"
 #include "panel_surovych.h"
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 QPushButton* TlacidloAkcie(QAction* akcia, QWidget* rodic)
@@ -81,6 +83,14 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
     hlavicka->resizeSection(TTabulkaZariadeni::StlpecNazov, 156);
     hlavicka->resizeSection(TTabulkaZariadeni::StlpecDruh, 156);
     hlavicka->setStretchLastSection(true);
+    // The picture's description beside the picture. It and what the check
+    // found share the room the cards leave, so both stay in sight in a
+    // narrow window (a laptop, 125 %) rather than the check past its edge.
+    zoznam_->setItemDelegateForColumn(TTabulkaZariadeni::StlpecPopis, new TDelegatPopisu(model_, zoznam_));
+    hlavicka->moveSection(hlavicka->visualIndex(TTabulkaZariadeni::StlpecPopis),
+                          hlavicka->visualIndex(TTabulkaZariadeni::StlpecObrazok) + 1);
+    hlavicka->setSectionResizeMode(TTabulkaZariadeni::StlpecPopis, QHeaderView::Stretch);
+    hlavicka->setSectionResizeMode(TTabulkaZariadeni::StlpecKontrola, QHeaderView::Stretch);
 
     // The actions: the devices' own keys work in the list, the others on the whole window.
     pridat_ = NovaAkcia(tr("Add device"), QStringLiteral("list-add"), QKeySequence(Qt::Key_Insert), this);
@@ -121,6 +131,8 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
     tlacidla->addStretch();
 
     druhy_ = new TPanelDruhov(model_, this);
+    // Wide enough for the kinds' names and its buttons; the devices get the rest.
+    druhy_->setMaximumWidth(240);
     surove_ = new TPanelSurovych(model_, {ESubor::Obrazky, ESubor::Druhy}, this);
 
     auto* hore = new QHBoxLayout;
@@ -150,6 +162,10 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
         ImportujObrazok();
     });
     connect(zoznam_, &TZoznamZariadeni::ObrazokPusteny, this, [this](int riadok, const QMimeData* udaje) {
+        if (JeLenAdresaObrazka(*udaje)) {
+            emit Sprava(TextAdresyObrazka());
+            return;
+        }
         // The data lives as long as the drop: read now, cropped once the drop is over.
         auto fotka = std::make_shared<TNacitanaFotka>(FotkaZDat(*udaje));
         QTimer::singleShot(0, this, [this, riadok, fotka] { PouziFotku(riadok, *fotka); });
@@ -212,6 +228,10 @@ void TStrankaHry1::ChodNa(const TMiestoNalezu& miesto)
     case ECoho::Zariadenie: {
         if (miesto.Riadok < 0 || miesto.Riadok >= tabulka_->rowCount())
             return;
+        if (miesto.Pole == EPole::Popis) {
+            zoznam_->UpravPopis(miesto.Riadok);
+            return;
+        }
         const int stlpec = miesto.Pole == EPole::Obrazok ? TTabulkaZariadeni::StlpecObrazok
                            : miesto.Pole == EPole::Druh  ? TTabulkaZariadeni::StlpecDruh
                            : miesto.Pole == EPole::Meno  ? TTabulkaZariadeni::StlpecNazov
@@ -222,6 +242,14 @@ void TStrankaHry1::ChodNa(const TMiestoNalezu& miesto)
         zoznam_->scrollTo(index);
         return;
     }
+    case ECoho::PopisObrazka:
+        // The description of a picture is in the row of its first device;
+        // the cursor in it, to be mended at once.
+        if (const int riadok = tabulka_->RiadokObrazka(miesto.Riadok); riadok >= 0)
+            zoznam_->UpravPopis(riadok);
+        else
+            zoznam_->setFocus(Qt::OtherFocusReason);
+        return;
     case ECoho::Druh:
         druhy_->ChodNa(miesto.Riadok);
         return;
@@ -231,6 +259,10 @@ void TStrankaHry1::ChodNa(const TMiestoNalezu& miesto)
     case ECoho::Subor:
         if (miesto.Subor == ESubor::Druhy)
             druhy_->Zoznam().setFocus(Qt::OtherFocusReason);
+        else if (const int bezPopisu = tabulka_->RiadokBezPopisu();
+                 miesto.Subor == ESubor::Popisy && bezPopisu >= 0)
+            // Pictures without a description: the first of them.
+            zoznam_->UpravPopis(bezPopisu);
         else
             zoznam_->setFocus(Qt::OtherFocusReason);
         return;
@@ -299,6 +331,10 @@ void TStrankaHry1::ImportujZoSuboru(int riadok, const QString& subor)
 void TStrankaHry1::VlozObrazok()
 {
     const QMimeData* schranka = QApplication::clipboard()->mimeData();
+    if (schranka && JeLenAdresaObrazka(*schranka)) {
+        emit Sprava(TextAdresyObrazka());
+        return;
+    }
     if (!schranka || !MozeBytObrazok(*schranka)) {
         emit Sprava(tr("There is no picture in the clipboard. Copy a picture (in a browser: right click, "
                        "\"Copy image\") and paste it again."));
@@ -313,10 +349,21 @@ void TStrankaHry1::PouziFotku(int riadok, const TNacitanaFotka& fotka)
         emit Sprava(fotka.Chyba ? fotka.Chyba->Text() : tr("The picture could not be read."));
         return;
     }
-    const std::optional<QImage> obrazok = OrezObrazok(this, *fotka.Fotka, TvarZariadenia());
+    if (const std::optional<EChyba> chyba = model_.ChybaUpravy(ESubor::Obrazky)) {
+        emit Sprava(TextChyby(*chyba));
+        return;
+    }
+    const bool novy = riadok < 0 || riadok >= model_.PocetZariadeni();
+    // The description is asked with the crop, starting from the one it has;
+    // not where descriptions cannot be changed (their file unreadable).
+    const QString popis = novy ? QString() : model_.PopisZariadenia(riadok);
+    std::optional<TOrezanyObrazok> obrazok;
+    if (!model_.ChybaUpravy(ESubor::Popisy))
+        obrazok = OrezObrazokSPopisom(this, *fotka.Fotka, TvarZariadenia(), popis);
+    else if (const std::optional<QImage> bezPopisu = OrezObrazok(this, *fotka.Fotka, TvarZariadenia()))
+        obrazok = TOrezanyObrazok{*bezPopisu, popis};
     if (!obrazok)
         return;
-    const bool novy = riadok < 0 || riadok >= model_.PocetZariadeni();
     if (novy) {
         const std::variant<int, EChyba> pridany = model_.PridajZariadenie(model_.PocetZariadeni());
         if (const EChyba* chyba = std::get_if<EChyba>(&pridany)) {
@@ -325,7 +372,18 @@ void TStrankaHry1::PouziFotku(int riadok, const TNacitanaFotka& fotka)
         }
         riadok = std::get<int>(pridany);
     }
-    model_.NastavObrazokZariadenia(riadok, *obrazok);
+    // The picture and its description are one step to undo.
+    model_.UkonciPisanie();
+    QUndoStack& zasobnik = model_.Zasobnik();
+    zasobnik.beginMacro(tr("Change a device's picture"));
+    model_.NastavObrazokZariadenia(riadok, obrazok->Obrazok);
+    std::optional<EChyba> chybaPopisu;
+    if (obrazok->Popis != model_.PopisZariadenia(riadok))
+        chybaPopisu = model_.NastavPopisZariadenia(riadok, obrazok->Popis);
+    model_.UkonciPisanie();
+    zasobnik.endMacro();
+    if (chybaPopisu)
+        emit Sprava(tr("The picture is in, its description is not: %1").arg(TextChyby(*chybaPopisu)));
     if (novy)
         zoznam_->UpravMeno(riadok);
     else {

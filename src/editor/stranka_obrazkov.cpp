@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -143,6 +144,10 @@ void TPolickoObrazka::ImportujZoSuboru(const QString& subor)
 void TPolickoObrazka::Vloz()
 {
     const QMimeData* schranka = QApplication::clipboard()->mimeData();
+    if (schranka && JeLenAdresaObrazka(*schranka)) {
+        emit Sprava(TextAdresyObrazka());
+        return;
+    }
     if (!schranka || !MozeBytObrazok(*schranka)) {
         emit Sprava(tr("There is no picture in the clipboard. Copy a picture (in a browser: right click, "
                        "\"Copy image\") and paste it again."));
@@ -163,7 +168,7 @@ void TPolickoObrazka::PouziFotku(const TNacitanaFotka& fotka)
 
 void TPolickoObrazka::dragEnterEvent(QDragEnterEvent* udalost)
 {
-    if (udalost->mimeData() && MozeBytObrazok(*udalost->mimeData()))
+    if (udalost->mimeData() && (MozeBytObrazok(*udalost->mimeData()) || JeLenAdresaObrazka(*udalost->mimeData())))
         udalost->acceptProposedAction();
     else
         udalost->ignore();
@@ -171,6 +176,11 @@ void TPolickoObrazka::dragEnterEvent(QDragEnterEvent* udalost)
 
 void TPolickoObrazka::dropEvent(QDropEvent* udalost)
 {
+    if (udalost->mimeData() && JeLenAdresaObrazka(*udalost->mimeData())) {
+        udalost->acceptProposedAction();
+        emit Sprava(TextAdresyObrazka());
+        return;
+    }
     if (!udalost->mimeData() || !MozeBytObrazok(*udalost->mimeData())) {
         udalost->ignore();
         return;
@@ -187,10 +197,13 @@ TStrankaObrazkov::TStrankaObrazkov(TModelEditora& model, QWidget* rodic) : QWidg
         {EObrazok::Ok, tr("Mark of a right answer")},
         {EObrazok::Zle, tr("Mark of a wrong answer")},
     };
-    auto* mriezka = new QGridLayout(this);
+    // The pictures scroll on a screen too small for them (a laptop at
+    // 150 %), so the window still fits it.
+    auto* obsah = new QWidget;
+    auto* mriezka = new QGridLayout(obsah);
     int i = 0;
     for (const auto& [ktory, nazov] : obrazky) {
-        auto* policko = new TPolickoObrazka(model, ktory, nazov, this);
+        auto* policko = new TPolickoObrazka(model, ktory, nazov, obsah);
         policka_[ktory] = policko;
         connect(policko, &TPolickoObrazka::Sprava, this, &TStrankaObrazkov::Sprava);
         if (ktory == EObrazok::Logo)
@@ -199,6 +212,13 @@ TStrankaObrazkov::TStrankaObrazkov(TModelEditora& model, QWidget* rodic) : QWidg
             mriezka->addWidget(policko, 1, i++);
     }
     mriezka->setRowStretch(2, 1);
+    posuv_ = new QScrollArea(this);
+    posuv_->setFrameShape(QFrame::NoFrame);
+    posuv_->setWidgetResizable(true);
+    posuv_->setWidget(obsah);
+    auto* rozlozenie = new QVBoxLayout(this);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
+    rozlozenie->addWidget(posuv_);
 }
 
 void TStrankaObrazkov::NastavKontrolu(std::shared_ptr<const TKontrolaEditora> kontrola)
@@ -216,6 +236,8 @@ TPolickoObrazka* TStrankaObrazkov::Policko(EObrazok ktory) const
 
 void TStrankaObrazkov::ChodNa(const TMiestoNalezu& miesto)
 {
-    if (TPolickoObrazka* policko = Policko(miesto.Obrazok))
+    if (TPolickoObrazka* policko = Policko(miesto.Obrazok)) {
+        posuv_->ensureWidgetVisible(policko);
         policko->Ukaz();
+    }
 }

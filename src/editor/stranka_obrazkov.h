@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class TModelEditora;
 
 // One picture the program loads by its own name (the title picture, a
@@ -69,6 +70,7 @@ signals:
     void Sprava(const QString& text);
 
 private:
+    QScrollArea* posuv_ = nullptr;
     std::map<EObrazok, TPolickoObrazka*> policka_;
     std::shared_ptr<const TKontrolaEditora> kontrola_;
 };

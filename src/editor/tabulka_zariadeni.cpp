@@ -7,6 +7,7 @@
 #include "farby_nalezov.h"
 #include "kontrola_editora.h"
 #include "model_editora.h"
+#include "pravidla_obsahu.h"
 #include "text_chyby.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <unordered_map>
 
 TTabulkaZariadeni::TTabulkaZariadeni(TModelEditora& model, QObject* rodic)
     : QAbstractTableModel(rodic), model_(model), pocet_(model.PocetZariadeni())
@@ -66,6 +68,11 @@ TTabulkaZariadeni::TTabulkaZariadeni(TModelEditora& model, QObject* rodic)
         if (pocet_ > 0)
             emit dataChanged(index(0, StlpecDruh), index(pocet_ - 1, StlpecKontrola));
     });
+    // A description belongs to a picture: every row showing it changes.
+    connect(&model_, &TModelEditora::PopisyZmenene, this, [this] {
+        if (pocet_ > 0)
+            emit dataChanged(index(0, StlpecPopis), index(pocet_ - 1, StlpecPopis));
+    });
     // A change that came with no signal of its rows still shows: the rows
     // are read again when their number is not right.
     connect(&model_, &TModelEditora::ObsahZmeneny, this, [this] {
@@ -89,10 +96,23 @@ void TTabulkaZariadeni::NastavKontrolu(std::shared_ptr<const TKontrolaEditora> k
 {
     kontrola_ = std::move(kontrola);
     nalezy_.assign(static_cast<std::size_t>(pocet_), {});
-    if (kontrola_)
-        for (const TNalezEditora& nalez : kontrola_->Nalezy)
+    if (kontrola_) {
+        // A description's finding is shown at every device showing its picture.
+        std::unordered_map<std::int32_t, std::vector<int>> riadkyObrazka;
+        const bool popisy = std::any_of(kontrola_->Nalezy.begin(), kontrola_->Nalezy.end(),
+                                        [](const TNalezEditora& n) { return n.Miesto.Co == ECoho::PopisObrazka; });
+        if (popisy)
+            for (int r = 0; r < pocet_ && r < model_.PocetZariadeni(); ++r)
+                riadkyObrazka[model_.Zariadenie(r).Obrazok].push_back(r);
+        for (const TNalezEditora& nalez : kontrola_->Nalezy) {
             if (nalez.Miesto.Co == ECoho::Zariadenie && nalez.Miesto.Riadok >= 0 && nalez.Miesto.Riadok < pocet_)
                 nalezy_[static_cast<std::size_t>(nalez.Miesto.Riadok)].push_back(&nalez);
+            if (nalez.Miesto.Co == ECoho::PopisObrazka)
+                if (const auto it = riadkyObrazka.find(nalez.Miesto.Riadok); it != riadkyObrazka.end())
+                    for (const int r : it->second)
+                        nalezy_[static_cast<std::size_t>(r)].push_back(&nalez);
+        }
+    }
     if (pocet_ > 0)
         emit dataChanged(index(0, 0), index(pocet_ - 1, PocetStlpcov - 1),
                          {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole, Qt::BackgroundRole,
@@ -164,6 +184,22 @@ QIcon TTabulkaZariadeni::Nahlad(int riadok) const
     return ikona;
 }
 
+int TTabulkaZariadeni::RiadokObrazka(std::int32_t cislo) const
+{
+    for (int r = 0; r < pocet_ && r < model_.PocetZariadeni(); ++r)
+        if (model_.Zariadenie(r).Obrazok == cislo)
+            return r;
+    return -1;
+}
+
+int TTabulkaZariadeni::RiadokBezPopisu() const
+{
+    for (int r = 0; r < pocet_ && r < model_.PocetZariadeni(); ++r)
+        if (model_.PopisZariadenia(r).isEmpty())
+            return r;
+    return -1;
+}
+
 std::vector<const TNalezEditora*> TTabulkaZariadeni::Nalezy(int riadok, int stlpec) const
 {
     if (riadok < 0 || static_cast<std::size_t>(riadok) >= nalezy_.size())
@@ -171,7 +207,10 @@ std::vector<const TNalezEditora*> TTabulkaZariadeni::Nalezy(int riadok, int stlp
     const auto& vsetky = nalezy_[static_cast<std::size_t>(riadok)];
     if (stlpec == StlpecKontrola)
         return vsetky;
-    const EPole pole = stlpec == StlpecObrazok ? EPole::Obrazok : stlpec == StlpecNazov ? EPole::Meno : EPole::Druh;
+    const EPole pole = stlpec == StlpecObrazok ? EPole::Obrazok
+                       : stlpec == StlpecNazov ? EPole::Meno
+                       : stlpec == StlpecPopis ? EPole::Popis
+                                               : EPole::Druh;
     std::vector<const TNalezEditora*> vybrane;
     std::copy_if(vsetky.begin(), vsetky.end(), std::back_inserter(vybrane),
                  [pole](const TNalezEditora* n) { return n->Miesto.Pole == pole; });
@@ -240,6 +279,27 @@ QVariant TTabulkaZariadeni::data(const QModelIndex& index, int rola) const
         default:
             return {};
         }
+    case StlpecPopis:
+        switch (rola) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return model_.PopisZariadenia(r);
+        case Qt::AccessibleTextRole: {
+            const QString popis = model_.PopisZariadenia(r);
+            return popis.isEmpty() ? tr("%1: the picture has no description").arg(menoNaCitanie)
+                                   : tr("%1: description of the picture: %2").arg(menoNaCitanie, popis);
+        }
+        case Qt::ToolTipRole: {
+            // The description whole, where a narrow column cuts it.
+            const QString navod = tr("What the picture shows, read to a blind pupil instead of it: its shape and "
+                                     "colours, not the device's name (at most %1 characters)")
+                                      .arg(NajdlhsiPopis);
+            const QString popis = model_.PopisZariadenia(r);
+            return popis.isEmpty() ? navod : QStringLiteral("%1\n\n%2").arg(popis, navod);
+        }
+        default:
+            return {};
+        }
     case StlpecKontrola: {
         QStringList popisy;
         for (const TNalezEditora* n : nalezy)
@@ -287,6 +347,16 @@ bool TTabulkaZariadeni::setData(const QModelIndex& index, const QVariant& hodnot
             model_.ZmenDruhZariadenia(r, druh);
         return true;
     }
+    if (index.column() == StlpecPopis) {
+        const QString popis = hodnota.toString();
+        if (popis == model_.PopisZariadenia(r))
+            return true;
+        if (const std::optional<EChyba> chyba = model_.NastavPopisZariadenia(r, popis)) {
+            emit Odmietnute(TextChyby(*chyba));
+            return false;
+        }
+        return true;
+    }
     return false;
 }
 
@@ -297,6 +367,8 @@ Qt::ItemFlags TTabulkaZariadeni::flags(const QModelIndex& index) const
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const bool upravitelny = !model_.ChybaUpravy(ESubor::Obrazky);
     if (upravitelny && (index.column() == StlpecNazov || index.column() == StlpecDruh))
+        f |= Qt::ItemIsEditable;
+    if (upravitelny && index.column() == StlpecPopis && !model_.ChybaUpravy(ESubor::Popisy))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -319,6 +391,8 @@ QVariant TTabulkaZariadeni::headerData(int sekcia, Qt::Orientation smer, int rol
         return tr("Kind");
     case StlpecKontrola:
         return tr("Check");
+    case StlpecPopis:
+        return tr("Description of the picture");
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,13 +16,16 @@ class TModelEditora;
 struct TKontrolaEditora;
 struct TNalezEditora;
 
-// Game 1's devices as the rows of a table: the picture, the name, the kind
-// and what the check found, read from the editor's model and edited through
-// it (each edit one step to undo). It follows the model's signals row by row.
+// Game 1's devices as the rows of a table: the picture, the name, the kind,
+// what the check found and the description of the picture read to a blind
+// pupil, read from the editor's model and edited through it (each edit one
+// step to undo). It follows the model's signals row by row.
 class TTabulkaZariadeni : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum EStlpec { StlpecObrazok, StlpecNazov, StlpecDruh, StlpecKontrola, PocetStlpcov };
+    // The description is the last column of the model and is shown right
+    // after the picture (the view moves it there).
+    enum EStlpec { StlpecObrazok, StlpecNazov, StlpecDruh, StlpecKontrola, StlpecPopis, PocetStlpcov };
     // The text a card shows, as the data file holds it (the name with the
     // blank after its number): the cards' delegate draws it.
     static constexpr int RolaTextuKarty = Qt::UserRole + 1;
@@ -43,6 +47,10 @@ public:
 
     // The picture shown for a device without one.
     static QIcon BezObrazka();
+    // The first row showing picture `cislo`; -1 for none.
+    int RiadokObrazka(std::int32_t cislo) const;
+    // The first row whose picture has no description; -1 for none.
+    int RiadokBezPopisu() const;
 
 signals:
     // An edit the model refused, in the teacher's words.

@@ -4,13 +4,16 @@
 
 #include "vlozenie_obrazka.h"
 
+#include "dialog_suboru.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,16 @@ std::optional<QString> LokalnySubor(const QMimeData& data)
     for (const QUrl& url : data.urls())
         if (url.isLocalFile())
             return url.toLocalFile();
+    return std::nullopt;
+}
+
+// Image bytes of a type not named above (image/webp, image/x-ms-bmp ...):
+// the reader knows a picture by its bytes, whatever its type is called.
+std::optional<QString> InyObrazovyFormat(const QMimeData& data)
+{
+    for (const QString& format : data.formats())
+        if (format.startsWith(QLatin1String("image/")))
+            return format;
     return std::nullopt;
 }
 
@@ -55,7 +68,25 @@ bool MozeBytObrazok(const QMimeData& data)
     for (const char* format : BajtoveFormaty)
         if (data.hasFormat(QLatin1String(format)))
             return true;
-    return false;
+    return InyObrazovyFormat(data).has_value();
+}
+
+bool JeLenAdresaObrazka(const QMimeData& data)
+{
+    if (MozeBytObrazok(data))
+        return false;
+    const QList<QUrl> adresy = data.urls();
+    return std::any_of(adresy.begin(), adresy.end(), [](const QUrl& url) {
+        return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    });
+}
+
+QString TextAdresyObrazka()
+{
+    return QCoreApplication::translate(
+        "VlozenieObrazka",
+        "Only the picture's address on the web came, not the picture. In the browser, right click the picture, "
+        "\"Copy image\", and paste it here (Ctrl+V); or save it and import the file.");
 }
 
 TNacitanaFotka FotkaZDat(const QMimeData& data)
@@ -67,6 +98,9 @@ TNacitanaFotka FotkaZDat(const QMimeData& data)
         if (!bajty.isEmpty())
             return NacitajFotku(bajty);
     }
+    if (!data.hasImage())
+        if (const std::optional<QString> format = InyObrazovyFormat(data))
+            return NacitajFotku(data.data(*format));
     return FotkaZObrazka(qvariant_cast<QImage>(data.imageData()));
 }
 
@@ -80,7 +114,7 @@ std::optional<QString> ZvolSuborObrazka(QWidget* rodic)
                                 QStandardPaths::writableLocation(QStandardPaths::HomeLocation)})
         if (odkial.isEmpty() || !QFileInfo(odkial).isDir())
             odkial = inde;
-    const QString subor = QFileDialog::getOpenFileName(
+    const QString subor = ZvolSuborDialogom(
         rodic, QCoreApplication::translate("VlozenieObrazka", "Import a picture"), odkial,
         QCoreApplication::translate("VlozenieObrazka", "Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.PNG *.JPG *.JPEG *.GIF *.BMP);;All files (*)"));
     if (subor.isEmpty())
@@ -89,14 +123,33 @@ std::optional<QString> ZvolSuborObrazka(QWidget* rodic)
     return subor;
 }
 
-std::optional<QImage> OrezObrazok(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar)
+namespace {
+
+QImage Orezany(const TOrezanieObrazka& dialog, const TFotka& fotka, const TTvarObrazka& tvar)
 {
-    TOrezanieObrazka dialog(fotka.Obrazok, tvar, rodic);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
     // A crop in the place's shape is the model's crop; the whole picture of
     // another shape is fitted into the place, not stretched.
     if (dialog.CelyObrazok())
         return TOrezanieObrazka::Vysledok(fotka.Obrazok, fotka.Obrazok.rect(), tvar.Velkost);
     return Vyrez(fotka, dialog.Orez(), tvar.Velkost);
+}
+
+}  // namespace
+
+std::optional<QImage> OrezObrazok(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar)
+{
+    TOrezanieObrazka dialog(fotka.Obrazok, tvar, rodic);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Orezany(dialog, fotka, tvar);
+}
+
+std::optional<TOrezanyObrazok> OrezObrazokSPopisom(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar,
+                                                   const QString& popis)
+{
+    TOrezanieObrazka dialog(fotka.Obrazok, tvar, rodic);
+    dialog.PytajPopis(popis);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TOrezanyObrazok{Orezany(dialog, fotka, tvar), dialog.Popis().value_or(popis)};
 }

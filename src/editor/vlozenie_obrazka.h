@@ -29,6 +29,10 @@ TTvarObrazka TvarObrazka(EObrazok ktory);
 // Whether dropped or pasted data may be a picture: a file, an image, an
 // image's bytes.
 bool MozeBytObrazok(const QMimeData& data);
+// Whether it is only a picture's address on the web (some browsers drag
+// nothing else), which the editor does not fetch; and what to do instead.
+bool JeLenAdresaObrazka(const QMimeData& data);
+QString TextAdresyObrazka();
 // The picture in it: a local file (a photo keeps its EXIF orientation), an
 // image's own bytes (a browser's drag, a JPEG with its EXIF), else the
 // image Qt decoded.
@@ -40,3 +44,13 @@ std::optional<QString> ZvolSuborObrazka(QWidget* rodic);
 // The crop dialog on `fotka`; the picture at its place's size when the
 // teacher takes it, none when she cancels.
 std::optional<QImage> OrezObrazok(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar);
+
+// A picture cropped, with what it shows in words.
+struct TOrezanyObrazok {
+    QImage Obrazok;
+    QString Popis;
+};
+// The crop dialog asking for the picture's description too, the field
+// holding `popis` to start with; none when she cancels.
+std::optional<TOrezanyObrazok> OrezObrazokSPopisom(QWidget* rodic, const TFotka& fotka, const TTvarObrazka& tvar,
+                                                   const QString& popis);

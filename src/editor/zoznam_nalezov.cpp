@@ -100,6 +100,10 @@ QString TZoznamNalezov::Miesto(const TModelEditora& model, const TMiestoNalezu& 
     case ECoho::Konektor:
         return tr("Game 2: connector %1").arg(miesto.Riadok + 1);
     case ECoho::PopisObrazka:
+        // Told by the device showing the picture: the teacher never sees its number.
+        for (int r = 0; r < model.PocetZariadeni(); ++r)
+            if (model.Zariadenie(r).Obrazok == miesto.Riadok)
+                return Miesto(model, {ECoho::Zariadenie, ESubor::Obrazky, r, EPole::Popis, EObrazok::Logo});
         return tr("Description of picture %1").arg(miesto.Riadok);
     case ECoho::PopisKonektora:
         return tr("Game 2: description of connector %1").arg(miesto.Riadok);

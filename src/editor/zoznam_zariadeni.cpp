@@ -62,12 +62,24 @@ void TZoznamZariadeni::UpravDruh(int riadok)
     QTableView::edit(index, EditKeyPressed, nullptr);
 }
 
+void TZoznamZariadeni::UpravPopis(int riadok)
+{
+    const QModelIndex index = model()->index(riadok, TTabulkaZariadeni::StlpecPopis);
+    if (!index.isValid())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(index);
+    scrollTo(index);
+    QTableView::edit(index, EditKeyPressed, nullptr);
+}
+
 bool TZoznamZariadeni::edit(const QModelIndex& index, EditTrigger sposob, QEvent* udalost)
 {
     // Keys on the picture or on what the check found edit the name: the
     // teacher on a row just types.
     if ((sposob == EditKeyPressed || sposob == AnyKeyPressed) && index.isValid() &&
-        index.column() != TTabulkaZariadeni::StlpecNazov && index.column() != TTabulkaZariadeni::StlpecDruh) {
+        index.column() != TTabulkaZariadeni::StlpecNazov && index.column() != TTabulkaZariadeni::StlpecDruh &&
+        index.column() != TTabulkaZariadeni::StlpecPopis) {
         const QModelIndex meno = index.siblingAtColumn(TTabulkaZariadeni::StlpecNazov);
         if (QTableView::edit(meno, sposob, udalost)) {
             setCurrentIndex(meno);
@@ -87,6 +99,8 @@ void TZoznamZariadeni::keyPressEvent(QKeyEvent* udalost)
     if (state() != EditingState && index.isValid() && udalost->modifiers() == Qt::NoModifier && enter) {
         if (index.column() == TTabulkaZariadeni::StlpecDruh)
             UpravDruh(index.row());
+        else if (index.column() == TTabulkaZariadeni::StlpecPopis)
+            UpravPopis(index.row());
         else
             UpravMeno(index.row());
         udalost->accept();
@@ -104,7 +118,8 @@ void TZoznamZariadeni::keyPressEvent(QKeyEvent* udalost)
 
 bool TZoznamZariadeni::MaObrazok(const QMimeData* data)
 {
-    return data && MozeBytObrazok(*data);
+    // A picture's address alone is taken too, to tell her how to get the picture.
+    return data && (MozeBytObrazok(*data) || JeLenAdresaObrazka(*data));
 }
 
 void TZoznamZariadeni::dragEnterEvent(QDragEnterEvent* udalost)

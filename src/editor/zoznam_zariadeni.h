@@ -10,7 +10,8 @@ class QMimeData;
 
 // The list of game 1's devices, a row each: edited by keys as by mouse and
 // touch. F2 or Enter edits the name (in the kind's column it opens the
-// kinds), typing starts a new name at once, a tap on the selected row's
+// kinds, in the description's it edits the description), typing starts a
+// new name (or description) at once, a tap on the selected row's
 // name or kind edits it. A picture dropped on a row (a file, or an image
 // from a browser) becomes that device's; dropped below the rows, a new
 // device's.
@@ -23,8 +24,10 @@ public:
     void UpravMeno(int riadok);
     // Opens the kinds of the device in `riadok`.
     void UpravDruh(int riadok);
+    // Edits the description of the picture of the device in `riadok`.
+    void UpravPopis(int riadok);
 
-    // Whether `data` holds a picture the editor can take.
+    // Whether `data` holds a picture the editor can take (or only its address on the web).
     static bool MaObrazok(const QMimeData* data);
 
 signals:
