@@ -495,6 +495,7 @@ TStrankaHry2::TStrankaHry2(TModelEditora& model, QWidget* rodic) : QWidget(rodic
     mriezka->setRowStretch(5, 1);
     auto* posuvnik = new QScrollArea(this);
     posuvnik->setObjectName(QStringLiteral("konektory"));
+    posuvnik->setAccessibleName(tr("Connectors"));
     posuvnik->setWidget(konektory);
     posuvnik->setWidgetResizable(true);
     posuvnik->setFrameShape(QFrame::NoFrame);
