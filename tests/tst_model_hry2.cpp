@@ -14,6 +14,7 @@
 #include "obnova.h"
 #include "obsah_hry.h"
 #include "znacky_konektorov.h"
+#include "znacky_pc.h"
 
 #include <QImage>
 #include <QStandardPaths>
@@ -148,6 +149,35 @@ private slots:
         m.model.Zasobnik().undo();
         QVERIFY(Sivy(m.model.Obrazok(EObrazok::Pc).Obrazok, miesta[5]));
         QVERIFY(Oranzovy(m.model.Obrazok(EObrazok::Pc).Obrazok, miesta[4]));
+    }
+
+    void neighboursDiscsDoNotCoverEachOther_data()
+    {
+        QTest::addColumn<QPointF>("prvy");
+        QTest::addColumn<QPointF>("druhy");
+        QTest::newRow("side by side") << QPointF(250, 402) << QPointF(290, 402);
+        QTest::newRow("one on the other") << QPointF(300, 300) << QPointF(300, 300);
+        QTest::newRow("at the top edge") << QPointF(200, 2) << QPointF(230, 4);
+        QTest::newRow("at the bottom edge") << QPointF(200, 498) << QPointF(235, 497);
+    }
+
+    // Two connectors close together: each number's disc stays readable,
+    // wholly on the picture, and the first keeps its usual place.
+    void neighboursDiscsDoNotCoverEachOther()
+    {
+        QFETCH(QPointF, prvy);
+        QFETCH(QPointF, druhy);
+        const QSize rozmer = RozmerObrazka(EObrazok::Pc);
+        TZnackyPc znacky{};
+        znacky[2] = prvy;
+        znacky[4] = druhy;
+        const TZnackyPc cisla = MiestaCisiel(znacky, rozmer);
+        QVERIFY(cisla[2] && cisla[4] && !cisla[0]);
+        QCOMPARE(*cisla[2], MiestoCisla(prvy, rozmer));
+        QVERIFY(QLineF(*cisla[2], *cisla[4]).length() >= 2 * PolomerZnacky + 4);
+        for (const QPointF& c : {*cisla[2], *cisla[4]})
+            QVERIFY(QRectF(QPointF(), QSizeF(rozmer)).adjusted(PolomerZnacky, PolomerZnacky, -PolomerZnacky,
+                                                                -PolomerZnacky).contains(c));
     }
 
     // A marker moved by keys, press after press, is one step; the next run

@@ -11,15 +11,11 @@
 #include "skupiny_hry2.h"
 #include "stav_modelu.h"
 #include "zapis_suborov.h"
-#include "znacky_konektorov.h"
-
-#include <QPainter>
+#include "znacky_pc.h"
 
 #include <utility>
 
 namespace {
-
-using TZnackyPc = std::array<std::optional<QPointF>, PocetKonektorov>;
 
 // pc.png, its clean photo and the markers placed on it: one value, so a
 // marker placed and the picture drawn from it are one step.
@@ -84,31 +80,6 @@ private:
 
 // What the merge keys of typing are about.
 enum EKluc { KlucKonektora = 1, KlucZariadenia, KlucZnacky };
-
-// pc.png: the clean photo with the markers placed so far, each drawn as the
-// example's are; its number beside the connector, wholly on the picture.
-QImage NakresliPc(const QImage& foto, const TZnackyPc& znacky)
-{
-    std::array<TZnackaKonektora, PocetKonektorov> vsetky{};
-    bool vsetkyPolozene = true;
-    for (std::size_t i = 0; i < znacky.size(); ++i) {
-        if (znacky[i])
-            vsetky[i] = {*znacky[i], MiestoCisla(*znacky[i], foto.size())};
-        else
-            vsetkyPolozene = false;
-    }
-    if (vsetkyPolozene)
-        return NakresliZnacky(foto, vsetky);
-    QImage obrazok = foto.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&obrazok);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    for (std::size_t i = 0; i < znacky.size(); ++i)
-        if (znacky[i])
-            NakresliZnacku(p, static_cast<int>(i + 1), vsetky[i].Cislo, vsetky[i].Konektor);
-    p.end();
-    return obrazok;
-}
 
 bool JeKonektor(int cislo)
 {

@@ -7,6 +7,7 @@
 #include "model_editora.h"
 #include "obsah_hry.h"
 #include "znacky_konektorov.h"
+#include "znacky_pc.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -91,13 +92,13 @@ void TPlochaZnaciek::Vyber(int cislo)
 std::optional<int> TPlochaZnaciek::ZnackaPri(QPointF naPloche) const
 {
     const auto& znacky = model_.ZnackyPc();
-    const QSize rozmer = RozmerObrazka(EObrazok::Pc);
+    const TZnackyPc cisla = MiestaCisiel(znacky, RozmerObrazka(EObrazok::Pc));
     std::optional<int> najblizsia;
     qreal najmenej = Dosah;
     for (std::size_t i = 0; i < znacky.size(); ++i) {
         if (!znacky[i])
             continue;
-        for (const QPointF bod : {*znacky[i], MiestoCisla(*znacky[i], rozmer)}) {
+        for (const QPointF bod : {*znacky[i], *cisla[i]}) {
             const qreal d = QLineF(NaPlochu(bod), naPloche).length();
             if (d <= najmenej) {
                 najmenej = d;

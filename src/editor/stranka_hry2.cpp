@@ -117,7 +117,7 @@ void TZoznamSkupiny::Obnov()
         polozka->setFlags(polozka->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
         polozka->setSizeHint(QSize(0, VyskaNaDotyk));
     }
-    if (count() > 0)
+    if (count() > 0 && riadok >= 0)
         setCurrentRow(std::clamp(riadok, 0, count() - 1));
     obnovuje_ = false;
 }
