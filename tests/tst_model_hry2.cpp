@@ -175,6 +175,10 @@ private slots:
         QVERIFY(cisla[2] && cisla[4] && !cisla[0]);
         QCOMPARE(*cisla[2], MiestoCisla(prvy, rozmer));
         QVERIFY(QLineF(*cisla[2], *cisla[4]).length() >= 2 * PolomerZnacky + 4);
+        // Nor does the second disc lie on the first one's line.
+        const QLineF ciara(*cisla[2], prvy);
+        for (qreal t = 0; t <= 1; t += 0.05)
+            QVERIFY(QLineF(ciara.pointAt(t), *cisla[4]).length() > PolomerZnacky);
         for (const QPointF& c : {*cisla[2], *cisla[4]})
             QVERIFY(QRectF(QPointF(), QSizeF(rozmer)).adjusted(PolomerZnacky, PolomerZnacky, -PolomerZnacky,
                                                                 -PolomerZnacky).contains(c));
