@@ -281,6 +281,9 @@ private slots:
         QTest::newRow("connector without a name")
             << "hra2.txt" << "1 USB\n2 \n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón" << int(ECoho::Konektor) << "konektor2"
             << "meno" << -1;
+        QTest::newRow("two connectors of one name")
+            << "hra2.txt" << "1 USB\n2 HDMI\n3 VGA\n4 USB\n5 Zvuk\n6 Mikrofón" << int(ECoho::Konektor) << "konektor4"
+            << "meno" << -1;
         QTest::newRow("device of blanks") << "hra3.txt" << "1\nMyš\nKlávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\n  \n"
                                           << int(ECoho::ZariadenieHry2) << "konektor3" << "zariadenia3" << 1;
         QTest::newRow("group of no connector")

@@ -529,6 +529,10 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>the file &quot;%2&quot; cannot be written into the folder &quot;%1&quot;</source>
         <translation>súbor „%2“ sa nedá zapísať do priečinka „%1“</translation>
     </message>
+    <message>
+        <source>connector %2 has the same name, &quot;%1&quot;: the question about either of them can be answered right only by chance</source>
+        <translation>rovnaký názov „%1“ má aj konektor %2: otázku na ktorýkoľvek z nich žiak zodpovie správne len náhodou</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -70,9 +70,7 @@ void UkazNalezy(QLabel& label, const std::vector<const TNalezEditora*>& nalezy)
 // The connector a group's devices are shown under (0: none of the six).
 int KonektorSkupiny(const TSkupinaZariadeni& skupina)
 {
-    return skupina.Konektor >= 1 && skupina.Konektor <= PosledneKonektor && !skupina.Chyba && skupina.Surovy.empty()
-               ? skupina.Konektor
-               : 0;
+    return skupina.Konektor >= 1 && skupina.Konektor <= PosledneKonektor ? skupina.Konektor : 0;
 }
 
 }  // namespace

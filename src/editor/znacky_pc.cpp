@@ -16,15 +16,26 @@ namespace {
 // Discs nearer than this touch (their outer rings and a gap).
 constexpr qreal Odstup = 2 * PolomerZnacky + 6;
 
+qreal VzdialenostOdUsecky(QPointF bod, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const qreal dlzka2 = QPointF::dotProduct(ab, ab);
+    const qreal t = dlzka2 > 0 ? std::clamp(QPointF::dotProduct(bod - a, ab) / dlzka2, 0.0, 1.0) : 0.0;
+    return QLineF(bod, a + t * ab).length();
+}
+
 }  // namespace
 
 TZnackyPc MiestaCisiel(const TZnackyPc& znacky, QSize rozmer)
 {
     TZnackyPc miesta{};
     const qreal okraj = PolomerZnacky + 4;
-    const auto volne = [&](QPointF kde, std::size_t pred) {
-        for (std::size_t j = 0; j < pred; ++j)
-            if (miesta[j] && QLineF(*miesta[j], kde).length() < Odstup)
+    // Free: off the earlier discs and their lines, and its own line clear of them.
+    const auto volne = [&](QPointF kde, std::size_t i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (miesta[j] && (QLineF(*miesta[j], kde).length() < Odstup ||
+                              VzdialenostOdUsecky(kde, *miesta[j], *znacky[j]) < PolomerZnacky + 4 ||
+                              VzdialenostOdUsecky(*miesta[j], kde, *znacky[i]) < PolomerZnacky + 2))
                 return false;
         return true;
     };
