@@ -14,6 +14,7 @@
 #include "orezanie_obrazka.h"
 #include "plocha_znaciek.h"
 #include "stranka_hry2.h"
+#include "zoznam_nalezov.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -316,13 +317,17 @@ private slots:
         TStrankaHry2& stranka = e.okno->StrankaHry2();
         auto* p = stranka.findChild<TPanelKonektora*>(panel);
         QVERIFY(p);
-        if (najdeny->Miesto.Co != ECoho::Subor) {
-            // Beside its place, in words.
-            bool ukazany = false;
-            for (const QLabel* l : p->findChildren<QLabel*>())
-                ukazany = ukazany || (!l->isHidden() && l->text().contains(najdeny->Text));
-            QVERIFY2(ukazany, qPrintable(najdeny->Text));
-        }
+        // Beside its place, in words; a whole file's on top of the page, with
+        // which file it is.
+        const bool celySubor = najdeny->Miesto.Co == ECoho::Subor;
+        const QString text = celySubor ? TZoznamNalezov::Miesto(e.Model(), najdeny->Miesto) + QStringLiteral(": ") +
+                                         najdeny->Text
+                                   : najdeny->Text;
+        bool ukazany = false;
+        const QWidget* kde = celySubor ? static_cast<QWidget*>(&stranka) : static_cast<QWidget*>(p);
+        for (const QLabel* l : kde->findChildren<QLabel*>())
+            ukazany = ukazany || (!l->isHidden() && l->text().contains(text));
+        QVERIFY2(ukazany, qPrintable(text));
         e.okno->Stranky().setCurrentIndex(0);
         e.okno->ChodNa(najdeny->Miesto);
         QCOMPARE(e.okno->Stranky().currentWidget(), &stranka);

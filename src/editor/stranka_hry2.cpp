@@ -13,6 +13,7 @@
 #include "text_chyby.h"
 #include "tlacidla.h"
 #include "vlozenie_obrazka.h"
+#include "zoznam_nalezov.h"
 
 #include <QComboBox>
 #include <QDrag>
@@ -593,7 +594,11 @@ void TStrankaHry2::NastavKontrolu(std::shared_ptr<const TKontrolaEditora> kontro
                 subory.push_back(&n);
         }
     UkazNalezy(*nalezObrazka_, obrazok);
-    UkazNalezy(*nalezSuborov_, subory);
+    // A whole file's: which one, in the words of the list of findings.
+    QStringList texty;
+    for (const TNalezEditora* n : subory)
+        texty << QStringLiteral("%1: %2").arg(TZoznamNalezov::Miesto(model_, n->Miesto), n->Text);
+    UkazNalezy(*nalezSuborov_, subory, texty);
 }
 
 bool TStrankaHry2::JeNaStranke(const TMiestoNalezu& miesto)
