@@ -13,7 +13,8 @@ class TModelEditora;
 
 // The computer's picture (pc.png) as the pupil sees it, on which the teacher
 // places the six numbered markers: a click puts the next marker (1 first,
-// then 2 ...) where the connector is, a marker is dragged to move it. By
+// then 2 ...) where the connector is (with all six placed, it moves the
+// chosen one there), a marker is dragged to move it. By
 // keys: 1 to 6 choose a marker, the arrows move it (Shift: ten times as far),
 // Enter puts a marker not yet placed in the middle. Each placing or move is
 // one step of the model's undo.
