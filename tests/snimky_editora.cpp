@@ -19,13 +19,16 @@
 #include "panel_druhov.h"
 #include "panel_surovych.h"
 #include "skuska_hry.h"
+#include "plocha_znaciek.h"
 #include "stranka_hry1.h"
+#include "stranka_hry2.h"
 #include "stranka_obrazkov.h"
 #include "unit1.h"
 #include "vlozenie_obrazka.h"
 #include "zoznam_zariadeni.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -59,6 +62,36 @@ QImage Fotka()
     p.fillRect(0, 560, 1200, 340, QColor(0x4c, 0xaf, 0x50));
     p.setBrush(QColor(0xd3, 0x2f, 0x2f));
     p.drawRoundedRect(QRect(430, 300, 360, 360), 30, 30);
+    return obraz;
+}
+
+// A computer's back as a teacher photographs it, with six connectors:
+// where each is, on the picture it is cropped to (half the photo's size).
+const QPointF PortyPc[] = {{262, 150}, {282, 212}, {272, 262}, {300, 322}, {250, 402}, {290, 402}};
+
+QImage FotkaPc()
+{
+    QImage obraz(880, 1000, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(obraz.rect(), QColor(0xd7, 0xcc, 0xc8));
+    p.setBrush(QColor(0x45, 0x4a, 0x52));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(300, 40, 420, 920), 20, 20);
+    p.setBrush(QColor(0x2b, 0x2e, 0x33));
+    p.drawRect(QRectF(420, 240, 260, 640));
+    const auto port = [&](QPointF stred, QSizeF velkost, QColor farba) {
+        p.setBrush(farba);
+        p.drawRoundedRect(QRectF(stred * 2 - QPointF(velkost.width(), velkost.height()) / 2, velkost), 4, 4);
+    };
+    port(PortyPc[0], {60, 24}, QColor(0x1e, 0x88, 0xe5));
+    port(PortyPc[1], {56, 20}, QColor(0x10, 0x10, 0x10));
+    port(PortyPc[2], {80, 30}, QColor(0x1a, 0x23, 0x7e));
+    port(PortyPc[3], {40, 40}, QColor(0xee, 0xee, 0xee));
+    p.setBrush(QColor(0x43, 0xa0, 0x47));
+    p.drawEllipse(PortyPc[4] * 2, 16, 16);
+    p.setBrush(QColor(0xf0, 0x62, 0x92));
+    p.drawEllipse(PortyPc[5] * 2, 16, 16);
     return obraz;
 }
 
@@ -139,6 +172,32 @@ int main(int argc, char* argv[])
 
     e.okno->Stranky().setCurrentWidget(&e.okno->StrankaObrazkov());
     Uloz(e.okno.get(), QStringLiteral("03-obrazky"));
+
+    // Game 2's page at the window's first size: as the folder has it, a
+    // photo with its markers being placed, then all six and the devices.
+    {
+        e.okno->resize(990, 605);
+        TStrankaHry2& hra2 = e.okno->StrankaHry2();
+        e.okno->Stranky().setCurrentWidget(&hra2);
+        Uloz(e.okno.get(), QStringLiteral("17-hra2"));
+        e.Model().NastavFotkuPc(FotkaPc().scaled(RozmerObrazka(EObrazok::Pc), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
+        for (int i = 0; i < 3; ++i)
+            e.Model().PolozZnacku(i + 1, PortyPc[i]);
+        hra2.Plocha().Vyber(3);
+        hra2.Plocha().setFocus();
+        Uloz(e.okno.get(), QStringLiteral("18-hra2-znacky"));
+        for (int i = 3; i < 6; ++i)
+            e.Model().PolozZnacku(i + 1, PortyPc[i]);
+        e.Model().PremenujKonektor(4, QStringLiteral("Sieť (RJ-45)"));
+        e.Model().PridajDoSkupiny(5, {QStringLiteral("Slúchadlá")});
+        e.Model().PridajDoSkupiny(6, {QStringLiteral("Mikrofón")});
+        hra2.Panel(2).Nove().setFocus();
+        e.okno->Skontroluj();
+        Uloz(e.okno.get(), QStringLiteral("19-hra2-plna"));
+        e.Model().Zasobnik().setIndex(e.Model().Zasobnik().cleanIndex());
+        e.okno->resize(1160, 800);
+    }
     e.okno->Stranky().setCurrentWidget(&hra1);
 
     {

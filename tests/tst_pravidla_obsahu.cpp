@@ -358,6 +358,12 @@ private slots:
         QTest::newRow("a kind set smaller")
             << "hra1.txt" << DobreHra1 + "4" + QByteArray::fromStdString(zmenseny) + "\n"
             << OSirke("hra1.txt", 4, zmenseny, true);
+        QTest::newRow("two connectors of one name")
+            << "hra2.txt" << QByteArray("1 USB\n2 HDMI\n3 USB \n4 Sieť\n5 Zvuk\n6 HDMI\n")
+            << QStringList{V(D::MenoMedzeraNaKonci, "hra2.txt", 3, {"USB "}), V(D::KonektorRovnakeMeno, "hra2.txt", 3, {"USB", "1"}),
+                           V(D::KonektorRovnakeMeno, "hra2.txt", 6, {"HDMI", "2"})};
+        QTest::newRow("names alike but for capitals are two")
+            << "hra2.txt" << QByteArray("1 USB\n2 usb\n3 VGA\n4 Sieť\n5 Zvuk\n6 Mikrofón\n") << QStringList{};
         QTest::newRow("a connector cut")
             << "hra2.txt" << "1 USB\n2 HDMI\n3 VGA\n4 Sieť\n5 Zvuk\n6" + QByteArray::fromStdString(dlhy) + "\n"
             << OSirke("hra2.txt", 6, dlhy, true);

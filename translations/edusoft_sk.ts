@@ -536,6 +536,10 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>the file &quot;%2&quot; cannot be written into the folder &quot;%1&quot;</source>
         <translation>súbor „%2“ sa nedá zapísať do priečinka „%1“</translation>
     </message>
+    <message>
+        <source>connector %2 has the same name, &quot;%1&quot;: the question about either of them can be answered right only by chance</source>
+        <translation>rovnaký názov „%1“ má aj konektor %2: otázku na ktorýkoľvek z nich žiak zodpovie správne len náhodou</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -806,6 +810,46 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>Describe a picture</source>
         <translation>Popis obrázka</translation>
     </message>
+    <message>
+        <source>Import the computer&apos;s photo</source>
+        <translation>Import fotky počítača</translation>
+    </message>
+    <message>
+        <source>Import the computer&apos;s picture</source>
+        <translation>Import obrázka počítača</translation>
+    </message>
+    <message>
+        <source>Place the marker of connector %1</source>
+        <translation>Položenie značky konektora %1</translation>
+    </message>
+    <message>
+        <source>Move the marker of connector %1</source>
+        <translation>Posunutie značky konektora %1</translation>
+    </message>
+    <message>
+        <source>Rename a connector</source>
+        <translation>Premenovanie konektora</translation>
+    </message>
+    <message>
+        <source>Add a device to a connector</source>
+        <translation>Pridanie zariadenia ku konektoru</translation>
+    </message>
+    <message>
+        <source>Add devices to a connector</source>
+        <translation>Pridanie zariadení ku konektoru</translation>
+    </message>
+    <message>
+        <source>Remove a device from a connector</source>
+        <translation>Odstránenie zariadenia z konektora</translation>
+    </message>
+    <message>
+        <source>Rename a device of game 2</source>
+        <translation>Premenovanie zariadenia 2. hry</translation>
+    </message>
+    <message>
+        <source>Move a device to another connector</source>
+        <translation>Presunutie zariadenia k inému konektoru</translation>
+    </message>
 </context>
 <context>
     <name>TNalezyEditora</name>
@@ -1061,6 +1105,10 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <source>More tools</source>
         <translation>Ďalšie nástroje</translation>
     </message>
+    <message>
+        <source>Game &amp;2</source>
+        <translation>Hra &amp;2</translation>
+    </message>
 </context>
 <context>
     <name>TOrezanieObrazka</name>
@@ -1165,6 +1213,97 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
     </message>
 </context>
 <context>
+    <name>TPanelKonektora</name>
+    <message>
+        <source>Connector %1</source>
+        <translation>Konektor %1</translation>
+    </message>
+    <message>
+        <source>Devices of no connector</source>
+        <translation>Zariadenia bez konektora</translation>
+    </message>
+    <message>
+        <source>Name of connector %1</source>
+        <translation>Názov konektora %1</translation>
+    </message>
+    <message>
+        <source>e.g. USB</source>
+        <translation>napr. USB</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Názov:</translation>
+    </message>
+    <message>
+        <source>What connector %1 looks like</source>
+        <translation>Ako vyzerá konektor %1</translation>
+    </message>
+    <message>
+        <source>Read to a pupil who cannot see the picture; without its name</source>
+        <translation>Prečíta sa žiakovi, ktorý nevidí obrázok; bez názvu konektora</translation>
+    </message>
+    <message>
+        <source>e.g. two narrow slots, blue inside</source>
+        <translation>napr. dva úzke otvory, vnútri modré</translation>
+    </message>
+    <message>
+        <source>&amp;Looks:</source>
+        <translation>&amp;Vyzerá:</translation>
+    </message>
+    <message>
+        <source>New device for connector %1</source>
+        <translation>Nové zariadenie ku konektoru %1</translation>
+    </message>
+    <message>
+        <source>Type a name or choose a device of game 1</source>
+        <translation>Napíšte názov alebo vyberte zariadenie 1. hry</translation>
+    </message>
+    <message>
+        <source>New device…</source>
+        <translation>Nové zariadenie…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Add a device to connector %1</source>
+        <translation>Pridať zariadenie ku konektoru %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Remove the device from connector %1</source>
+        <translation>Odstrániť zariadenie z konektora %1</translation>
+    </message>
+    <message>
+        <source>Remove the device of no connector</source>
+        <translation>Odstrániť zariadenie bez konektora</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Move the device to connector %1</source>
+        <translation>Presunúť zariadenie ku konektoru %1</translation>
+    </message>
+    <message>
+        <source>Move the device to connector %1 (Alt+Left, or Ctrl+%1)</source>
+        <translation>Presunúť zariadenie ku konektoru %1 (Alt+šípka vľavo alebo Ctrl+%1)</translation>
+    </message>
+    <message>
+        <source>Move the device to connector %1 (Alt+Right, or Ctrl+%1)</source>
+        <translation>Presunúť zariadenie ku konektoru %1 (Alt+šípka vpravo alebo Ctrl+%1)</translation>
+    </message>
+    <message>
+        <source>Type the device&apos;s name, or choose a device of game 1, then add it.</source>
+        <translation>Napíšte názov zariadenia alebo vyberte zariadenie 1. hry, potom ho pridajte.</translation>
+    </message>
+</context>
+<context>
     <name>TPanelSurovych</name>
     <message>
         <source>Lines that could not be read</source>
@@ -1213,6 +1352,41 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TPlochaZnaciek</name>
+    <message>
+        <source>Computer&apos;s picture with the connector markers</source>
+        <translation>Obrázok počítača so značkami konektorov</translation>
+    </message>
+    <message>
+        <source>Markers can be placed on a photo of the computer imported here.</source>
+        <translation>Značky sa kladú na fotku počítača importovanú sem.</translation>
+    </message>
+    <message>
+        <source>No marker placed.</source>
+        <translation>Žiadna značka nie je položená.</translation>
+    </message>
+    <message>
+        <source>Markers placed: %1.</source>
+        <translation>Položené značky: %1.</translation>
+    </message>
+    <message>
+        <source>A click places marker %1.</source>
+        <translation>Kliknutie položí značku %1.</translation>
+    </message>
+    <message>
+        <source>Chosen marker: %1; the arrow keys move it.</source>
+        <translation>Vybraná značka: %1; šípky ju posúvajú.</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>bez obrázka</translation>
+    </message>
+    <message>
+        <source>Import a photo of the computer&apos;s back first; the markers are placed on it.</source>
+        <translation>Najprv importujte fotku zadnej strany počítača; značky sa kladú na ňu.</translation>
     </message>
 </context>
 <context>
@@ -1357,6 +1531,49 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     <message>
         <source>The picture is in, its description is not: %1</source>
         <translation>Obrázok je vložený, jeho popis nie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TStrankaHry2</name>
+    <message>
+        <source>Computer&apos;s picture</source>
+        <translation>Obrázok počítača</translation>
+    </message>
+    <message>
+        <source>Import a photo…</source>
+        <translation>Importovať fotku…</translation>
+    </message>
+    <message>
+        <source>Import a photo of the computer&apos;s back…</source>
+        <translation>Importovať fotku zadnej strany počítača…</translation>
+    </message>
+    <message>
+        <source>Ready picture…</source>
+        <translation>Hotový obrázok…</translation>
+    </message>
+    <message>
+        <source>Import a ready picture with its markers, as it is…</source>
+        <translation>Importovať hotový obrázok so značkami, taký, aký je…</translation>
+    </message>
+    <message>
+        <source>Click the photo where connector 1 is, then 2 … up to 6. Drag a marker to move it, or choose it with the keys 1 to 6 and move it with the arrows. No file keeps where the markers are: after the folder is opened again, place them anew on the clean photo kept with it.</source>
+        <translation>Kliknite na fotku tam, kde je konektor 1, potom 2 … až 6. Značku posuniete potiahnutím, alebo ju vyberte klávesmi 1 až 6 a posuňte šípkami. Polohy značiek sa neukladajú do žiadneho súboru: po opätovnom otvorení priečinka ich položte nanovo na čistú fotku uloženú s ním.</translation>
+    </message>
+    <message>
+        <source>Connectors</source>
+        <translation>Konektory</translation>
+    </message>
+    <message>
+        <source>The picture could not be read.</source>
+        <translation>Obrázok sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>Now click the photo where connector 1 is.</source>
+        <translation>Teraz kliknite na fotku tam, kde je konektor 1.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 × %2 pixels); the computer&apos;s picture is %3 × %4.</source>
+        <translation>Obrázok je príliš veľký (%1 × %2 bodov); obrázok počítača má %3 × %4.</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +2008,17 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
     <message>
         <source>Descriptions of pictures and connectors</source>
         <translation>Popisy obrázkov a konektorov</translation>
+    </message>
+</context>
+<context>
+    <name>TZoznamSkupiny</name>
+    <message>
+        <source>Devices of connector %1</source>
+        <translation>Zariadenia konektora %1</translation>
+    </message>
+    <message>
+        <source>Devices of no connector</source>
+        <translation>Zariadenia bez konektora</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ EPole PoleNalezu(TDruhChyby druh)
     case TDruhChyby::NazovBezMena:
     case TDruhChyby::DruhBezMena:
     case TDruhChyby::KonektorBezMena:
+    case TDruhChyby::KonektorRovnakeMeno:
     case TDruhChyby::ZariadenieBezMena:
     case TDruhChyby::MenoZmensene:
     case TDruhChyby::MenoSkratene:

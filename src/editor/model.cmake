@@ -14,6 +14,9 @@ add_library(editor_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/model_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/model_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/model_upravy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_ulozenie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model_hry2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/skupiny_hry2.cpp ${CMAKE_CURRENT_LIST_DIR}/skupiny_hry2.h
+  ${CMAKE_CURRENT_LIST_DIR}/znacky_pc.cpp ${CMAKE_CURRENT_LIST_DIR}/znacky_pc.h
   ${CMAKE_CURRENT_LIST_DIR}/stav_modelu.cpp ${CMAKE_CURRENT_LIST_DIR}/stav_modelu.h
   ${CMAKE_CURRENT_LIST_DIR}/ulozenie.cpp ${CMAKE_CURRENT_LIST_DIR}/ulozenie.h
   ${CMAKE_CURRENT_LIST_DIR}/obnova.cpp ${CMAKE_CURRENT_LIST_DIR}/obnova.h

@@ -28,9 +28,12 @@
 #include <QFont>
 #include <QImage>
 #include <QObject>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -204,6 +207,39 @@ public:
 
     // Ends a run of typing: the next rename is a step of its own.
     void UkonciPisanie();
+
+    // ---- Game 2, by connector (model_hry2.cpp) ----------------------------
+
+    // The connectors picture from a photo of a computer's back, cropped to
+    // pc.png's size: it becomes the clean photo (PcFoto) and pc.png, with no
+    // marker yet. A ready picture is taken as it is: pc.png alone, with no
+    // clean photo and so no markers.
+    void NastavFotkuPc(const QImage& foto);
+    void NastavHotovyPc(const QImage& obrazok);
+    // Places (or moves) the marker of connector `cislo` (1 to 6) at `kde` on
+    // the clean photo; pc.png is drawn again from it with every marker
+    // placed. `pisanie`: moves of one marker by keys merge into one step.
+    // False when there is no clean photo or no such connector.
+    bool PolozZnacku(int cislo, QPointF kde, bool pisanie = false);
+    const std::array<std::optional<QPointF>, PocetKonektorov>& ZnackyPc() const;
+
+    // A connector's name and its record (1 to 6: the place in hra2.txt; a
+    // connector the file lacks has an empty name). Typing merges as a rename
+    // does; naming a connector the file lacks adds the ones before it too.
+    QString MenoKonektora(int cislo) const;
+    std::optional<EChyba> PremenujKonektor(int cislo, const QString& meno);
+    // The records hra2.txt holds (it must hold six; one past them is kept as written).
+    int PocetZaznamovKonektorov() const;
+
+    // The devices of a connector's groups in hra3.txt (skupiny_hry2.h; 0:
+    // those in a group of no connector 1 to 6), by their place among them.
+    QStringList ZariadeniaKonektora(int konektor) const;
+    // Their indices in hra3.txt's records, as the check's findings name them.
+    std::vector<std::size_t> IndexyZariadeniKonektora(int konektor) const;
+    std::optional<EChyba> PridajDoSkupiny(int konektor, const QStringList& mena);
+    void OdstranZoSkupiny(int konektor, int poradie);
+    std::optional<EChyba> PremenujVSkupine(int konektor, int poradie, const QString& meno);
+    std::optional<EChyba> PresunDoSkupiny(int konektor, int poradie, int novyKonektor);
 
     // ---- Checked as she types ---------------------------------------------
 

@@ -326,6 +326,9 @@ bool ZapisObnovu(const QString& priecinok, const TObsahNaUpravu& obsah, const TO
     for (const EObrazok o : VsetkyObrazky)
         Zapis(s, obsah.Obrazok(o), &ulozene.Obrazok(o));
     s << obsah.DalsieCisloObrazka;
+    // The markers of the computer's photo, which no file of the folder holds.
+    for (const std::optional<QPointF>& znacka : obsah.ZnackyPc)
+        s << znacka.has_value() << znacka.value_or(QPointF());
     if (s.status() != QDataStream::Ok)
         return false;
     return subor.commit();
@@ -378,6 +381,14 @@ std::optional<TObnova> NacitajObnovu(const QString& priecinok, std::optional<TCh
     for (const EObrazok o : VsetkyObrazky)
         obsah.Obrazok(o) = CitajObrazok(s, priecinok, MenoObrazka(o));
     s >> obsah.DalsieCisloObrazka;
+    // A recovery written before the markers were kept ends here.
+    for (std::size_t i = 0; i < obsah.ZnackyPc.size() && !s.atEnd(); ++i) {
+        bool je = false;
+        QPointF kde;
+        s >> je >> kde;
+        if (je)
+            obsah.ZnackyPc[i] = kde;
+    }
     if (s.status() != QDataStream::Ok || !s.atEnd())
         return necitatelna();
     obnova.Cas = QFileInfo(cesta).lastModified();

@@ -17,8 +17,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -151,6 +153,9 @@ struct TObsahNaUpravu {
     TObrazok Zle;
     TObrazok Pc;
     TObrazok PcFoto;  // none (empty) when the folder has no such photo
+    // Where the connectors of pc.png are, 1 to 6, as placed on PcFoto in
+    // this editing: no file holds them, so a folder opened has none.
+    std::array<std::optional<QPointF>, PocetKonektorov> ZnackyPc{};
     // The number the next picture made in the editor gets: past every number
     // the folder's files, its hra.txt, its popisy.txt and this content use, so
     // a new picture never takes the file of one the saved hra.txt still names,

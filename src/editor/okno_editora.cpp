@@ -11,6 +11,7 @@
 #include "nastavenie_obsahu.h"
 #include "skuska_hry.h"
 #include "stranka_hry1.h"
+#include "stranka_hry2.h"
 #include "stranka_obrazkov.h"
 #include "tlacidla.h"
 #include "unit1.h"
@@ -70,6 +71,8 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     obrazky_ = new TStrankaObrazkov(model_, stranky_);
     stranky_->addTab(hra1_, tr("Game &1"));
     // Game 2's page comes between these two.
+    hra2_ = new TStrankaHry2(model_, stranky_);
+    stranky_->addTab(hra2_, tr("Game &2"));
     stranky_->addTab(obrazky_, tr("&Pictures"));
 
     nalezy_ = new TZoznamNalezov(model_, this);
@@ -87,6 +90,7 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
 
     connect(hra1_, &TStrankaHry1::Sprava, this, &TOknoEditora::Povedz);
     connect(obrazky_, &TStrankaObrazkov::Sprava, this, &TOknoEditora::Povedz);
+    connect(hra2_, &TStrankaHry2::Sprava, this, &TOknoEditora::Povedz);
     connect(nalezy_, &TZoznamNalezov::ChodNa, this, &TOknoEditora::ChodNa);
     // The check after every change, once for changes that come together.
     connect(&model_, &TModelEditora::ObsahZmeneny, this, [this] {
@@ -262,11 +266,17 @@ void TOknoEditora::Skontroluj()
         kontrola_ = std::make_shared<const TKontrolaEditora>(model_.Skontroluj(QFont()));
     hra1_->NastavKontrolu(kontrola_);
     obrazky_->NastavKontrolu(kontrola_);
+    hra2_->NastavKontrolu(kontrola_);
     nalezy_->NastavKontrolu(kontrola_);
 }
 
 void TOknoEditora::ChodNa(const TMiestoNalezu& miesto)
 {
+    if (TStrankaHry2::JeNaStranke(miesto)) {
+        stranky_->setCurrentWidget(hra2_);
+        hra2_->ChodNa(miesto);
+        return;
+    }
     if (miesto.Co == ECoho::Obrazok && miesto.Obrazok != EObrazok::Pc) {
         stranky_->setCurrentWidget(obrazky_);
         obrazky_->ChodNa(miesto);

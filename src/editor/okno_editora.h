@@ -18,6 +18,7 @@ class QMenu;
 class QTabWidget;
 class TForm1;
 class TStrankaHry1;
+class TStrankaHry2;
 class TStrankaObrazkov;
 class TZoznamNalezov;
 
@@ -63,6 +64,7 @@ public:
     TForm1* OknoSkusky() const { return skuska_.get(); }
     TStrankaHry1& StrankaHry1() const { return *hra1_; }
     TStrankaObrazkov& StrankaObrazkov() const { return *obrazky_; }
+    TStrankaHry2& StrankaHry2() const { return *hra2_; }
     TZoznamNalezov& Nalezy() const { return *nalezy_; }
     QTabWidget& Stranky() const { return *stranky_; }
     // Runs the check now (it runs by itself after every change).
@@ -94,6 +96,7 @@ private:
     QTabWidget* stranky_ = nullptr;
     TStrankaHry1* hra1_ = nullptr;
     TStrankaObrazkov* obrazky_ = nullptr;
+    TStrankaHry2* hra2_ = nullptr;
     TZoznamNalezov* nalezy_ = nullptr;
     QMenu* nedavne_ = nullptr;
     QAction* novy_ = nullptr;

@@ -203,6 +203,11 @@ TSablona Sablona(TDruhChyby druh)
                 PRELOZ("EChyba", "connector %1 is not one of 1 to %2 (%3): the devices of this group cannot be "
                                  "answered right"),
                 nullptr};
+    case TDruhChyby::KonektorRovnakeMeno:
+        return {BezDovodu,
+                PRELOZ("EChyba", "connector %2 has the same name, \"%1\": the question about either of them can be "
+                                 "answered right only by chance"),
+                nullptr};
     case TDruhChyby::MenoZmensene:
         return {BezDovodu,
                 PRELOZ("EChyba", "the name \"%1\" is too wide for its card: the card shows it in smaller letters"),

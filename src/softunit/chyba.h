@@ -67,6 +67,7 @@ enum class TDruhChyby {
     DruhNieJe,              // %1 the kind number, %2 the file of kinds
     KonektorInePoradie,     // %1 the number written, %2 the connector's place, %3 the picture of the computer
     KonektorMimo,           // %1 the group's connector number, %2 the most, %3 the file of connectors
+    KonektorRovnakeMeno,    // %1 the name, %2 the connector of the same name before it
     MenoZmensene,           // %1 the name, set smaller on its card
     MenoSkratene,           // %1 the name, %2 the name as its card shows it, cut
     MenoTabulator,          // %1 the name, which holds a tab

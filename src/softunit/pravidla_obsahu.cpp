@@ -314,12 +314,20 @@ private:
             VacsiAkoPlocha(ObrazokPc, hra.Pc.Obrazok);
 
         const auto& konektory = hra.Konektory.Zaznamy;
+        // The question names a connector and the pupil answers its number:
+        // two of one name ask the same and only one number is right.
+        std::map<std::string, std::size_t> mena;
         for (std::size_t i = 0; i < konektory.size(); ++i) {
             const TZaznamMena& k = konektory[i];
-            if (LenMedzery(k.Nazov))
+            if (LenMedzery(k.Nazov)) {
                 Varovanie(TDruhChyby::KonektorBezMena, SuborKonektorov, k.Riadok);
-            else
+            } else {
                 Meno(SuborKonektorov, k.Riadok, k.Nazov, true);
+                const auto [prvy, novy] = mena.emplace(BezOkrajovychMedzier(k.Nazov), i);
+                if (!novy)
+                    Varovanie(TDruhChyby::KonektorRovnakeMeno, SuborKonektorov, k.Riadok,
+                              {prvy->first, std::to_string(prvy->second + 1)});
+            }
             // The game numbers the connectors by their place in the file;
             // with a record left out for a fault the places are not known.
             const auto poradie = static_cast<std::int32_t>(i + 1);
