@@ -9,8 +9,10 @@
 #include "nastavenia_editora.h"
 #include "nastavenie_obsahu.h"
 #include "skuska_hry.h"
+#include "skuska_hry2.h"
 #include "stranka_hry1.h"
 #include "stranka_obrazkov.h"
+#include "stranka_otazok.h"
 #include "tlacidla.h"
 #include "unit1.h"
 #include "zoznam_nalezov.h"
@@ -60,6 +62,10 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     stranky_->addTab(hra1_, tr("Game &1"));
     // Game 2's page comes between these two.
     stranky_->addTab(obrazky_, tr("&Pictures"));
+    // Game 2's questions as the pupil sees them, before the pictures.
+    otazky_ = new TStrankaOtazok(model_, stranky_);
+    otazky_->setObjectName(QStringLiteral("strankaOtazok"));
+    stranky_->insertTab(stranky_->indexOf(obrazky_), otazky_, tr("Game 2 &questions"));
 
     nalezy_ = new TZoznamNalezov(model_, this);
     auto* delic = new QSplitter(Qt::Vertical, this);
@@ -77,6 +83,7 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     connect(hra1_, &TStrankaHry1::Sprava, this, &TOknoEditora::Povedz);
     connect(obrazky_, &TStrankaObrazkov::Sprava, this, &TOknoEditora::Povedz);
     connect(nalezy_, &TZoznamNalezov::ChodNa, this, &TOknoEditora::ChodNa);
+    connect(otazky_, &TStrankaOtazok::Vyskusaj, this, [this](int otazka) { VyskusajHru2(otazka); });
     // The check after every change, once for changes that come together.
     connect(&model_, &TModelEditora::ObsahZmeneny, this, [this] {
         if (kontrolaNaplanovana_)
@@ -109,6 +116,9 @@ void TOknoEditora::VytvorAkcie()
     hrat_ = NovaAkcia(tr("&Play this content"), QStringLiteral("media-playback-start"),
                       {QKeySequence(Qt::CTRL | Qt::Key_P)}, this);
     skusitHru1_ = NovaAkcia(tr("Try game &1"), QStringLiteral("media-playback-start"), {QKeySequence(Qt::Key_F5)}, this);
+    skusitHru2_ = NovaAkcia(tr("Try game &2"), QStringLiteral("media-playback-start"), {QKeySequence(Qt::Key_F6)}, this);
+    skusitHru2_->setObjectName(QStringLiteral("skusitHru2"));
+    connect(skusitHru2_, &QAction::triggered, this, [this] { VyskusajHru2(); });
     zavriet_ = NovaAkcia(tr("&Quit"), QStringLiteral("application-exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, this);
     novy_->setObjectName(QStringLiteral("novy"));
     otvorit_->setObjectName(QStringLiteral("otvorit"));
@@ -157,6 +167,7 @@ void TOknoEditora::VytvorAkcie()
 
     QMenu* hra = menuBar()->addMenu(tr("&Game"));
     hra->addAction(skusitHru1_);
+    hra->addAction(skusitHru2_);
 
     auto* panel = addToolBar(tr("Tools"));
     panel->setObjectName(QStringLiteral("nastroje"));
@@ -170,6 +181,7 @@ void TOknoEditora::VytvorAkcie()
     panel->addAction(znova_);
     panel->addSeparator();
     panel->addAction(skusitHru1_);
+    panel->addAction(skusitHru2_);
     panel->addAction(hrat_);
     // A tool button is named by its action's text, which for undo and redo
     // says what they take back; the buttons are big enough for a finger.
@@ -196,7 +208,7 @@ void TOknoEditora::Titulok()
 void TOknoEditora::AktualizujAkcie()
 {
     const bool otvoreny = model_.JeOtvoreny();
-    for (QAction* akcia : {ulozit_, ulozitAko_, hrat_, skusitHru1_})
+    for (QAction* akcia : {ulozit_, ulozitAko_, hrat_, skusitHru1_, skusitHru2_})
         akcia->setEnabled(otvoreny);
     stranky_->setEnabled(otvoreny);
 }
@@ -244,6 +256,7 @@ void TOknoEditora::Skontroluj()
     hra1_->NastavKontrolu(kontrola_);
     obrazky_->NastavKontrolu(kontrola_);
     nalezy_->NastavKontrolu(kontrola_);
+    otazky_->NastavKontrolu(kontrola_);
 }
 
 void TOknoEditora::ChodNa(const TMiestoNalezu& miesto)
@@ -497,6 +510,23 @@ void TOknoEditora::VyskusajHru1()
 void TOknoEditora::VyskusajHru1(const std::vector<int>& riadky)
 {
     skuska_ = OtvorSkusku(model_.NaSkuskuHry1(riadky));
+}
+
+void TOknoEditora::VyskusajHru2(int otazka)
+{
+    if (!model_.JeOtvoreny())
+        return;
+    model_.UkonciPisanie();
+    if (otazka < 0)
+        otazka = std::max(0, otazky_->AktualnaOtazka());
+    TVyberSkuskyHry2 vyber(model_.NaHranie().Hra2, {}, otazka, this);
+    if (vyber.exec() == QDialog::Accepted)
+        VyskusajHru2(vyber.Vybrane(), vyber.Otazka());
+}
+
+void TOknoEditora::VyskusajHru2(const std::vector<std::string>& mena, int otazka)
+{
+    skuska_ = OtvorSkuskuHry2(model_.NaHranie(), mena, otazka);
 }
 
 void TOknoEditora::closeEvent(QCloseEvent* udalost)
