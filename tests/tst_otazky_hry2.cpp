@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(vNahlade.font().pointSizeF(), vHre->font().pointSizeF());
         QCOMPARE(vNahlade.font().family(), vHre->font().family());
         QCOMPARE(vNahlade.geometry().translated(TObrazOtazky::Vyrez().topLeft()), vHre->geometry());
-        QCOMPARE(vNahlade.palette().color(QPalette::WindowText), vHre->palette().color(QPalette::WindowText));
+        QCOMPARE(vNahlade.palette().color(vNahlade.foregroundRole()), vHre->palette().color(vHre->foregroundRole()));
         QCOMPARE(stranka.Obraz(2).Volby().geometry().translated(TObrazOtazky::Vyrez().topLeft()),
                  Ovladac<TRadioGroup>(*hra, "RadioGroup1")->geometry());
 

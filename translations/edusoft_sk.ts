@@ -531,7 +531,7 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
     <message>
         <source>game 2&apos;s question about the connector &quot;%1&quot; does not fit in its place even in smaller letters over two lines: pupils see only: %2; shorten the name</source>
-        <translation>otázka 2. hry o konektore „%1“ sa nezmestí na svoje miesto ani menším písmom na dvoch riadkoch: žiaci uvidia len: %2; skráťte názov</translation>
+        <translation>otázka 2. hry o konektore „%1“ sa nezmestí na svoje miesto ani menším písmom na dvoch riadkoch: žiaci uvidia len: %2; skráť názov</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "tlacidla.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,6 +68,8 @@ TObrazOtazky::TObrazOtazky(QWidget* rodic) : QWidget(rodic)
     QPalette cervena = otazka_->palette();
     cervena.setColor(QPalette::WindowText, QColor(FarbaOtazky));
     otazka_->setPalette(cervena);
+    // In a list a label would take the list's text colour.
+    otazka_->setForegroundRole(QPalette::WindowText);
 
     volby_ = new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this);
     volby_->setFont(QApplication::font());
@@ -165,7 +168,10 @@ TStrankaOtazok::TStrankaOtazok(TModelEditora& model, QWidget* rodic) : QWidget(r
     };
     connect(vyskusat_, &QPushButton::clicked, this, vyskusaj);
     connect(zoznam_, &QListWidget::itemActivated, this, vyskusaj);
-    connect(zoznam_, &QListWidget::currentRowChanged, this, [this](int r) { vyskusat_->setEnabled(r >= 0); });
+    connect(zoznam_, &QListWidget::currentRowChanged, this, [this](int r) {
+        vyskusat_->setEnabled(r >= 0);
+        Zvyrazni();
+    });
 }
 
 void TStrankaOtazok::NastavKontrolu(std::shared_ptr<const TKontrolaEditora> kontrola)
@@ -245,7 +251,9 @@ void TStrankaOtazok::Obnov()
         const QString stav = Stav(otazka);
         nezmestia += otazka.ZmestiSa ? 0 : 1;
 
-        auto* riadok = new QWidget;
+        auto* riadok = new QFrame;
+        riadok->setObjectName(QStringLiteral("riadokOtazky"));
+        riadok->setProperty("zmestiSa", otazka.ZmestiSa);
         riadok->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* obraz = new TObrazOtazky(riadok);
         obraz->Nastav(otazka, pc);
@@ -276,12 +284,6 @@ void TStrankaOtazok::Obnov()
         vedla->setContentsMargins(6, 6, 6, 6);
         vedla->addWidget(obraz);
         vedla->addLayout(popis, 1);
-        if (!otazka.ZmestiSa) {
-            riadok->setAutoFillBackground(true);
-            QPalette paleta = riadok->palette();
-            paleta.setColor(QPalette::Window, FarbaNalezu(TZavaznost::Varovanie));
-            riadok->setPalette(paleta);
-        }
 
         auto* polozka = new QListWidgetItem(zoznam_);
         polozka->setData(Qt::AccessibleTextRole, tr("Question about connector %1: %2").arg(otazka.Konektor + 1).arg(otazka.Text));
@@ -295,4 +297,20 @@ void TStrankaOtazok::Obnov()
                                      : tr("%n question(s) do not fit.", nullptr, nezmestia));
     if (!otazky_.empty())
         zoznam_->setCurrentRow(std::clamp(aktualny, 0, static_cast<int>(otazky_.size()) - 1));
+    Zvyrazni();
+}
+
+// The row widgets cover the list's own marks: the question the cursor is on
+// gets a frame in the selection's colour, one that does not fit the
+// warning's background.
+void TStrankaOtazok::Zvyrazni()
+{
+    for (int r = 0; r < zoznam_->count(); ++r)
+        if (QWidget* riadok = zoznam_->itemWidget(zoznam_->item(r)))
+            riadok->setStyleSheet(QStringLiteral("#riadokOtazky { border: 3px solid %1; background: %2; }")
+                                      .arg(r == zoznam_->currentRow() ? palette().color(QPalette::Highlight).name()
+                                                                      : QStringLiteral("transparent"),
+                                           riadok->property("zmestiSa").toBool()
+                                               ? QStringLiteral("transparent")
+                                               : FarbaNalezu(TZavaznost::Varovanie).name()));
 }

@@ -90,6 +90,7 @@ protected:
 
 private:
     void Obnov();
+    void Zvyrazni();
 
     TModelEditora& model_;
     QLabel* nezacne_ = nullptr;  // why game 2 would not start
