@@ -17,6 +17,7 @@
 #include "unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,6 +302,43 @@ private slots:
             mena << QString::fromStdString(hra->Stav().Hra2->PoleNazvov()[i]->Meno);
         QCOMPARE(mena, (QStringList{"Monitor", "Projektor", "Reproduktory", "Mikrofón", "Tlačiareň", "Skener"}));
         QCOMPARE(hra->Stav().Hra2->Otazka(), 1);
+    }
+
+    // Enter on a question, or its button, tries that question; the button
+    // only while a question is chosen.
+    void enterOnAQuestionTriesIt_data()
+    {
+        QTest::addColumn<bool>("tlacidlom");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("the button") << true;
+    }
+
+    void enterOnAQuestionTriesIt()
+    {
+        QFETCH(bool, tlacidlom);
+        TEditorNaObsahu e(OsemZariadeni());
+        TStrankaOtazok& stranka = e.okno->StrankaOtazok();
+        e.okno->Stranky().setCurrentWidget(&stranka);
+        auto* tlacidlo = stranka.findChild<QPushButton*>(QStringLiteral("vyskusatOtazku"));
+        QVERIFY(tlacidlo);
+        stranka.Zoznam().setCurrentRow(-1);
+        QVERIFY(!tlacidlo->isEnabled());
+        stranka.ChodNa(2);
+        QVERIFY(tlacidlo->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), &stranka.Zoznam());
+        int otazka = -1;
+        PriModalnom([&otazka](QWidget* okno) {
+            auto* vyber = qobject_cast<TVyberSkuskyHry2*>(okno);
+            QVERIFY(vyber);
+            otazka = vyber->Otazka();
+            vyber->reject();
+        });
+        if (tlacidlom)
+            QTest::mouseClick(tlacidlo, Qt::LeftButton);
+        else
+            QTest::keyClick(&stranka.Zoznam(), Qt::Key_Return);
+        QCOMPARE(otazka, 2);
+        QVERIFY(!e.okno->OknoSkusky());
     }
 
     // Which devices a trial shows: each name once, those chosen first (the
