@@ -4,6 +4,8 @@
 
 #include "otazka_hry2.h"
 
+#include <QHash>
+
 QFont PismoOtazky(const QFont& pismoOkna)
 {
     QFont pismo = pismoOkna;
@@ -19,6 +21,41 @@ TTextVPriestore OtazkaVPriestore(const QString& otazka, const QFont& pismoOkna, 
     QFont pismo = PismoOtazky(pismoOkna);
     if (mierka != 1)
         pismo.setPointSizeF(pismo.pointSizeF() * mierka);
-    return TextVPriestore(otazka, pismo, pismoOkna.pointSizeF() * mierka, vOkne(QRect(RohOtazky, QSize(1, 1))).topLeft(),
-                          vOkne(PriestorOtazky));
+    const qreal najmensiBodov = pismoOkna.pointSizeF() * mierka;
+    const QPoint roh = vOkne(QRect(RohOtazky, QSize(1, 1))).topLeft();
+    const QRect priestor = vOkne(PriestorOtazky);
+
+    // The rules set the same six questions after every edit the teacher
+    // makes, and a long one is tried at many sizes: each is set once for
+    // its font and room (a handful of contents a session; past that it
+    // starts afresh). Kept without its font, which is made again from
+    // `pismo`: no font outlives the application.
+    struct TNastavena {
+        QString Text;
+        QRect Miesto;
+        qreal Bodov;
+        bool Zmenseny;
+        bool Zalomeny;
+        bool Skrateny;
+    };
+    thread_local QHash<QString, TNastavena> nastavene;
+    QString kluc = otazka;
+    kluc += u'\n';
+    kluc += pismo.key();
+    for (const qreal cislo : {najmensiBodov, qreal(roh.x()), qreal(roh.y()), qreal(priestor.x()), qreal(priestor.y()),
+                              qreal(priestor.width()), qreal(priestor.height())}) {
+        kluc += u' ';
+        kluc += QString::number(cislo);
+    }
+    auto najdene = nastavene.constFind(kluc);
+    if (najdene == nastavene.constEnd()) {
+        if (nastavene.size() >= 256)
+            nastavene.clear();
+        const TTextVPriestore t = TextVPriestore(otazka, pismo, najmensiBodov, roh, priestor);
+        najdene = nastavene.insert(kluc, {t.Text, t.Miesto, t.Pismo.pointSizeF(), t.Zmenseny, t.Zalomeny, t.Skrateny});
+    }
+    TTextVPriestore vysledok{pismo, najdene->Text, najdene->Miesto, najdene->Zmenseny, najdene->Zalomeny,
+                             najdene->Skrateny};
+    vysledok.Pismo.setPointSizeF(najdene->Bodov);
+    return vysledok;
 }
