@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -134,6 +135,28 @@ void BM_Editor_CheckAfterEdit_1000Devices_Floor(benchmark::State& stav)
     }
 }
 BENCHMARK(BM_Editor_CheckAfterEdit_1000Devices_Floor)->Unit(benchmark::kMicrosecond);
+
+// The same rules with every connector named too long for game 2's question:
+// each question is tried at every size before it is cut, the most the rules
+// measure of game 2. Against the floor above, what the questions add.
+void BM_Editor_CheckAfterEdit_1000Devices_LongConnectors(benchmark::State& stav)
+{
+    MimoPouzivatela();
+    TModelEditora model;
+    model.blockSignals(true);
+    model.Otvor(Tisic().Priecinok());
+    TObsah obsah = model.NaHranie();
+    int i = 0;
+    for (TZaznamMena& konektor : obsah.Hra2.Konektory.Zaznamy)
+        konektor.Nazov = " Konektor " + std::to_string(++i) +
+                         " na pripojenie k počítačovej sieti cez kábel, ktorý sa používa v školách aj doma, v "
+                         "kancelárii aj v obchode, všade kde je počítač";
+    for (auto _ : stav) {
+        TVysledokKontroly vysledok = SkontrolujObsah(obsah);
+        benchmark::DoNotOptimize(vysledok);
+    }
+}
+BENCHMARK(BM_Editor_CheckAfterEdit_1000Devices_LongConnectors)->Unit(benchmark::kMicrosecond);
 
 // A 12-megapixel photo as a phone takes it (4000 x 3000, JPEG): smooth
 // shading with some detail and a little grain, as a photo has.

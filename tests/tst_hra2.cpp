@@ -291,6 +291,89 @@ private slots:
         QCOMPARE(otazky.size(), std::size_t{6});
     }
 
+    // A round set beforehand shows the content's first six devices in its
+    // order and asks the chosen question, whatever the seed; a repeated name
+    // among the six is still replaced, and a question past the connectors is
+    // drawn at random. Set back to none, rounds are random again.
+    void fixedRoundShowsTheFirstSixAndTheChosenQuestion_data()
+    {
+        QTest::addColumn<QString>("hra3");
+        QTest::addColumn<int>("otazka");
+        QTest::addColumn<QStringList>("zobrazene");  // empty: six different, the first card first
+        QTest::newRow("nine devices, question 3")
+            << QString::fromStdString(Zakladne) << 3
+            << QStringList{"Myš|1", "Klávesnica|1", "Monitor|2", "Tlačiareň|3", "Skener|3", "Reproduktory|4"};
+        QTest::newRow("question 0") << QString::fromStdString(Zakladne) << 0
+                                    << QStringList{"Myš|1", "Klávesnica|1", "Monitor|2", "Tlačiareň|3", "Skener|3",
+                                                   "Reproduktory|4"};
+        QTest::newRow("question 5, the last") << QString::fromStdString(Zakladne) << 5
+                                              << QStringList{"Myš|1", "Klávesnica|1", "Monitor|2", "Tlačiareň|3",
+                                                             "Skener|3", "Reproduktory|4"};
+        QTest::newRow("repeats among the first six") << QString::fromStdString(SOpakovanim) << 2 << QStringList{};
+        QTest::newRow("question past the connectors") << QString::fromStdString(Zakladne) << 6
+                                                      << QStringList{"Myš|1", "Klávesnica|1", "Monitor|2",
+                                                                     "Tlačiareň|3", "Skener|3", "Reproduktory|4"};
+        QTest::newRow("negative question") << QString::fromStdString(Zakladne) << -1
+                                           << QStringList{"Myš|1", "Klávesnica|1", "Monitor|2", "Tlačiareň|3",
+                                                          "Skener|3", "Reproduktory|4"};
+    }
+
+    void fixedRoundShowsTheFirstSixAndTheChosenQuestion()
+    {
+        QFETCH(QString, hra3);
+        QFETCH(int, otazka);
+        QFETCH(QStringList, zobrazene);
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, hra3.toStdString());
+        TStol s(obsah);
+        s.hra = std::make_unique<THzapoj>(s.c, NacitajHru2(obsah.Priecinok()));
+        s.hra->NastavPevneKolo(TPevneKoloHry2{otazka});
+        const bool platna = otazka >= 0 && otazka < 6;
+        std::set<int> otazky;
+        for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            s.Spusti(seed);
+            QStringList mena;
+            for (std::size_t i = 0; i < 6; ++i)
+                mena << QString::fromStdString(s.hra->PoleNazvov()[i]->Meno) + "|" +
+                            QString::number(s.hra->PoleNazvov()[i]->Typ);
+            if (zobrazene.isEmpty()) {
+                QVERIFY(SestRoznych(Karty(*s.hra)));
+                QCOMPARE(mena.front(), QStringLiteral("Myš|1"));
+            } else {
+                QCOMPARE(mena, zobrazene);
+            }
+            for (std::size_t i = 0; i < 6; ++i) {
+                QCOMPARE(s.hra->PoleNazvov()[i]->X, XMriezky(static_cast<int>(i)));
+                QCOMPARE(s.hra->PoleNazvov()[i]->Y, YMriezky(static_cast<int>(i)));
+            }
+            if (platna)
+                QCOMPARE(s.hra->Otazka(), otazka);
+            otazky.insert(s.hra->Otazka());
+        }
+        if (!platna)
+            QVERIFY(otazky.size() > 1);
+
+        s.hra->NastavPevneKolo(std::nullopt);
+        std::set<std::string> prve;
+        for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            s.Spusti(seed);
+            prve.insert(s.hra->PoleNazvov()[0]->Meno);
+        }
+        QVERIFY(prve.size() > 1);
+    }
+
+    // The question about a connector is the same text the game asks.
+    void questionTextOfAConnectorName()
+    {
+        TDocasnyObsah obsah;
+        ObsahHry2(obsah, Zakladne);
+        TStol s(obsah);
+        for (std::uint32_t seed = 0; seed < 30; ++seed) {
+            s.Spusti(seed);
+            QCOMPARE(THzapoj::TextOtazky(Konektory[static_cast<std::size_t>(s.hra->Otazka())]), s.hra->TextOtazky());
+        }
+    }
+
     void questionTextHasTheExactBytes()
     {
         TDocasnyObsah obsah;

@@ -26,6 +26,7 @@
 #include "textovy_subor.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -490,6 +491,59 @@ private slots:
     }
 
     // The example content breaks no rule.
+    // A connector's name makes game 2's question longer: the rules warn of
+    // a question the window shows cut, with what the window shows, and of
+    // no other. The window plays the same content, asked that question.
+    void questionThatDoesNotFitIsWarnedOf_data()
+    {
+        QTest::addColumn<QString>("nazov");
+        QTest::addColumn<int>("zmestiSa");  // 1, 0; -1: depends on the system's fonts, the window tells
+        QTest::newRow("short") << "USB" << 1;
+        QTest::newRow("long, smaller") << "Zelený jack na zadnej strane skrinky" << -1;
+        QTest::newRow("long, over lines") << "Zelený jack na zadnej strane skrinky pre reproduktory alebo slúchadlá" << -1;
+        QTest::newRow("word longer than a line") << "Ethernetovýkonektorpresieťovýkábelvškolskejpočítačovejučebni" << -1;
+        QTest::newRow("very long")
+            << "Konektor na pripojenie k počítačovej sieti cez kábel, ktorý sa používa v školách aj doma, v kancelarii "
+               "aj v obchode, všade kde je počítač"
+            << 0;
+        QTest::newRow("very long word") << QString(200, u'W') << 0;
+    }
+
+    void questionThatDoesNotFitIsWarnedOf()
+    {
+        QFETCH(QString, nazov);
+        QFETCH(int, zmestiSa);
+        TObsah obsah;
+        obsah.Logo.Obrazok = QImage(10, 10, QImage::Format_RGB32);
+        obsah.Hra1 = Hra1VPamati();
+        obsah.Hra2 = Hra2VPamati("1 USB\n2 HDMI\n3 " + nazov.toStdString() + "\n4 Sieť\n5 Zvuk\n6 Mikrofón\n");
+        const TVysledokKontroly pravidla = SkontrolujObsah(obsah);
+        QStringList varovania;
+        for (const TNalez& n : pravidla.Nalezy)
+            if (n.Chyba.Druh() == TDruhChyby::OtazkaSkratena)
+                varovania << Opis(n.Zavaznost, n.Chyba);
+
+        TForm1 f(TZdrojObsahu{[&obsah] { return obsah.Logo; }, [&obsah] { return obsah.Hra1; },
+                              [&obsah] { return obsah.Hra2; }},
+                 [](QWidget*, const QString&) { return true; }, [] {});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.Mierka(), 1.0);
+        f.NastavPevneKoloHry2(TPevneKoloHry2{2});
+        f.Button3Click();
+        const auto* otazka = f.findChild<QLabel*>(QStringLiteral("Label3"));
+        QVERIFY(otazka);
+        const QString naObrazovke = otazka->text();
+        const bool cela = !naObrazovke.contains(QChar(0x2026));
+        if (zmestiSa >= 0)
+            QCOMPARE(cela, zmestiSa == 1);
+        const QStringList ocakavane =
+            cela ? QStringList()
+                 : QStringList{V(TDruhChyby::OtazkaSkratena, "hra2.txt", 3,
+                                 {nazov.toStdString(), QString(naObrazovke).replace(u'\n', u' ').toStdString()})};
+        QCOMPARE(varovania, ocakavane);
+    }
+
     void exampleContentBreaksNoRule()
     {
         const TVysledokKontroly pravidla = SkontrolujObsah(NacitajObsah(CestaZTextu(QStringLiteral(EDUSOFT_DATA_DIR))));

@@ -5,6 +5,7 @@
 // A text set into a room, as game 2's question is: every length fits, the
 // largest size is taken, and what is cut is cut between characters.
 
+#include "otazka_hry2.h"
 #include "text_v_priestore.h"
 
 #include <QFontMetrics>
@@ -93,6 +94,44 @@ private slots:
         QCOMPARE(t.Pismo, Pismo(15));
         QCOMPARE(t.Miesto.topLeft(), Roh);
         QVERIFY(!t.Zmenseny && !t.Zalomeny && !t.Skrateny);
+    }
+
+    // Game 2's question set as the window sets it: each length at each
+    // scale of the window, asked again and in any order, comes out as the
+    // text set afresh in the window's font 15 points large (scaled), never
+    // below the window's own size, at the scaled corner and room.
+    void questionIsSetAlikeAtEveryScaleAndEveryTime()
+    {
+        const QString kratka = "\" USB\" má na obrázku číslo:";
+        const QString stredna = "\" Zelený jack na zadnej strane skrinky pre reproduktory\" má na obrázku číslo:";
+        const QString dlha = "\" Konektor na pripojenie k počítačovej sieti cez kábel, ktorý sa používa v školách aj "
+                             "doma, v kancelárii aj v obchode\" má na obrázku číslo:";
+        QFont okna;
+        okna.setPointSizeF(9);
+        for (int kolo = 0; kolo < 2; ++kolo)
+            for (const qreal mierka : {1.0, 0.5, 2.0, 1.25})
+                for (const QString& otazka : {dlha, kratka, stredna}) {
+                    const auto premietni = [mierka](const QRect& r) {
+                        return QRectF(QPointF(r.topLeft()) * mierka + QPointF(7, 3), QSizeF(r.size()) * mierka).toRect();
+                    };
+                    QFont pismo = okna;
+                    pismo.setPointSizeF(15 * mierka);
+                    const TTextVPriestore ocakavane = TextVPriestore(
+                        otazka, pismo, 9 * mierka, premietni(QRect(Roh, QSize(1, 1))).topLeft(), premietni(Priestor));
+                    const TTextVPriestore t = OtazkaVPriestore(otazka, okna, mierka, premietni);
+                    const QString popis = QStringLiteral("scale %1, round %2: %3").arg(mierka).arg(kolo).arg(otazka);
+                    QVERIFY2(t.Text == ocakavane.Text, qPrintable(popis));
+                    QVERIFY2(t.Miesto == ocakavane.Miesto, qPrintable(popis));
+                    QVERIFY2(t.Pismo == ocakavane.Pismo, qPrintable(popis));
+                    QVERIFY2(t.Zmenseny == ocakavane.Zmenseny && t.Zalomeny == ocakavane.Zalomeny &&
+                                 t.Skrateny == ocakavane.Skrateny,
+                             qPrintable(popis));
+                    QCOMPARE(OtazkaSaZmesti(t), !ocakavane.Text.contains(QChar(0x2026)));
+                }
+        // The window's own numbers: the room ends at the surface's right
+        // edge, left of the result line.
+        QCOMPARE(PriestorOtazky, Priestor);
+        QCOMPARE(RohOtazky, Roh);
     }
 };
 

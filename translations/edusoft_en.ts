@@ -102,6 +102,23 @@
     </message>
 </context>
 <context>
+    <name>TStrankaOtazok</name>
+    <message numerus="yes">
+        <source>%n question(s), every one fits.</source>
+        <translation>
+            <numerusform>%n question, it fits.</numerusform>
+            <numerusform>%n questions, every one fits.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) do not fit.</source>
+        <translation>
+            <numerusform>%n question does not fit.</numerusform>
+            <numerusform>%n questions do not fit.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TVypisKontroly</name>
     <message numerus="yes">
         <source>%n more error(s) not listed</source>

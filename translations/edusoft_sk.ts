@@ -540,6 +540,10 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <source>connector %2 has the same name, &quot;%1&quot;: the question about either of them can be answered right only by chance</source>
         <translation>rovnaký názov „%1“ má aj konektor %2: otázku na ktorýkoľvek z nich žiak zodpovie správne len náhodou</translation>
     </message>
+    <message>
+        <source>game 2&apos;s question about the connector &quot;%1&quot; does not fit in its place even in smaller letters over two lines: pupils see only: %2; shorten the name</source>
+        <translation>otázka 2. hry o konektore „%1“ sa nezmestí na svoje miesto ani menším písmom na dvoch riadkoch: žiaci uvidia len: %2; skráť názov</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1109,6 +1113,14 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
         <source>Game &amp;2</source>
         <translation>Hra &amp;2</translation>
     </message>
+    <message>
+        <source>Game 2 &amp;questions</source>
+        <translation>Otáz&amp;ky 2. hry</translation>
+    </message>
+    <message>
+        <source>Try game &amp;2</source>
+        <translation>Vyskúšať hru &amp;2</translation>
+    </message>
 </context>
 <context>
     <name>TOrezanieObrazka</name>
@@ -1592,6 +1604,73 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     </message>
 </context>
 <context>
+    <name>TStrankaOtazok</name>
+    <message>
+        <source>Does not fit: pupils see the question cut. Shorten the connector&apos;s name.</source>
+        <translation>Nezmestí sa: žiaci uvidia otázku skrátenú. Skráťte názov konektora.</translation>
+    </message>
+    <message>
+        <source>Fits, in smaller letters over more lines</source>
+        <translation>Zmestí sa, menším písmom na viac riadkoch</translation>
+    </message>
+    <message>
+        <source>Fits, in smaller letters</source>
+        <translation>Zmestí sa, menším písmom</translation>
+    </message>
+    <message>
+        <source>Fits</source>
+        <translation>Zmestí sa</translation>
+    </message>
+    <message>
+        <source>Game 2 asks one of these questions in each round, about one connector. Each is shown here as the pupil sees it in the game&apos;s window; one that does not fit is marked.</source>
+        <translation>2. hra sa v každom kole pýta jednu z týchto otázok, o jednom konektore. Každá je tu tak, ako ju žiak uvidí v okne hry; otázka, ktorá sa nezmestí, je označená.</translation>
+    </message>
+    <message>
+        <source>Questions of game 2</source>
+        <translation>Otázky 2. hry</translation>
+    </message>
+    <message>
+        <source>&amp;Try this question</source>
+        <translation>&amp;Vyskúšať túto otázku</translation>
+    </message>
+    <message>
+        <source>Opens game 2 on the content not saved, asking the chosen question</source>
+        <translation>Otvorí 2. hru s neuloženým obsahom a vybranou otázkou</translation>
+    </message>
+    <message>
+        <source>Game 2 will not start with this content: %1</source>
+        <translation>Hra 2 sa s týmto obsahom nezačne: %1</translation>
+    </message>
+    <message>
+        <source>Connector %1: %2</source>
+        <translation>Konektor %1: %2</translation>
+    </message>
+    <message>
+        <source>Question about connector %1: %2</source>
+        <translation>Otázka o konektore %1: %2</translation>
+    </message>
+    <message>
+        <source>Game 2 asks no question: the content has no connectors.</source>
+        <translation>2. hra sa nepýta nič: obsah nemá konektory.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s), every one fits.</source>
+        <translation>
+            <numerusform>%n otázka, zmestí sa.</numerusform>
+            <numerusform>%n otázky, všetky sa zmestia.</numerusform>
+            <numerusform>%n otázok, všetky sa zmestia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) do not fit.</source>
+        <translation>
+            <numerusform>%n otázka sa nezmestí.</numerusform>
+            <numerusform>%n otázky sa nezmestia.</numerusform>
+            <numerusform>%n otázok sa nezmestí.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTabulkaZariadeni</name>
     <message>
         <source>(no kind numbered %1)</source>
@@ -1725,6 +1804,45 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     <message>
         <source>Trying the content not saved – %1</source>
         <translation>Skúška neuloženého obsahu – %1</translation>
+    </message>
+</context>
+<context>
+    <name>TVyberSkuskyHry2</name>
+    <message>
+        <source>Try game 2</source>
+        <translation>Vyskúšať hru 2</translation>
+    </message>
+    <message>
+        <source>Game 2 shows six devices and asks about one connector. Tick the six devices to play with and choose the question; the game opens on the content as it is now, saved or not.</source>
+        <translation>2. hra ukazuje šesť zariadení a pýta sa na jeden konektor. Zaškrtnite šesť zariadení, s ktorými sa bude hrať, a vyberte otázku; hra sa otvorí s obsahom, aký je teraz, uložený či nie.</translation>
+    </message>
+    <message>
+        <source>Devices to play with</source>
+        <translation>Zariadenia do hry</translation>
+    </message>
+    <message>
+        <source>%1 (connector %2)</source>
+        <translation>%1 (konektor %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Otázka:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Otázka</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Hrať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Ticked: %1 of %2</source>
+        <translation>Zaškrtnuté: %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -12,13 +12,13 @@
 #include "nahodne.h"
 #include "obsah_hry.h"
 #include "ovladanie_hry1.h"
+#include "otazka_hry2.h"
 #include "oznam.h"
 #include "platno.h"
 #include "policko_odpovede.h"
 #include "pristupnost_odpovedi.h"
 #include "radiogroup.h"
 #include "text_chyby.h"
-#include "text_v_priestore.h"
 #include "umiestnenie_okna.h"
 #include "vysledok_slovami.h"
 
@@ -45,18 +45,6 @@ QFont TimesNewRoman(int pixelov, bool tucne = false)
     pismo.setBold(tucne);
     return pismo;
 }
-
-// Where the drawing surface lies in the window at 990 x 605; game 2's
-// answer boxes are placed from its corner.
-constexpr QRect MiestoPlochy(16, 77, TCanvas::Sirka, TCanvas::Vyska);
-
-// Game 2's question starts at this corner, over the surface. A question
-// too long for one line there may take the band from just under the answer
-// boxes down to the radio group, up to the surface's right edge (the result
-// line lies right of it); never in a font smaller than the window's other
-// texts.
-constexpr QPoint RohOtazky(456, 416);
-constexpr QRect PriestorOtazky(QPoint(456, 401), QPoint(MiestoPlochy.right(), 441));
 
 // The keys of game 1. Chords with Ctrl or Alt are not the game's: Ctrl+Enter
 // presses "Potvrď".
@@ -139,7 +127,7 @@ TForm1::TForm1(TZdrojObsahu zdroj, TOznamChyby oznamChyby, std::function<void()>
     setWindowTitle(QStringLiteral("Edukačný softvér"));
     setMinimumSize(TRozlozenie::NajmensieOkno);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
+    paleta.setColor(QPalette::Window, QColor(FarbaOkna));
     setPalette(paleta);
     setAutoFillBackground(true);
 
@@ -257,7 +245,7 @@ void TForm1::VytvorOvladaceHry2()
 
     RadioGroup1 = new TRadioGroup({"1", "2", "3", "4", "5", "6"}, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    rozlozenie_.Pridaj({RadioGroup1, {480, 442, 40, 123}, font()});
+    rozlozenie_.Pridaj({RadioGroup1, MiestoVolieb, font()});
     RadioGroup1->NastavMierku(rozlozenie_.Mierka());
 
     std::vector<QWidget*>& hra2 = stranky_[std::size_t(EStranka::Hra2)];
@@ -352,6 +340,7 @@ void TForm1::Button3Click()
 {
     Skus([this] {
         Hra2 = std::make_unique<THzapoj>(*C, zdroj_.Hra2());
+        Hra2->NastavPevneKolo(pevneKolo2_);
         AktivnaH = Hra2.get();
         // Game 1 starts afresh from its content each time: its pictures are
         // not kept while game 2 plays.
@@ -399,13 +388,11 @@ void TForm1::NastavOtazku()
 {
     Hra2->NastavOtazku();
     QPalette cervena = Label3->palette();
-    cervena.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    cervena.setColor(QPalette::WindowText, QColor(FarbaOtazky));
     Label3->setPalette(cervena);
     otazka_ = QString::fromStdString(Hra2->TextOtazky());
     Label3->setText(otazka_);
-    QFont pismo = font();
-    pismo.setPointSize(15);
-    rozlozenie_.NastavPismo(Label3, pismo);
+    rozlozenie_.NastavPismo(Label3, PismoOtazky(font()));
     UlozOtazku();
     RadioGroup1->setAccessibleName(otazka_);
 }
@@ -414,9 +401,8 @@ void TForm1::UlozOtazku()
 {
     if (!Label3 || otazka_.isEmpty())
         return;  // no game 2 yet
-    const QRect roh = rozlozenie_.Premietni(QRect(RohOtazky, QSize(1, 1)));
-    const TTextVPriestore otazka = TextVPriestore(otazka_, rozlozenie_.Pismo(Label3), font().pointSizeF() * Mierka(),
-                                                  roh.topLeft(), rozlozenie_.Premietni(PriestorOtazky));
+    const TTextVPriestore otazka = OtazkaVPriestore(otazka_, font(), Mierka(),
+                                                    [this](const QRect& miesto) { return rozlozenie_.Premietni(miesto); });
     Label3->setFont(otazka.Pismo);
     Label3->setText(otazka.Text);
     Label3->setGeometry(otazka.Miesto);

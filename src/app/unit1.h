@@ -6,6 +6,7 @@
 
 #include "chyba.h"
 #include "hra.h"
+#include "hzapoj.h"
 #include "model_obsahu.h"
 #include "obsah_hry.h"
 #include "rozlozenie.h"
@@ -85,6 +86,10 @@ public:
     void UmiestniNaObrazovku(const QRect& dostupne);
     // How much the layout is scaled from 990 x 605 now.
     qreal Mierka() const { return rozlozenie_.Mierka(); }
+
+    // Every start of game 2 from now on plays `kolo` (none: a round drawn
+    // at random), for trying a content with chosen devices and question.
+    void NastavPevneKoloHry2(std::optional<TPevneKoloHry2> kolo) { pevneKolo2_ = kolo; }
 
     // The window's pages: which of the controls that come and go are shown,
     // before a game and for each game.
@@ -176,6 +181,7 @@ private:
     THra* AktivnaH = nullptr;
     bool Spravna = false;
     QString otazka_;  // game 2's question as the game asks it, whole
+    std::optional<TPevneKoloHry2> pevneKolo2_;
 
     TOznamChyby oznamChyby_;
     std::function<void()> ukonci_;

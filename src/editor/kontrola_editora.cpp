@@ -82,6 +82,7 @@ EPole PoleNalezu(TDruhChyby druh)
     case TDruhChyby::ZariadenieBezMena:
     case TDruhChyby::MenoZmensene:
     case TDruhChyby::MenoSkratene:
+    case TDruhChyby::OtazkaSkratena:
     case TDruhChyby::MenoTabulator:
     case TDruhChyby::MenoDveMedzery:
     case TDruhChyby::MenoMedzeraNaZaciatku:

@@ -10,9 +10,11 @@
 #include "nastavenia_editora.h"
 #include "nastavenie_obsahu.h"
 #include "skuska_hry.h"
+#include "skuska_hry2.h"
 #include "stranka_hry1.h"
 #include "stranka_hry2.h"
 #include "stranka_obrazkov.h"
+#include "stranka_otazok.h"
 #include "tlacidla.h"
 #include "unit1.h"
 #include "zoznam_nalezov.h"
@@ -74,6 +76,10 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     hra2_ = new TStrankaHry2(model_, stranky_);
     stranky_->addTab(hra2_, tr("Game &2"));
     stranky_->addTab(obrazky_, tr("&Pictures"));
+    // Game 2's questions as the pupil sees them, before the pictures.
+    otazky_ = new TStrankaOtazok(model_, stranky_);
+    otazky_->setObjectName(QStringLiteral("strankaOtazok"));
+    stranky_->insertTab(stranky_->indexOf(obrazky_), otazky_, tr("Game 2 &questions"));
 
     nalezy_ = new TZoznamNalezov(model_, this);
     auto* delic = new QSplitter(Qt::Vertical, this);
@@ -92,6 +98,7 @@ TOknoEditora::TOknoEditora(QWidget* rodic) : QMainWindow(rodic)
     connect(obrazky_, &TStrankaObrazkov::Sprava, this, &TOknoEditora::Povedz);
     connect(hra2_, &TStrankaHry2::Sprava, this, &TOknoEditora::Povedz);
     connect(nalezy_, &TZoznamNalezov::ChodNa, this, &TOknoEditora::ChodNa);
+    connect(otazky_, &TStrankaOtazok::Vyskusaj, this, [this](int otazka) { VyskusajHru2(otazka); });
     // The check after every change, once for changes that come together.
     connect(&model_, &TModelEditora::ObsahZmeneny, this, [this] {
         if (kontrolaNaplanovana_)
@@ -128,6 +135,9 @@ void TOknoEditora::VytvorAkcie()
     hrat_ = NovaAkcia(tr("&Play this content"), QStringLiteral("media-playback-start"),
                       {QKeySequence(Qt::CTRL | Qt::Key_P)}, this);
     skusitHru1_ = NovaAkcia(tr("Try game &1"), QStringLiteral("media-playback-start"), {QKeySequence(Qt::Key_F5)}, this);
+    skusitHru2_ = NovaAkcia(tr("Try game &2"), QStringLiteral("media-playback-start"), {QKeySequence(Qt::Key_F6)}, this);
+    skusitHru2_->setObjectName(QStringLiteral("skusitHru2"));
+    connect(skusitHru2_, &QAction::triggered, this, [this] { VyskusajHru2(); });
     zavriet_ = NovaAkcia(tr("&Quit"), QStringLiteral("application-exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, this);
     novy_->setObjectName(QStringLiteral("novy"));
     otvorit_->setObjectName(QStringLiteral("otvorit"));
@@ -176,6 +186,7 @@ void TOknoEditora::VytvorAkcie()
 
     QMenu* hra = menuBar()->addMenu(tr("&Game"));
     hra->addAction(skusitHru1_);
+    hra->addAction(skusitHru2_);
 
     auto* panel = addToolBar(tr("Tools"));
     panel->setObjectName(QStringLiteral("nastroje"));
@@ -189,6 +200,7 @@ void TOknoEditora::VytvorAkcie()
     panel->addAction(znova_);
     panel->addSeparator();
     panel->addAction(skusitHru1_);
+    panel->addAction(skusitHru2_);
     panel->addAction(hrat_);
     // A tool button is named by its action's text, which for undo and redo
     // says what they take back; the buttons are big enough for a finger.
@@ -219,7 +231,7 @@ void TOknoEditora::Titulok()
 void TOknoEditora::AktualizujAkcie()
 {
     const bool otvoreny = model_.JeOtvoreny();
-    for (QAction* akcia : {ulozit_, ulozitAko_, hrat_, skusitHru1_})
+    for (QAction* akcia : {ulozit_, ulozitAko_, hrat_, skusitHru1_, skusitHru2_})
         akcia->setEnabled(otvoreny);
     stranky_->setEnabled(otvoreny);
 }
@@ -268,6 +280,7 @@ void TOknoEditora::Skontroluj()
     obrazky_->NastavKontrolu(kontrola_);
     hra2_->NastavKontrolu(kontrola_);
     nalezy_->NastavKontrolu(kontrola_);
+    otazky_->NastavKontrolu(kontrola_);
 }
 
 void TOknoEditora::ChodNa(const TMiestoNalezu& miesto)
@@ -527,6 +540,23 @@ void TOknoEditora::VyskusajHru1()
 void TOknoEditora::VyskusajHru1(const std::vector<int>& riadky)
 {
     skuska_ = OtvorSkusku(model_.NaSkuskuHry1(riadky));
+}
+
+void TOknoEditora::VyskusajHru2(int otazka)
+{
+    if (!model_.JeOtvoreny())
+        return;
+    model_.UkonciPisanie();
+    if (otazka < 0)
+        otazka = std::max(0, otazky_->AktualnaOtazka());
+    TVyberSkuskyHry2 vyber(model_.NaHranie().Hra2, {}, otazka, this);
+    if (vyber.exec() == QDialog::Accepted)
+        VyskusajHru2(vyber.Vybrane(), vyber.Otazka());
+}
+
+void TOknoEditora::VyskusajHru2(const std::vector<std::string>& mena, int otazka)
+{
+    skuska_ = OtvorSkuskuHry2(model_.NaHranie(), mena, otazka);
 }
 
 void TOknoEditora::closeEvent(QCloseEvent* udalost)

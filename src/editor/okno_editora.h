@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -20,6 +21,7 @@ class TForm1;
 class TStrankaHry1;
 class TStrankaHry2;
 class TStrankaObrazkov;
+class TStrankaOtazok;
 class TZoznamNalezov;
 
 // The content editor's window: a page for each part of the content (game
@@ -59,12 +61,19 @@ public:
     // "Vyskúšať hru 1": the teacher ticks the five devices; or these rows.
     void VyskusajHru1();
     void VyskusajHru1(const std::vector<int>& riadky);
+    // "Vyskúšať hru 2": the teacher ticks six devices and chooses the
+    // question (`otazka`, a connector's index; -1: the one the page of
+    // questions has the cursor on); or these devices (names of hra3.txt) and
+    // this question.
+    void VyskusajHru2(int otazka = -1);
+    void VyskusajHru2(const std::vector<std::string>& mena, int otazka);
 
     // The game's window trying the content; none before the first try.
     TForm1* OknoSkusky() const { return skuska_.get(); }
     TStrankaHry1& StrankaHry1() const { return *hra1_; }
     TStrankaObrazkov& StrankaObrazkov() const { return *obrazky_; }
     TStrankaHry2& StrankaHry2() const { return *hra2_; }
+    TStrankaOtazok& StrankaOtazok() const { return *otazky_; }
     TZoznamNalezov& Nalezy() const { return *nalezy_; }
     QTabWidget& Stranky() const { return *stranky_; }
     // Runs the check now (it runs by itself after every change).
@@ -97,6 +106,7 @@ private:
     TStrankaHry1* hra1_ = nullptr;
     TStrankaObrazkov* obrazky_ = nullptr;
     TStrankaHry2* hra2_ = nullptr;
+    TStrankaOtazok* otazky_ = nullptr;
     TZoznamNalezov* nalezy_ = nullptr;
     QMenu* nedavne_ = nullptr;
     QAction* novy_ = nullptr;
@@ -105,6 +115,7 @@ private:
     QAction* ulozitAko_ = nullptr;
     QAction* hrat_ = nullptr;
     QAction* skusitHru1_ = nullptr;
+    QAction* skusitHru2_ = nullptr;
     QAction* zavriet_ = nullptr;
     QAction* spat_ = nullptr;
     QAction* znova_ = nullptr;

@@ -94,7 +94,7 @@ void TVyberSkusky::Aktualizuj()
     hrat_->setEnabled(n == PocetObrazkov);
 }
 
-std::unique_ptr<TForm1> OtvorSkusku(TObsah obsah)
+std::unique_ptr<TForm1> OtvorSkusku(TObsah obsah, const std::function<void(TForm1&)>& spusti)
 {
     auto zdielany = std::make_shared<const TObsah>(std::move(obsah));
     TZdrojObsahu zdroj{[zdielany] { return zdielany->Logo; }, [zdielany] { return zdielany->Hra1; },
@@ -115,6 +115,9 @@ std::unique_ptr<TForm1> OtvorSkusku(TObsah obsah)
     if (*zatvorit)
         return hra;
     hra->show();
-    hra->Button2Click();
+    if (spusti)
+        spusti(*hra);
+    else
+        hra->Button2Click();
     return hra;
 }

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,5 +43,6 @@ private:
 std::vector<int> DoplnNaSkusku(std::vector<int> vybrane, int pocet);
 
 // The game's own window playing `obsah`, the content not saved, with game 1
-// started. Its error box's Cancel closes this window, not the editor.
-std::unique_ptr<TForm1> OtvorSkusku(TObsah obsah);
+// started (or what `spusti` starts). Its error box's Cancel closes this
+// window, not the editor.
+std::unique_ptr<TForm1> OtvorSkusku(TObsah obsah, const std::function<void(TForm1&)>& spusti = {});

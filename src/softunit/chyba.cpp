@@ -217,6 +217,11 @@ TSablona Sablona(TDruhChyby druh)
                 PRELOZ("EChyba", "the name \"%1\" is too wide for its card even in smaller letters: pupils see only "
                                  "\"%2\"; shorten it"),
                 nullptr};
+    case TDruhChyby::OtazkaSkratena:
+        return {BezDovodu,
+                PRELOZ("EChyba", "game 2's question about the connector \"%1\" does not fit in its place even in "
+                                 "smaller letters over two lines: pupils see only: %2; shorten the name"),
+                nullptr};
     case TDruhChyby::MenoTabulator:
         return {BezDovodu,
                 PRELOZ("EChyba", "the name \"%1\" holds a tab (shown here as <U+0009>; it comes with text copied from "

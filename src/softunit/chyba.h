@@ -70,6 +70,7 @@ enum class TDruhChyby {
     KonektorRovnakeMeno,    // %1 the name, %2 the connector of the same name before it
     MenoZmensene,           // %1 the name, set smaller on its card
     MenoSkratene,           // %1 the name, %2 the name as its card shows it, cut
+    OtazkaSkratena,         // %1 the connector's name, %2 game 2's question about it as the window shows it, cut
     MenoTabulator,          // %1 the name, which holds a tab
     MenoDveMedzery,         // %1 the name, which holds two blanks in a row
     MenoMedzeraNaZaciatku,  // %1 the name, which begins with a blank

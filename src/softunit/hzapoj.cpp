@@ -89,8 +89,9 @@ void THzapoj::SpustiHru()
 void THzapoj::Zamiesaj()
 {
     const auto n = static_cast<std::int32_t>(poleNazvov_.size());
-    for (int k = 0; k < 100; ++k)
-        std::swap(poleNazvov_[static_cast<std::size_t>(Random(n))], poleNazvov_[0]);
+    if (!pevneKolo_)
+        for (int k = 0; k < 100; ++k)
+            std::swap(poleNazvov_[static_cast<std::size_t>(Random(n))], poleNazvov_[0]);
     NahradOpakujuce();
 
     // The home positions are never used here.
@@ -136,12 +137,21 @@ void THzapoj::Nakresli()
 
 void THzapoj::NastavOtazku()
 {
-    otazka_ = Random(static_cast<std::int32_t>(poleKablov_.size()));
+    const auto konektorov = static_cast<std::int32_t>(poleKablov_.size());
+    if (pevneKolo_ && pevneKolo_->Otazka >= 0 && pevneKolo_->Otazka < konektorov)
+        otazka_ = pevneKolo_->Otazka;
+    else
+        otazka_ = Random(konektorov);
 }
 
 std::string THzapoj::TextOtazky() const
 {
-    return "\"" + poleKablov_[static_cast<std::size_t>(otazka_)]->Meno + "\" má na obrázku číslo:";
+    return TextOtazky(poleKablov_[static_cast<std::size_t>(otazka_)]->Meno);
+}
+
+std::string THzapoj::TextOtazky(const std::string& konektor)
+{
+    return "\"" + konektor + "\" má na obrázku číslo:";
 }
 
 std::optional<TVysledok> THzapoj::KoniecHry(const TOdpovede& odpovede)

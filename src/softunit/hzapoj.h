@@ -32,6 +32,13 @@ struct THodnotenieHry2 {
     bool operator==(const THodnotenieHry2&) const = default;
 };
 
+// A round chosen beforehand, to try a content: the first six devices of the
+// content, in its order, and the question about connector `Otazka` (its
+// index, from 0), where a round would draw them at random.
+struct TPevneKoloHry2 {
+    std::int32_t Otazka = 0;
+};
+
 // Game 2, "2.hra: Zapájanie zariadení": the computer with six numbered
 // connectors and six different devices; the pupil types the connector of
 // each device into the box under it and answers which number a named
@@ -67,6 +74,15 @@ public:
     // Picks the connector the question asks about.
     void NastavOtazku();
     std::string TextOtazky() const;
+    // The question the game asks about the connector named `konektor`, as
+    // its file gives the name (the blank after its number included).
+    static std::string TextOtazky(const std::string& konektor);
+
+    // Every round from now on is `kolo` (none: drawn at random again). A
+    // question index past the connectors is drawn at random still; of two
+    // devices of one name among the first six, the later is replaced as in
+    // any round.
+    void NastavPevneKolo(std::optional<TPevneKoloHry2> kolo) { pevneKolo_ = kolo; }
 
     std::string Popis() const override;
 
@@ -90,4 +106,5 @@ private:
     std::int32_t otazka_ = 0;
     std::int32_t odpoved_ = 0;
     THodnotenieHry2 hodnotenie_;
+    std::optional<TPevneKoloHry2> pevneKolo_;
 };

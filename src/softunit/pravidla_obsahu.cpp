@@ -7,8 +7,10 @@
 #include "datove_subory.h"
 #include "hra.h"
 #include "hvstup.h"
+#include "hzapoj.h"
 #include "karticka.h"
 #include "obsah_hry.h"
+#include "otazka_hry2.h"
 #include "platno.h"
 #include "text_chyby.h"
 
@@ -231,6 +233,18 @@ private:
         }
     }
 
+    // Game 2's question about connector `k`, as the window sets it in its
+    // room: the window's font is the application's default, as the cards'.
+    void Otazka(const TZaznamMena& k)
+    {
+        const TTextVPriestore otazka =
+            OtazkaVPriestore(QString::fromStdString(THzapoj::TextOtazky(k.Nazov)), pismoKariet_);
+        if (!OtazkaSaZmesti(otazka))
+            Varovanie(TDruhChyby::OtazkaSkratena, SuborKonektorov, k.Riadok,
+                      {k.Nazov.starts_with(' ') ? k.Nazov.substr(1) : k.Nazov,
+                       QString(otazka.Text).replace(u'\n', u' ').toStdString()});
+    }
+
     void Logo()
     {
         if (obsah_.Logo.Chyba) {
@@ -328,6 +342,9 @@ private:
                     Varovanie(TDruhChyby::KonektorRovnakeMeno, SuborKonektorov, k.Riadok,
                               {prvy->first, std::to_string(prvy->second + 1)});
             }
+            // The game asks about the first six; a file of more is an error.
+            if (i < PocetKonektorov && !LenMedzery(k.Nazov))
+                Otazka(k);
             // The game numbers the connectors by their place in the file;
             // with a record left out for a fault the places are not known.
             const auto poradie = static_cast<std::int32_t>(i + 1);
