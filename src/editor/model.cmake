@@ -13,6 +13,7 @@ add_library(editor_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/prikazy_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/prikazy_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/model_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/model_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/model_upravy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model_vlozenia.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_ulozenie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stav_modelu.cpp ${CMAKE_CURRENT_LIST_DIR}/stav_modelu.h
   ${CMAKE_CURRENT_LIST_DIR}/ulozenie.cpp ${CMAKE_CURRENT_LIST_DIR}/ulozenie.h
