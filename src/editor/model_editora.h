@@ -108,6 +108,8 @@ public:
     // Where the example content installed with the program is; set once by
     // the program (InstalovanyObsah), so it is never written.
     static void NastavInstalovanyObsah(const QString& priecinok);
+    // Whether `priecinok` is that example (by any path to it).
+    static bool JeInstalovanyPriecinok(const QString& priecinok);
     // Where a new content is offered: "Edukačný softvér/Môj obsah" in the
     // user's documents, with a number added when taken.
     static QString PredvolenyNovyPriecinok();
