@@ -61,7 +61,9 @@ TDialogExportu::TDialogExportu(const QString& nazov, const TSuboryObsahu& subory
     auto* formular = new QFormLayout;
     formular->addRow(tr("&Title:"), nazov_);
     formular->addRow(tr("&Author:"), autor_);
-    formular->addRow(tr("&File:"), riadok);
+    auto* popisCesty = new QLabel(tr("&File:"), this);
+    popisCesty->setBuddy(cesta_);
+    formular->addRow(popisCesty, riadok);
     // A screen reader names each field by its label.
     nazov_->setAccessibleName(tr("Title"));
     autor_->setAccessibleName(tr("Author"));
