@@ -21,6 +21,7 @@
 #include "text_chyby.h"
 #include "zapis_archivu.h"
 #include "zaciatok_editora.h"
+#include "zdielanie_editora.h"
 #include "zip_archiv.h"
 #include "zoznam_zariadeni.h"
 
@@ -570,6 +571,30 @@ private slots:
         importu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&importu));
         QVERIFY2(bezMena(importu).isEmpty(), qPrintable(bezMena(importu).join(u',')));
+    }
+
+    // The title names the file and the folder offered: on every system a
+    // name, never a path.
+    void aTitleBecomesAName_data()
+    {
+        QTest::addColumn<QString>("nazov");
+        QTest::addColumn<QString>("meno");
+        QTest::newRow("as it is") << QStringLiteral("Počítač a jeho časti, 5.A") << QStringLiteral("Počítač a jeho časti, 5.A");
+        QTest::newRow("slashes and a colon") << QStringLiteral("5.A/5.B: hardvér") << QStringLiteral("5.A 5.B hardvér");
+        QTest::newRow("what Windows refuses") << QStringLiteral("Čo je <to>? \"*|") << QStringLiteral("Čo je to");
+        QTest::newRow("a dot at the end") << QStringLiteral("Obsah...") << QStringLiteral("Obsah");
+        QTest::newRow("a line break and a tab") << QStringLiteral("Obsah\n\t5.A") << QStringLiteral("Obsah 5.A");
+        QTest::newRow("zero-width") << QStringLiteral("Ob\u200Bsah") << QStringLiteral("Obsah");
+        QTest::newRow("only dots") << QStringLiteral("..") << QString();
+        QTest::newRow("a device name of Windows") << QStringLiteral("con") << QStringLiteral("_con");
+        QTest::newRow("a device name with an extension") << QStringLiteral("COM1.txt") << QStringLiteral("_COM1.txt");
+        QTest::newRow("not a device name") << QStringLiteral("Console") << QStringLiteral("Console");
+    }
+    void aTitleBecomesAName()
+    {
+        QFETCH(QString, nazov);
+        QFETCH(QString, meno);
+        QCOMPARE(MenoZNazvu(nazov), meno);
     }
 
     // On an English system the dialogs speak English.

@@ -91,6 +91,8 @@ bool TOknoEditora::Exportuj()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QString cesta = dialog.Subor();
+    // The documents folder of a new account may not be there yet.
+    QDir().mkpath(QFileInfo(cesta).absolutePath());
     try {
         UlozZdielanyObsah(cesta, subory, dialog.Popis());
     } catch (const EChyba& chyba) {

@@ -30,11 +30,11 @@ bool JeZdielanySubor(const QString& subor)
 QString MenoZNazvu(const QString& nazov)
 {
     QString meno;
-    for (const QChar znak : nazov)
-        meno += znak.category() == QChar::Other_Control || znak.category() == QChar::Other_Format ||
-                        QStringLiteral("<>:\"/\\|?*").contains(znak)
-                    ? u' '
-                    : znak;
+    for (const QChar znak : nazov) {
+        if (znak.category() == QChar::Other_Format)
+            continue;  // unseen: a zero-width space, a direction mark
+        meno += znak.category() == QChar::Other_Control || QStringLiteral("<>:\"/\\|?*").contains(znak) ? u' ' : znak;
+    }
     meno = meno.simplified();
     while (meno.endsWith(u'.') || meno.endsWith(u' '))
         meno.chop(1);
