@@ -12,7 +12,12 @@
 
 #include "editor_okno.h"
 
+#include "dialog_exportu.h"
+#include "dialog_importu.h"
 #include "dialog_priecinka.h"
+#include "dialog_vlozenia.h"
+#include "citanie_archivu.h"
+#include "zapis_archivu.h"
 #include "jazyk.h"
 #include "obnova.h"
 #include "orezanie_obrazka.h"
@@ -302,6 +307,36 @@ int main(int argc, char* argv[])
         SnimkaModalneho(QStringLiteral("16-obnova"), QStringLiteral("Zahodiť"));
         tretie.Otvor(cesta);
         tretie.Model().Zatvor();
+    }
+    // Sharing and bulk entry: the preview of pasted lines, the export and
+    // the import of a content as one file.
+    {
+        TDialogVlozenia vlozenie(QString::fromUtf8("Skener\tVstupné zariadenie\t\t\r\nDataprojektor\tVýstupy\r\n"
+                                                   "Grafická\u00A0karta\t3\r\n\r\n\u200BWebová kamera\t1\r\n"
+                                                   "  Plotter   A0 \t2\r\n"),
+                                 TStlpce::NazovADruh, TDialogVlozenia::DruhyModelu(e.Model()), e.okno.get());
+        vlozenie.show();
+        Uloz(&vlozenie, QStringLiteral("17-vlozit-viac-zariadeni"));
+        TDialogExportu exportu(QStringLiteral("Počítač a jeho časti, 5.A"), e.Model().SuboryNaZdielanie(),
+                               e.Model().PocetZariadeni(), true, e.okno.get());
+        exportu.Autor().setText(QStringLiteral("Mgr. Jana Nováková"));
+        exportu.show();
+        Uloz(&exportu, QStringLiteral("18-export"));
+        TPopisZdielania popis;
+        popis.Nazov = QStringLiteral("Počítač a jeho časti, 5.A");
+        popis.Autor = QStringLiteral("Mgr. Jana Nováková");
+        TSuboryObsahu priklad;
+        for (const QString& meno : QDir(QStringLiteral(EDUSOFT_DATA_DIR)).entryList(QDir::Files))
+            if (meno != QStringLiteral("README.md"))
+                priklad[meno.toStdString()] = Bajty(QStringLiteral(EDUSOFT_DATA_DIR "/") + meno);
+        TDialogImportu importu(OtvorZdielanyObsah(ZabalObsah(priklad, popis, "5.A.edusoft"), "5.A.edusoft"),
+                               QStringLiteral("5.A.edusoft"), e.okno.get());
+        importu.show();
+        Uloz(&importu, QStringLiteral("19-import"));
+        TDialogImportu rucne(OtvorZdielanyObsah(ZabalObsah({{"hra.txt", "1 1 Myš\n2 2 Monitor\n"}}, {}, "a"), "a"),
+                             QStringLiteral("od kolegu.zip"), e.okno.get());
+        rucne.show();
+        Uloz(&rucne, QStringLiteral("20-import-s-chybami"));
     }
     return 0;
 }

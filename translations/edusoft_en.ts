@@ -75,6 +75,116 @@
     </message>
 </context>
 <context>
+    <name>TDialogExportu</name>
+    <message numerus="yes">
+        <source>%n device(s) of game 1</source>
+        <translation>
+            <numerusform>%n device of game 1</numerusform>
+            <numerusform>%n devices of game 1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n picture</numerusform>
+            <numerusform>%n pictures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDialogImportu</name>
+    <message numerus="yes">
+        <source>%n device(s) of game 1</source>
+        <translation>
+            <numerusform>%n device of game 1</numerusform>
+            <numerusform>%n devices of game 1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) of devices</source>
+        <translation>
+            <numerusform>%n picture of devices</numerusform>
+            <numerusform>%n pictures of devices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connector(s)</source>
+        <translation>
+            <numerusform>%n connector</numerusform>
+            <numerusform>%n connectors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) of game 2</source>
+        <translation>
+            <numerusform>%n device of game 2</numerusform>
+            <numerusform>%n devices of game 2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TDialogVlozenia</name>
+    <message numerus="yes">
+        <source>%n device(s) will be added.</source>
+        <translation>
+            <numerusform>%n device will be added.</numerusform>
+            <numerusform>%n devices will be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty line(s) left out.</source>
+        <translation>
+            <numerusform>%n empty line left out.</numerusform>
+            <numerusform>%n empty lines left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unticked.</source>
+        <translation>
+            <numerusform>%n unticked.</numerusform>
+            <numerusform>%n unticked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) without a kind: select them and choose their kind.</source>
+        <translation>
+            <numerusform>%n device without a kind: select it and choose its kind.</numerusform>
+            <numerusform>%n devices without a kind: select them and choose their kind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Add %n device(s)</source>
+        <translation>
+            <numerusform>&amp;Add %n device</numerusform>
+            <numerusform>&amp;Add %n devices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TModelEditora</name>
+    <message numerus="yes">
+        <source>Add %n device(s)</source>
+        <translation>
+            <numerusform>Add %n device</numerusform>
+            <numerusform>Add %n devices</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TPanelDruhov</name>
     <message numerus="yes">
         <source>%n device(s) have the kind &quot;%1&quot;, the only kind there is. Deleted, they will have no kind until you add one and choose it for them.</source>
@@ -98,6 +208,16 @@
         <translation>
             <numerusform>%1: the end of the file that is not read (%n byte)</numerusform>
             <numerusform>%1: the end of the file that is not read (%n bytes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TStrankaHry1</name>
+    <message numerus="yes">
+        <source>%n device(s) added; Undo (Ctrl+Z) takes them all away again.</source>
+        <translation>
+            <numerusform>%n device added; Undo (Ctrl+Z) takes it away again.</numerusform>
+            <numerusform>%n devices added; Undo (Ctrl+Z) takes them all away again.</numerusform>
         </translation>
     </message>
 </context>

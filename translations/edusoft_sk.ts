@@ -481,10 +481,6 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
         <translation>položka „%1“ je skomprimovaná metódou, ktorú program nevie rozbaliť (metóda %2); zbaľte obsah znova ako obyčajný archív zip</translation>
     </message>
     <message>
-        <source>the entry &quot;%1&quot; is not a file of a content: shared content holds only hra.txt, hra1.txt, hra2.txt, hra3.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, the numbered pictures (1.png, 2.png ...) and its description edusoft.json</source>
-        <translation>položka „%1“ nie je súbor obsahu: zdieľaný obsah má len hra.txt, hra1.txt, hra2.txt, hra3.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, očíslované obrázky (1.png, 2.png …) a svoj opis edusoft.json</translation>
-    </message>
-    <message>
         <source>the entries &quot;%1&quot; and &quot;%2&quot; lie in different places: the content&apos;s files lie at the top of the archive or all in one folder</source>
         <translation>položky „%1“ a „%2“ sú na rôznych miestach: súbory obsahu sú navrchu archívu alebo všetky v jednom priečinku</translation>
     </message>
@@ -543,6 +539,10 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     <message>
         <source>game 2&apos;s question about the connector &quot;%1&quot; does not fit in its place even in smaller letters over two lines: pupils see only: %2; shorten the name</source>
         <translation>otázka 2. hry o konektore „%1“ sa nezmestí na svoje miesto ani menším písmom na dvoch riadkoch: žiaci uvidia len: %2; skráť názov</translation>
+    </message>
+    <message>
+        <source>the entry &quot;%1&quot; is not a file of a content: shared content holds only hra.txt, hra1.txt, hra2.txt, hra3.txt, popisy.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, the numbered pictures (1.png, 2.png ...) and its description edusoft.json</source>
+        <translation>položka „%1“ nie je súbor obsahu: zdieľaný obsah má len hra.txt, hra1.txt, hra2.txt, hra3.txt, popisy.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, očíslované obrázky (1.png, 2.png …) a svoj opis edusoft.json</translation>
     </message>
 </context>
 <context>
@@ -690,6 +690,276 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     </message>
 </context>
 <context>
+    <name>TDialogExportu</name>
+    <message>
+        <source>Shared content (*.edusoft)</source>
+        <translation>Zdieľaný obsah (*.edusoft)</translation>
+    </message>
+    <message>
+        <source>Zip archive (*.zip)</source>
+        <translation>Archív zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovať</translation>
+    </message>
+    <message>
+        <source>The content goes into one file for colleagues: %1 and %2. They open it in the content editor (Import…) or play it in Edukačný softvér.</source>
+        <translation>Obsah sa uloží do jedného súboru pre kolegov: %1 a %2. Otvoria ho v úpravách obsahu (Importovať…) alebo ho zahrajú v Edukačnom softvéri.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) of game 1</source>
+        <translation>
+            <numerusform>%n zariadenie 1. hry</numerusform>
+            <numerusform>%n zariadenia 1. hry</numerusform>
+            <numerusform>%n zariadení 1. hry</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s)</source>
+        <translation>
+            <numerusform>%n obrázok</numerusform>
+            <numerusform>%n obrázky</numerusform>
+            <numerusform>%n obrázkov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>for example Mgr. Jana Nováková</source>
+        <translation>napríklad Mgr. Jana Nováková</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Vybrať…</translation>
+    </message>
+    <message>
+        <source>Choose the file</source>
+        <translation>Vybrať súbor</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Názov:</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Autor:</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Súbor:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>The content goes as you see it, with the changes not saved; the folder itself stays as it was saved.</source>
+        <translation>Obsah sa exportuje tak, ako ho vidíte, aj s neuloženými zmenami; samotný priečinok zostane taký, ako bol uložený.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Shared content</source>
+        <translation>Zdieľaný obsah</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder. Type the name of a file, or choose one.</source>
+        <translation>„%1“ je priečinok. Napíšte meno súboru alebo ho vyberte.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is there already. Replace it?</source>
+        <translation>Súbor „%1“ už existuje. Nahradiť ho?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Nahradiť</translation>
+    </message>
+    <message>
+        <source>Do not replace</source>
+        <translation>Nenahrádzať</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogImportu</name>
+    <message>
+        <source>Shared content</source>
+        <translation>Zdieľaný obsah</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovať</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Súbor:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Názov:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žiadny)</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>(not given)</source>
+        <translation>(neuvedený)</translation>
+    </message>
+    <message>
+        <source>Written by:</source>
+        <translation>Zapísal:</translation>
+    </message>
+    <message>
+        <source>Edukačný softvér %1</source>
+        <translation>Edukačný softvér %1</translation>
+    </message>
+    <message>
+        <source>(none: a zip archive packed by hand)</source>
+        <translation>(žiadny: archív zip zbalený ručne)</translation>
+    </message>
+    <message>
+        <source>It holds:</source>
+        <translation>Obsahuje:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) of game 1</source>
+        <translation>
+            <numerusform>%n zariadenie 1. hry</numerusform>
+            <numerusform>%n zariadenia 1. hry</numerusform>
+            <numerusform>%n zariadení 1. hry</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) of devices</source>
+        <translation>
+            <numerusform>%n obrázok zariadení</numerusform>
+            <numerusform>%n obrázky zariadení</numerusform>
+            <numerusform>%n obrázkov zariadení</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connector(s)</source>
+        <translation>
+            <numerusform>%n konektor</numerusform>
+            <numerusform>%n konektory</numerusform>
+            <numerusform>%n konektorov</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) of game 2</source>
+        <translation>
+            <numerusform>%n zariadenie 2. hry</numerusform>
+            <numerusform>%n zariadenia 2. hry</numerusform>
+            <numerusform>%n zariadení 2. hry</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 will not start: %2</source>
+        <translation>%1 sa nespustí: %2</translation>
+    </message>
+    <message>
+        <source>%1 starts</source>
+        <translation>%1 sa spustí</translation>
+    </message>
+    <message>
+        <source>Game 1</source>
+        <translation>1. hra</translation>
+    </message>
+    <message>
+        <source>Game 2</source>
+        <translation>2. hra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation>
+            <numerusform>%n chyba</numerusform>
+            <numerusform>%n chyby</numerusform>
+            <numerusform>%n chýb</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation>
+            <numerusform>%n upozornenie</numerusform>
+            <numerusform>%n upozornenia</numerusform>
+            <numerusform>%n upozornení</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check:</source>
+        <translation>Kontrola:</translation>
+    </message>
+    <message>
+        <source>What the check found</source>
+        <translation>Čo našla kontrola</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornenie</translation>
+    </message>
+    <message>
+        <source>Folder to import into</source>
+        <translation>Priečinok, do ktorého sa importuje</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Vybrať…</translation>
+    </message>
+    <message>
+        <source>Choose the folder</source>
+        <translation>Vybrať priečinok</translation>
+    </message>
+    <message>
+        <source>It goes into a new &amp;folder:</source>
+        <translation>Uloží sa do nového &amp;priečinka:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>This is the example installed with the program, which is never written: choose another folder.</source>
+        <translation>Toto je príklad nainštalovaný s programom, do ktorého sa nikdy nezapisuje: vyberte iný priečinok.</translation>
+    </message>
+    <message>
+        <source>Something is there already. Nothing of it is replaced: you will be offered a new folder beside it.</source>
+        <translation>Toto miesto už nie je voľné. Nič z neho sa nenahradí: ponúkne sa nový priečinok vedľa neho.</translation>
+    </message>
+    <message>
+        <source>The example installed with the program is never written. Choose another folder.</source>
+        <translation>Do príkladu nainštalovaného s programom sa nikdy nezapisuje. Vyberte iný priečinok.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is there already and is not empty. Nothing in it is replaced. Import into a new folder &quot;%2&quot; instead?</source>
+        <translation>„%1“ už existuje a nie je prázdny. Nič v ňom sa nenahradí. Importovať radšej do nového priečinka „%2“?</translation>
+    </message>
+    <message>
+        <source>Import into &quot;%1&quot;</source>
+        <translation>Importovať do „%1“</translation>
+    </message>
+    <message>
+        <source>Choose another folder</source>
+        <translation>Vybrať iný priečinok</translation>
+    </message>
+</context>
+<context>
     <name>TDialogPriecinka</name>
     <message>
         <source>New content</source>
@@ -730,6 +1000,121 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogVlozenia</name>
+    <message>
+        <source>Add several devices</source>
+        <translation>Vložiť viac zariadení</translation>
+    </message>
+    <message>
+        <source>&amp;Text: a device on each line. Copied from a spreadsheet, the last column is its kind (its name or number).</source>
+        <translation>&amp;Text: na každom riadku jedno zariadenie. Ak je skopírovaný z tabuľky, posledný stĺpec je jeho druh (názov alebo číslo).</translation>
+    </message>
+    <message>
+        <source>&amp;Text: a device on each line.</source>
+        <translation>&amp;Text: na každom riadku jedno zariadenie.</translation>
+    </message>
+    <message>
+        <source>Text to add</source>
+        <translation>Text na vloženie</translation>
+    </message>
+    <message>
+        <source>&amp;What will be added:</source>
+        <translation>&amp;Čo sa pridá:</translation>
+    </message>
+    <message>
+        <source>Devices to add</source>
+        <translation>Zariadenia na pridanie</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Zariadenie</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Kind in the text</source>
+        <translation>Druh v texte</translation>
+    </message>
+    <message>
+        <source>Cleaned</source>
+        <translation>Upravené</translation>
+    </message>
+    <message>
+        <source>&amp;Kind of the selected devices:</source>
+        <translation>&amp;Druh vybraných zariadení:</translation>
+    </message>
+    <message>
+        <source>Kind of the selected devices</source>
+        <translation>Druh vybraných zariadení</translation>
+    </message>
+    <message>
+        <source>Choose a kind</source>
+        <translation>Vyberte druh</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Pridať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Line %1 of the text</source>
+        <translation>Riadok %1 textu</translation>
+    </message>
+    <message>
+        <source>No kind is called &quot;%1&quot;: choose the kind of this device below.</source>
+        <translation>Žiadny druh sa nevolá „%1“: vyberte druh tohto zariadenia nižšie.</translation>
+    </message>
+    <message>
+        <source>The text holds no device yet: paste or type one a line.</source>
+        <translation>Text zatiaľ nemá žiadne zariadenie: vložte alebo napíšte jedno na riadok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) will be added.</source>
+        <translation>
+            <numerusform>Pridá sa %n zariadenie.</numerusform>
+            <numerusform>Pridajú sa %n zariadenia.</numerusform>
+            <numerusform>Pridá sa %n zariadení.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty line(s) left out.</source>
+        <translation>
+            <numerusform>%n prázdny riadok sa vynechá.</numerusform>
+            <numerusform>%n prázdne riadky sa vynechajú.</numerusform>
+            <numerusform>%n prázdnych riadkov sa vynechá.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unticked.</source>
+        <translation>
+            <numerusform>%n nezaškrtnuté.</numerusform>
+            <numerusform>%n nezaškrtnuté.</numerusform>
+            <numerusform>%n nezaškrtnutých.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) without a kind: select them and choose their kind.</source>
+        <translation>
+            <numerusform>%n zariadenie nemá druh: vyberte ho a zvoľte mu druh.</numerusform>
+            <numerusform>%n zariadenia nemajú druh: vyberte ich a zvoľte im druh.</numerusform>
+            <numerusform>%n zariadení nemá druh: vyberte ich a zvoľte im druh.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Add %n device(s)</source>
+        <translation>
+            <numerusform>&amp;Pridať %n zariadenie</numerusform>
+            <numerusform>&amp;Pridať %n zariadenia</numerusform>
+            <numerusform>&amp;Pridať %n zariadení</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -853,6 +1238,14 @@ Spusti program v priečinku s obsahom alebo ho zadaj: edusoft PRIEČINOK</transl
     <message>
         <source>Move a device to another connector</source>
         <translation>Presunutie zariadenia k inému konektoru</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n device(s)</source>
+        <translation>
+            <numerusform>Pridanie %n zariadenia</numerusform>
+            <numerusform>Pridanie %n zariadení</numerusform>
+            <numerusform>Pridanie %n zariadení</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1513,62 @@ Z vašich úprav sa nič nestratilo: sú stále tu, neuložené.</translation>
     <message>
         <source>Try game &amp;2</source>
         <translation>Vyskúšať hru &amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportovať…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importovať…</translation>
+    </message>
+    <message>
+        <source>Export the content as one file for colleagues (%1)</source>
+        <translation>Exportovať obsah ako jeden súbor pre kolegov (%1)</translation>
+    </message>
+    <message>
+        <source>Import a content shared as one file (%1)</source>
+        <translation>Importovať obsah zdieľaný ako jeden súbor (%1)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovať</translation>
+    </message>
+    <message>
+        <source>The content has changes that are not saved. Export it as you see it, with the changes? The export does not save the folder.</source>
+        <translation>Obsah má neuložené zmeny. Exportovať ho tak, ako ho vidíte, aj so zmenami? Export priečinok neuloží.</translation>
+    </message>
+    <message>
+        <source>Export with the changes</source>
+        <translation>Exportovať so zmenami</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Príklad</translation>
+    </message>
+    <message>
+        <source>The title or the author is too long.</source>
+        <translation>Názov alebo autor je príliš dlhý.</translation>
+    </message>
+    <message>
+        <source>Exported into %1.</source>
+        <translation>Exportované do %1.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovať</translation>
+    </message>
+    <message>
+        <source>Shared content (*.edusoft *.zip)</source>
+        <translation>Zdieľaný obsah (*.edusoft *.zip)</translation>
+    </message>
+    <message>
+        <source>Every file (*)</source>
+        <translation>Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>Imported into %1.</source>
+        <translation>Importované do %1.</translation>
     </message>
 </context>
 <context>
@@ -1468,26 +1917,28 @@ aby ho natrvalo rozbalil.</translation>
     <message>
         <source>The content editor of Edukačný softvér: the devices, kinds and pictures of its games.
 It opens FOLDER; without it, the folder last opened, else the example content installed
-with the program (which it never changes: it saves your own copy).</source>
+with the program (which it never changes: it saves your own copy). A FILE of content
+shared as one file (.edusoft, .zip) is checked, shown and imported into a new folder.</source>
         <translation>Úpravy obsahu Edukačného softvéru: zariadenia, druhy a obrázky jeho hier.
 Otvorí PRIEČINOK; bez neho naposledy otvorený priečinok, inak príklad obsahu
-nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).</translation>
+nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu). SÚBOR obsahu
+zdieľaného ako jeden súbor (.edusoft, .zip) skontroluje, ukáže a importuje do nového priečinka.</translation>
     </message>
     <message>
-        <source>FOLDER</source>
-        <translation>PRIEČINOK</translation>
+        <source>FOLDER|FILE</source>
+        <translation>PRIEČINOK|SÚBOR</translation>
     </message>
     <message>
-        <source>The content folder.</source>
-        <translation>Priečinok s obsahom.</translation>
+        <source>The content folder, or a shared content file to import.</source>
+        <translation>Priečinok s obsahom alebo súbor zdieľaného obsahu na import.</translation>
     </message>
     <message>
-        <source>[FOLDER]</source>
-        <translation>[PRIEČINOK]</translation>
+        <source>[FOLDER|FILE]</source>
+        <translation>[PRIEČINOK|SÚBOR]</translation>
     </message>
     <message>
-        <source>only one folder can be opened at a time</source>
-        <translation>naraz sa dá otvoriť iba jeden priečinok</translation>
+        <source>only one folder or file can be opened at a time</source>
+        <translation>naraz sa dá otvoriť iba jeden priečinok alebo súbor</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1994,18 @@ nainštalovaný s programom (ten nikdy nemení: uloží vašu vlastnú kópiu).<
     <message>
         <source>The picture is in, its description is not: %1</source>
         <translation>Obrázok je vložený, jeho popis nie: %1</translation>
+    </message>
+    <message>
+        <source>Paste several devices…</source>
+        <translation>Vložiť viac zariadení…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) added; Undo (Ctrl+Z) takes them all away again.</source>
+        <translation>
+            <numerusform>Pridané %n zariadenie; Späť (Ctrl+Z) ho znova odstráni.</numerusform>
+            <numerusform>Pridané %n zariadenia; Späť (Ctrl+Z) ich všetky znova odstráni.</numerusform>
+            <numerusform>Pridaných %n zariadení; Späť (Ctrl+Z) ich všetky znova odstráni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

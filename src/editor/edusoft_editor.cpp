@@ -5,10 +5,10 @@
 #include "cesta_qt.h"
 #include "jazyk.h"
 #include "model_editora.h"
-#include "nastavenia_editora.h"
 #include "okno_editora.h"
 #include "priecinok_obsahu.h"
 #include "prikazovy_riadok_editora.h"
+#include "zaciatok_editora.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -52,14 +52,6 @@ int main(int argc, char* argv[])
 
     TOknoEditora okno;
     okno.show();
-    // The folder named (told when it cannot be opened); else the one opened
-    // last; else the example, which a save copies into a folder of the
-    // teacher's own; else none, and the teacher opens or makes one.
-    if (!argument.isEmpty())
-        okno.Otvor(argument);
-    else if (!NedavnePriecinky().isEmpty())
-        okno.Otvor(NedavnePriecinky().front());
-    else if (QFileInfo(instalovany).isDir())
-        okno.Otvor(instalovany);
+    ZacniEditor(okno, argument, instalovany);
     return aplikacia.exec();
 }

@@ -13,6 +13,7 @@ add_library(editor_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/prikazy_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/prikazy_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/model_editora.cpp ${CMAKE_CURRENT_LIST_DIR}/model_editora.h
   ${CMAKE_CURRENT_LIST_DIR}/model_upravy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/model_vlozenia.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_ulozenie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/model_hry2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/skupiny_hry2.cpp ${CMAKE_CURRENT_LIST_DIR}/skupiny_hry2.h

@@ -44,6 +44,12 @@ void TModelEditora::NastavInstalovanyObsah(const QString& priecinok)
     InstalovanyPriecinok() = priecinok.isEmpty() ? QString() : KanonickyPriecinok(priecinok);
 }
 
+bool TModelEditora::JeInstalovanyPriecinok(const QString& priecinok)
+{
+    return !InstalovanyPriecinok().isEmpty() && !priecinok.isEmpty() &&
+           KanonickyPriecinok(priecinok) == InstalovanyPriecinok();
+}
+
 QString TModelEditora::PredvolenyNovyPriecinok()
 {
     const QDir dokumenty(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

@@ -71,6 +71,12 @@ struct TVysledokOtvorenia {
 // How a new content begins.
 enum class EZaciatok { KopiaPrikladu, Prazdny };
 
+// One of several devices added at once (TModelEditora::PridajZariadenia).
+struct TNoveZariadenie {
+    QString Meno;
+    std::optional<std::int32_t> Druh;  // none: the first kind's
+};
+
 class TModelEditora : public QObject {
     Q_OBJECT
 public:
@@ -105,6 +111,8 @@ public:
     // Where the example content installed with the program is; set once by
     // the program (InstalovanyObsah), so it is never written.
     static void NastavInstalovanyObsah(const QString& priecinok);
+    // Whether `priecinok` is that example (by any path to it).
+    static bool JeInstalovanyPriecinok(const QString& priecinok);
     // Where a new content is offered: "Edukačný softvér/Môj obsah" in the
     // user's documents, with a number added when taken.
     static QString PredvolenyNovyPriecinok();
@@ -158,6 +166,10 @@ public:
     // imported). Its row, or why not.
     std::variant<int, EChyba> PridajZariadenie(int riadok, const QString& meno = {},
                                                std::optional<std::int32_t> druh = std::nullopt);
+    // Several devices at `riadok`, in the order given, as one step (a list
+    // pasted at once), each as PridajZariadenie adds one. The row of the
+    // first, or why not: then none is added.
+    std::variant<int, EChyba> PridajZariadenia(int riadok, const std::vector<TNoveZariadenie>& zariadenia);
     // A copy right below it, with the same picture. Its row, or why not.
     std::variant<int, EChyba> DuplikujZariadenie(int riadok);
     void OdstranZariadenie(int riadok);

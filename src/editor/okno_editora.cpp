@@ -172,6 +172,8 @@ void TOknoEditora::VytvorAkcie()
     subor->addAction(ulozitAko_);
     // Sharing a content as one file (export, import) goes here.
     subor->addSeparator();
+    VytvorAkcieZdielania(subor);
+    subor->addSeparator();
     subor->addAction(hrat_);
     subor->addSeparator();
     subor->addAction(zavriet_);
@@ -231,7 +233,7 @@ void TOknoEditora::Titulok()
 void TOknoEditora::AktualizujAkcie()
 {
     const bool otvoreny = model_.JeOtvoreny();
-    for (QAction* akcia : {ulozit_, ulozitAko_, hrat_, skusitHru1_, skusitHru2_})
+    for (QAction* akcia : {ulozit_, ulozitAko_, hrat_, skusitHru1_, skusitHru2_, exportovat_})
         akcia->setEnabled(otvoreny);
     stranky_->setEnabled(otvoreny);
 }

@@ -82,11 +82,25 @@ public:
     // Goes to the place of a finding, on its page.
     void ChodNa(const TMiestoNalezu& miesto);
 
+    // Sharing as one file (okno_zdielanie.cpp). "Exportovať…": the content
+    // as shown (asking first when it has changes not saved) into a file the
+    // teacher names; whether it was written. The folder is not saved by it.
+    bool Exportuj();
+    // "Importovať…", a file dropped, `edusoft-editor FILE`: the shared
+    // content `subor` (empty: the teacher chooses it) checked before
+    // anything is written, shown with where it will go, unpacked into a new
+    // folder and opened. Whether it was.
+    bool Importuj(const QString& subor = {});
+
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    void dragEnterEvent(QDragEnterEvent* udalost) override;
+    void dragMoveEvent(QDragMoveEvent* udalost) override;
+    void dropEvent(QDropEvent* udalost) override;
 
 private:
     void VytvorAkcie();
+    void VytvorAkcieZdielania(QMenu* subor);
     void Titulok();
     void AktualizujAkcie();
     void NaplnNedavne();
@@ -117,6 +131,8 @@ private:
     QAction* skusitHru1_ = nullptr;
     QAction* skusitHru2_ = nullptr;
     QAction* zavriet_ = nullptr;
+    QAction* exportovat_ = nullptr;
+    QAction* importovat_ = nullptr;
     QAction* spat_ = nullptr;
     QAction* znova_ = nullptr;
     std::shared_ptr<const TKontrolaEditora> kontrola_;

@@ -26,10 +26,12 @@ public:
         parser_.setApplicationDescription(
             tr("The content editor of Edukačný softvér: the devices, kinds and pictures of its games.\n"
                "It opens FOLDER; without it, the folder last opened, else the example content installed\n"
-               "with the program (which it never changes: it saves your own copy)."));
+               "with the program (which it never changes: it saves your own copy). A FILE of content\n"
+               "shared as one file (.edusoft, .zip) is checked, shown and imported into a new folder."));
         parser_.addHelpOption();
         parser_.addVersionOption();
-        parser_.addPositionalArgument(tr("FOLDER"), tr("The content folder."), tr("[FOLDER]"));
+        parser_.addPositionalArgument(tr("FOLDER|FILE"), tr("The content folder, or a shared content file to import."),
+                                      tr("[FOLDER|FILE]"));
     }
 
     QCommandLineParser& Parser() { return parser_; }
@@ -52,7 +54,7 @@ public:
         std::exit(EXIT_FAILURE);
     }
 
-    static QString DvaPriecinky() { return tr("only one folder can be opened at a time"); }
+    static QString DvaPriecinky() { return tr("only one folder or file can be opened at a time"); }
 
 private:
     QCommandLineParser parser_;

@@ -4,8 +4,8 @@
 
 #pragma once
 
-// The editor's command line: edusoft-editor [--help] [--version] [FOLDER],
-// in the language the program speaks.
+// The editor's command line: edusoft-editor [--help] [--version]
+// [FOLDER|FILE], in the language the program speaks.
 
 #include <QString>
 
@@ -13,6 +13,6 @@
 // the window system is asked for, so a terminal without a display gets them.
 void OdpovedzEditoraNaTerminali();
 
-// The folder named on the command line, empty when none; a wrong command
-// line is told and ends the program.
+// The folder (or the shared content file) named on the command line, empty
+// when none; a wrong command line is told and ends the program.
 QString PriecinokEditoraZPrikazovehoRiadku();

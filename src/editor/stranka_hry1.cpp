@@ -6,6 +6,7 @@
 
 #include "delegat_karty.h"
 #include "delegat_popisu.h"
+#include "dialog_vlozenia.h"
 #include "model_editora.h"
 #include "panel_druhov.h"
 #include "panel_surovych.h"
@@ -112,6 +113,10 @@ TStrankaHry1::TStrankaHry1(TModelEditora& model, QWidget* rodic) : QWidget(rodic
     dole_->setObjectName(QStringLiteral("posunutDole"));
     importovat_->setObjectName(QStringLiteral("importovatObrazok"));
     vlozit_->setObjectName(QStringLiteral("vlozitObrazok"));
+    vlozitViac_ = NovaAkcia(tr("Paste several devices…"), QStringLiteral("edit-paste"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    vlozitViac_->setObjectName(QStringLiteral("vlozitZariadenia"));
+    connect(vlozitViac_, &QAction::triggered, this, qOverload<>(&TStrankaHry1::VlozZariadenia));
     connect(pridat_, &QAction::triggered, this, &TStrankaHry1::PridajZariadenie);
     connect(duplikovat_, &QAction::triggered, this, &TStrankaHry1::DuplikujZariadenie);
     connect(odstranit_, &QAction::triggered, this, &TStrankaHry1::OdstranZariadenie);
@@ -177,7 +182,7 @@ TStrankaHry1::~TStrankaHry1() = default;
 
 std::vector<QAction*> TStrankaHry1::Akcie() const
 {
-    return {pridat_, duplikovat_, odstranit_, hore_, dole_, importovat_, vlozit_};
+    return {pridat_, duplikovat_, odstranit_, hore_, dole_, importovat_, vlozit_, vlozitViac_};
 }
 
 int TStrankaHry1::AktualnyRiadok() const
@@ -199,6 +204,7 @@ void TStrankaHry1::AktualizujAkcie()
     dole_->setEnabled(upravitelne && riadok >= 0 && riadok + 1 < pocet);
     importovat_->setEnabled(upravitelne);
     vlozit_->setEnabled(upravitelne);
+    vlozitViac_->setEnabled(upravitelne);
     nepouzitelny_->setVisible(chyba.has_value());
     if (chyba)
         nepouzitelny_->setText(tr("The devices cannot be changed here: %1").arg(TextChyby(*chyba)));
@@ -331,6 +337,14 @@ void TStrankaHry1::ImportujZoSuboru(int riadok, const QString& subor)
 void TStrankaHry1::VlozObrazok()
 {
     const QMimeData* schranka = QApplication::clipboard()->mimeData();
+    // Lines copied from a spreadsheet or a list are devices, though a
+    // spreadsheet puts a picture of its cells beside them; files copied in
+    // a file manager come as lines too, with their addresses.
+    const QString text = schranka && schranka->hasText() ? schranka->text().trimmed() : QString();
+    if (schranka && !schranka->hasUrls() && (text.contains(u'\n') || text.contains(u'\r'))) {
+        VlozZariadenia(schranka->text());
+        return;
+    }
     if (schranka && JeLenAdresaObrazka(*schranka)) {
         emit Sprava(TextAdresyObrazka());
         return;
@@ -390,4 +404,26 @@ void TStrankaHry1::PouziFotku(int riadok, const TNacitanaFotka& fotka)
         Vyber(riadok);
         zoznam_->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TStrankaHry1::VlozZariadenia()
+{
+    const QMimeData* schranka = QApplication::clipboard()->mimeData();
+    VlozZariadenia(schranka && schranka->hasText() ? schranka->text() : QString());
+}
+
+void TStrankaHry1::VlozZariadenia(const QString& text)
+{
+    const std::optional<std::vector<TNoveZariadenie>> nove = TDialogVlozenia::SpytajZariadenia(this, text, model_);
+    if (!nove || nove->empty())
+        return;
+    const std::variant<int, EChyba> pridane = model_.PridajZariadenia(model_.PocetZariadeni(), *nove);
+    if (const EChyba* chyba = std::get_if<EChyba>(&pridane)) {
+        emit Sprava(TextChyby(*chyba));
+        return;
+    }
+    Vyber(std::get<int>(pridane));
+    zoznam_->setFocus(Qt::OtherFocusReason);
+    emit Sprava(tr("%n device(s) added; Undo (Ctrl+Z) takes them all away again.", nullptr,
+                   static_cast<int>(nove->size())));
 }

@@ -44,7 +44,7 @@ public:
     int AktualnyRiadok() const;
 
     // The page's actions, for the window's menu: add, duplicate, delete,
-    // move up, move down, import a picture, paste a picture.
+    // move up, move down, import a picture, paste a picture, add several.
     std::vector<QAction*> Akcie() const;
 
     void PridajZariadenie();
@@ -57,6 +57,10 @@ public:
     void ImportujObrazok();
     void ImportujZoSuboru(int riadok, const QString& subor);
     void VlozObrazok();
+    // Several devices at once: the text pasted (from the clipboard, or
+    // `text`) shown in a preview first, added as one step at the end.
+    void VlozZariadenia();
+    void VlozZariadenia(const QString& text);
     void PouziFotku(int riadok, const TNacitanaFotka& fotka);
 
 signals:
@@ -81,6 +85,7 @@ private:
     QAction* dole_ = nullptr;
     QAction* importovat_ = nullptr;
     QAction* vlozit_ = nullptr;
+    QAction* vlozitViac_ = nullptr;
 };
 
 // A push button doing what `akcia` does, named as it is (its text without

@@ -5,6 +5,7 @@
 #include "vlozenie_obrazka.h"
 
 #include "dialog_suboru.h"
+#include "zdielanie_editora.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -63,7 +64,10 @@ TTvarObrazka TvarObrazka(EObrazok ktory)
 
 bool MozeBytObrazok(const QMimeData& data)
 {
-    if (LokalnySubor(data) || data.hasImage())
+    // A shared content dropped onto the editor is imported, not a picture.
+    if (const std::optional<QString> subor = LokalnySubor(data))
+        return !JeZdielanySubor(*subor);
+    if (data.hasImage())
         return true;
     for (const char* format : BajtoveFormaty)
         if (data.hasFormat(QLatin1String(format)))

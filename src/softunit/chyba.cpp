@@ -392,8 +392,8 @@ TSablona Sablona(TDruhChyby druh)
     case TDruhChyby::ZipNeznamySubor:
         return {NedaSaOtvorit,
                 PRELOZ("EChyba", "the entry \"%1\" is not a file of a content: shared content holds only hra.txt, "
-                                 "hra1.txt, hra2.txt, hra3.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, the "
-                                 "numbered pictures (1.png, 2.png ...) and its description edusoft.json"),
+                                 "hra1.txt, hra2.txt, hra3.txt, popisy.txt, logo.png, pc.png, pc-foto.png, ok.png, zle.png, "
+                                 "the numbered pictures (1.png, 2.png ...) and its description edusoft.json"),
                 nullptr};
     case TDruhChyby::ZipDvaPriecinky:
         return {NedaSaOtvorit,

@@ -99,13 +99,13 @@ inline bool JeSuborObrazka(std::string_view meno)
 }
 
 // Whether `meno` is a file of a content folder: one loaded by its own name,
-// the photo of the computer or a device picture.
+// the descriptions, the photo of the computer or a device picture.
 inline bool JeSuborObsahu(std::string_view meno)
 {
     for (const char* subor : SuboryObsahu)
         if (meno == subor)
             return true;
-    return meno == ObrazokPcFoto || JeSuborObrazka(meno);
+    return meno == SuborPopisov || meno == ObrazokPcFoto || JeSuborObrazka(meno);
 }
 
 // Game 1 shows this many pictures, each with a name card and a kind card.

@@ -60,7 +60,8 @@ std::string MalymiPismenami(std::string_view text)
 
 bool JeDatovySubor(std::string_view meno)
 {
-    return meno == SuborObrazkov || meno == SuborDruhov || meno == SuborKonektorov || meno == SuborZariadeni;
+    return meno == SuborObrazkov || meno == SuborDruhov || meno == SuborKonektorov || meno == SuborZariadeni ||
+           meno == SuborPopisov;
 }
 
 }  // namespace

@@ -119,8 +119,11 @@ else
   [ "$(desktop_key "$editor_entry" Name)" = "Úpravy obsahu – Edukačný softvér" ] ||
     fail "editor entry Name is '$(desktop_key "$editor_entry" Name)'"
   [ -n "$(desktop_key "$editor_entry" 'Name[en]')" ] || fail "editor entry has no English Name"
-  [ "$(desktop_key "$editor_entry" Exec)" = edusoft-editor ] ||
-    fail "editor entry Exec is '$(desktop_key "$editor_entry" Exec)', not edusoft-editor"
+  # %f: a file of shared content opened from the file manager is imported.
+  [ "$(desktop_key "$editor_entry" Exec)" = "edusoft-editor %f" ] ||
+    fail "editor entry Exec is '$(desktop_key "$editor_entry" Exec)', not 'edusoft-editor %f'"
+  [[ ";$(desktop_key "$editor_entry" MimeType)" == *";application/x-edusoft-content;"* ]] ||
+    fail "editor entry MimeType lacks application/x-edusoft-content: $(desktop_key "$editor_entry" MimeType)"
   [ "$(desktop_key "$editor_entry" Icon)" = "$editor_id" ] || fail "editor entry Icon is not $editor_id"
   [ -z "$(desktop_key "$editor_entry" Path)" ] || fail "editor entry has a Path: the editor finds its folder itself"
   [[ ";$(desktop_key "$editor_entry" Categories)" == *";Education;"* ]] ||
