@@ -233,7 +233,7 @@ std::optional<EChyba> TModelEditora::PridajDoSkupiny(int konektor, const QString
             return chyba;
     }
     TSuborSkupin po = s_->obsah.Skupiny;
-    if (!PridajZariadenia(po.Nacitane, konektor, nazvy))
+    if (!::PridajZariadenia(po.Nacitane, konektor, nazvy))
         return EChyba(TDruhChyby::PrilisVelaZaznamov, SuborZariadeni, 0, {}, static_cast<int>(MaxPocetZariadeni));
     if (auto chyba = ChybaZapisu(po))
         return chyba;
