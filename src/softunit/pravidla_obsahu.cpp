@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -237,12 +238,28 @@ private:
     // room: the window's font is the application's default, as the cards'.
     void Otazka(const TZaznamMena& k)
     {
-        const TTextVPriestore otazka =
-            OtazkaVPriestore(QString::fromStdString(THzapoj::TextOtazky(k.Nazov)), pismoKariet_);
-        if (!OtazkaSaZmesti(otazka))
+        // The editor runs the rules after every key the teacher types, on
+        // the same six connectors: what each question shows is kept, by the
+        // name and the font, for the runs to come (a handful of contents a
+        // session; past that it starts afresh).
+        thread_local std::unordered_map<std::string, std::optional<std::string>> skratene;
+        if (klucPisma_.empty())
+            klucPisma_ = pismoKariet_.key().toStdString() + '\n';
+        const std::string kluc = klucPisma_ + k.Nazov;
+        auto najdena = skratene.find(kluc);
+        if (najdena == skratene.end()) {
+            if (skratene.size() >= 256)
+                skratene.clear();
+            const TTextVPriestore otazka =
+                OtazkaVPriestore(QString::fromStdString(THzapoj::TextOtazky(k.Nazov)), pismoKariet_);
+            std::optional<std::string> text;
+            if (!OtazkaSaZmesti(otazka))
+                text = QString(otazka.Text).replace(u'\n', u' ').toStdString();
+            najdena = skratene.emplace(kluc, std::move(text)).first;
+        }
+        if (najdena->second)
             Varovanie(TDruhChyby::OtazkaSkratena, SuborKonektorov, k.Riadok,
-                      {k.Nazov.starts_with(' ') ? k.Nazov.substr(1) : k.Nazov,
-                       QString(otazka.Text).replace(u'\n', u' ').toStdString()});
+                      {k.Nazov.starts_with(' ') ? k.Nazov.substr(1) : k.Nazov, *najdena->second});
     }
 
     void Logo()
@@ -514,6 +531,7 @@ private:
     const TObsah& obsah_;
     const QFont& pismoKariet_;
     std::unordered_map<std::string, TTextKarty> naKarte_;
+    std::string klucPisma_;  // the cards' font, for the questions kept
     TVysledokKontroly vysledok_;
 };
 
