@@ -18,6 +18,7 @@ Xvfb, xdotool, ImageMagick, D-Bus, the AT-SPI bus or its Python bindings are
 not installed."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -151,7 +152,16 @@ class Svet:
         subprocess.run(["xdotool", "key", "--delay", "80", *klavesy], check=True)
 
     def pis(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+        # xdotool types a letter the keyboard lacks ("á") by putting it on a
+        # spare key for that one stroke and taking it off when the key is let
+        # go; a program slow to read the stroke (a sanitizer build on a busy
+        # machine) then finds the key empty and the letter is lost. Such a
+        # letter is held longer, as a slow typist would.
+        for cast in re.findall(r"[\x00-\x7f]+|[^\x00-\x7f]", text):
+            pomaly = not cast.isascii()
+            subprocess.run(["xdotool", "type", "--delay", "700" if pomaly else "60", cast], check=True)
+            if pomaly:
+                time.sleep(0.3)
 
     def okna(self, nazov):
         """The program's windows on the screen whose title holds `nazov`
