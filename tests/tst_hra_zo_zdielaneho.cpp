@@ -9,6 +9,7 @@
 
 #include "hra_zo_zdielaneho.h"
 
+#include "obsah_hry.h"
 #include "okno.h"
 #include "text_chyby.h"
 #include "zapis_archivu.h"
@@ -21,6 +22,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <string>
 
 Q_DECLARE_METATYPE(TDruhChyby)
 
@@ -38,6 +41,31 @@ QString Zapis(const QTemporaryDir& dir, const QString& meno, const QByteArray& d
 QByteArray UkazkovyZip()
 {
     return ZabalObsah(SuboryPriecinka(CestaZTextu(QStringLiteral(EDUSOFT_DATA_DIR))), {}, "ukazka.edusoft");
+}
+
+// The example content grown to 1 000 devices, each with its picture: its
+// checks and unpacking take a while, on any machine.
+QByteArray VelkyZip()
+{
+    TSuboryObsahu subory = SuboryPriecinka(CestaZTextu(QStringLiteral(EDUSOFT_DATA_DIR)));
+    const QByteArray obrazok = subory.at(SuborObrazka(1));
+    std::string hra;
+    for (int i = 1; i <= 1000; ++i) {
+        hra += std::to_string(i) + " " + std::to_string(i % 2 + 1) + " Zariadenie " + std::to_string(i) + "\n";
+        subory[SuborObrazka(i)] = obrazok;
+    }
+    subory[SuborObrazkov] = QByteArray::fromStdString(hra);
+    return ZabalObsah(subory, {}, "velky.edusoft");
+}
+
+// The program's environment with its temporary folder `tmp` and Qt's
+// runtime folder `beh` (which would otherwise be made in TMPDIR).
+QProcessEnvironment Prostredie(const QTemporaryDir& tmp, const QTemporaryDir& beh)
+{
+    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+    prostredie.insert("TMPDIR", tmp.path());
+    prostredie.insert("XDG_RUNTIME_DIR", beh.path());
+    return prostredie;
 }
 
 QStringList Vsetko(const QString& priecinok)
@@ -162,13 +190,10 @@ private slots:
         QFETCH(QStringList, rozbalene);
         QTemporaryDir dir;
         QTemporaryDir tmp;
-        QTemporaryDir beh;  // Qt's runtime folder, which would otherwise be made in TMPDIR
+        QTemporaryDir beh;
         const QString cesta = Zapis(dir, "obsah.edusoft", zip);
-        QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
-        prostredie.insert("TMPDIR", tmp.path());
-        prostredie.insert("XDG_RUNTIME_DIR", beh.path());
         QProcess program;
-        program.setProcessEnvironment(prostredie);
+        program.setProcessEnvironment(Prostredie(tmp, beh));
         program.setWorkingDirectory(dir.path());
         program.start(QStringLiteral(EDUSOFT_PROGRAM), {cesta});
         QVERIFY(program.waitForStarted());
@@ -187,6 +212,32 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Vsetko(tmp.path()), QStringList());
         QCOMPARE(Vsetko(dir.path()), QStringList{"obsah.edusoft"});
+    }
+
+    // Ended the moment its folder appears, while a large file is still
+    // checked and unpacked into it: the program ends as well, and the folder
+    // goes with everything unpacked so far.
+    void programEndedWhileUnpackingLeavesNothingBehind()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows ends a program without a signal; packaging/test-windows.sh plays a shared file there");
+#endif
+        QTemporaryDir dir;
+        QTemporaryDir tmp;
+        QTemporaryDir beh;
+        const QString cesta = Zapis(dir, "velky.edusoft", VelkyZip());
+        QProcess program;
+        program.setProcessEnvironment(Prostredie(tmp, beh));
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(EDUSOFT_PROGRAM), {cesta});
+        QVERIFY(program.waitForStarted());
+
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 20000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(Vsetko(tmp.path()), QStringList());
+        QCOMPARE(Vsetko(dir.path()), QStringList{"velky.edusoft"});
     }
 };
 

@@ -40,9 +40,11 @@ int main(int argc, char* argv[])
     static std::optional<THraZoZdielaneho> zdielany;
     TVolbaObsahu obsah;
     if (JeZdielanySubor(argument)) {
+        // Before its folder is made: a program ended while the file is
+        // checked and unpacked removes the folder too.
+        KonciPriSignale();
         zdielany.emplace(argument);
         obsah = {zdielany->Priecinok(), zdielany->Chyba()};
-        KonciPriSignale();
     } else {
         obsah = ZvolObsah(argument, InstalovanyObsah(QCoreApplication::applicationDirPath()));
     }
