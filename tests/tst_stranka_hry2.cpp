@@ -317,7 +317,16 @@ private slots:
         TStrankaHry2& stranka = e.okno->StrankaHry2();
         auto* p = stranka.findChild<TPanelKonektora*>(panel);
         QVERIFY(p);
-        // Beside its place, in words; a whole file's on top of the page, with
+        e.okno->Stranky().setCurrentIndex(0);
+        e.okno->ChodNa(najdeny->Miesto);
+        QCOMPARE(e.okno->Stranky().currentWidget(), &stranka);
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        QCOMPARE(fokus->objectName(), pole);
+        QVERIFY(p->isAncestorOf(fokus));
+        if (riadok >= 0)
+            QCOMPARE(static_cast<QListWidget*>(fokus)->currentRow(), riadok);
+        // There, beside its place, in words; a whole file's on top of the page, with
         // which file it is.
         const bool celySubor = najdeny->Miesto.Co == ECoho::Subor;
         const QString text = celySubor ? TZoznamNalezov::Miesto(e.Model(), najdeny->Miesto) + QStringLiteral(": ") +
@@ -328,15 +337,6 @@ private slots:
         for (const QLabel* l : kde->findChildren<QLabel*>())
             ukazany = ukazany || (!l->isHidden() && l->text().contains(text));
         QVERIFY2(ukazany, qPrintable(text));
-        e.okno->Stranky().setCurrentIndex(0);
-        e.okno->ChodNa(najdeny->Miesto);
-        QCOMPARE(e.okno->Stranky().currentWidget(), &stranka);
-        QWidget* fokus = QApplication::focusWidget();
-        QVERIFY(fokus);
-        QCOMPARE(fokus->objectName(), pole);
-        QVERIFY(p->isAncestorOf(fokus));
-        if (riadok >= 0)
-            QCOMPARE(static_cast<QListWidget*>(fokus)->currentRow(), riadok);
     }
 
     // A device's finding is on its row too, told to a screen reader.
@@ -345,6 +345,7 @@ private slots:
         TObsahPriecinka o;
         o.hra3 = "1\nMyš\n Klávesnica\n;\n2\nMonitor\n;\n3\nTlačiareň\nSkener\n;\n4\nReproduktory\n";
         TEditorNaObsahu e(o);
+        e.okno->Stranky().setCurrentWidget(&e.okno->StrankaHry2());
         const QListWidgetItem* riadok = e.okno->StrankaHry2().Panel(1).Zoznam().item(1);
         QVERIFY(!riadok->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
         QVERIFY(riadok->background().color().isValid());

@@ -528,12 +528,28 @@ TStrankaHry2::TStrankaHry2(TModelEditora& model, QWidget* rodic) : QWidget(rodic
 
 void TStrankaHry2::Obnov()
 {
+    // Hidden, it catches up when shown: a name typed on game 1's page
+    // changes the choices of every connector, keystroke by keystroke.
+    if (!isVisible()) {
+        zastarana_ = true;
+        return;
+    }
+    zastarana_ = false;
     for (TPanelKonektora* panel : panely_)
         panel->Obnov();
     panely_[0]->setVisible(panely_[0]->Zoznam().count() > 0);
     const bool otvoreny = model_.JeOtvoreny();
     importFotky_->setEnabled(otvoreny);
     importHotoveho_->setEnabled(otvoreny);
+}
+
+void TStrankaHry2::showEvent(QShowEvent* udalost)
+{
+    QWidget::showEvent(udalost);
+    if (zastarana_) {
+        Obnov();
+        NastavKontrolu(kontrola_);
+    }
 }
 
 void TStrankaHry2::PridajDoSkupiny(int konektor, const QStringList& mena)
@@ -581,6 +597,8 @@ void TStrankaHry2::ImportujHotovy(const QString& subor)
 void TStrankaHry2::NastavKontrolu(std::shared_ptr<const TKontrolaEditora> kontrola)
 {
     kontrola_ = std::move(kontrola);
+    if (zastarana_)
+        return;
     for (TPanelKonektora* panel : panely_)
         panel->NastavKontrolu(kontrola_.get());
     std::vector<const TNalezEditora*> obrazok;

@@ -118,6 +118,9 @@ public:
 signals:
     void Sprava(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* udalost) override;
+
 private:
     void Obnov();
 
@@ -131,4 +134,5 @@ private:
     // 0: the devices of no connector, shown while there are some.
     std::array<TPanelKonektora*, 7> panely_{};
     std::shared_ptr<const TKontrolaEditora> kontrola_;
+    bool zastarana_ = true;  // the model changed while it was hidden
 };
