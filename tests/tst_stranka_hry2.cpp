@@ -8,6 +8,7 @@
 // connector by keys, buttons and drag and drop, removed; each finding beside
 // its place, and the list of findings going there.
 
+#include "dialog_vlozenia.h"
 #include "editor_okno.h"
 
 #include "jazyk.h"
@@ -17,6 +18,9 @@
 #include "zoznam_nalezov.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QLabel>
@@ -269,6 +273,48 @@ private slots:
         QCOMPARE(m.ZariadeniaKonektora(5),
                  QStringList({tahany, QStringLiteral("Fotoaparát"), QStringLiteral("Kamera")}));
         QCOMPARE(piaty.count(), 3);
+    }
+
+    // Lines pasted into a connector's list are shown cleaned first and added
+    // as one step; a cancelled preview adds nothing. Dropped lines are
+    // cleaned the same way.
+    void pastedLinesAreCleanedAndAddedAsOneStep()
+    {
+        TEditorNaObsahu e;
+        TStrankaHry2& stranka = e.okno->StrankaHry2();
+        e.okno->Stranky().setCurrentWidget(&stranka);
+        TModelEditora& m = e.Model();
+        TZoznamSkupiny& piaty = stranka.Panel(5).Zoznam();
+        piaty.setFocus();
+        const QStringList povodne = m.ZariadeniaKonektora(5);
+        const int krokov = m.Zasobnik().count();
+
+        QApplication::clipboard()->setText(QStringLiteral("USB\tkľúč\r\n\u200BSkener\r\n\r\n Tlačiareň\u00A0\r\n"));
+        QStringList videne;
+        PriModalnom([&](QWidget* okno) {
+            auto* dialog = qobject_cast<TDialogVlozenia*>(okno);
+            QVERIFY2(dialog, okno->metaObject()->className());
+            videne = dialog->Mena();
+            // Nothing is added while the teacher looks.
+            QCOMPARE(m.ZariadeniaKonektora(5), povodne);
+            QTest::mouseClick(&dialog->Pridat(), Qt::LeftButton);
+        });
+        QTest::keyClick(&piaty, Qt::Key_V, Qt::ControlModifier);
+        const QStringList pridane{QStringLiteral("USB kľúč"), QStringLiteral("Skener"), QStringLiteral("Tlačiareň")};
+        QCOMPARE(videne, pridane);
+        QCOMPARE(m.ZariadeniaKonektora(5), povodne + pridane);
+        QCOMPARE(m.Zasobnik().count(), krokov + 1);
+        m.Zasobnik().undo();
+        QCOMPARE(m.ZariadeniaKonektora(5), povodne);
+
+        PriModalnom([](QWidget* okno) { static_cast<QDialog*>(okno)->reject(); });
+        QTest::keyClick(&piaty, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m.ZariadeniaKonektora(5), povodne);
+
+        QMimeData text;
+        text.setText(QStringLiteral("\u200BKamera\u00A0\n\uFEFF\n"));
+        piaty.model()->dropMimeData(&text, Qt::CopyAction, -1, 0, QModelIndex());
+        QCOMPARE(m.ZariadeniaKonektora(5), povodne + QStringList{QStringLiteral("Kamera")});
     }
 
     void findingsShowAndAreGoneTo_data()

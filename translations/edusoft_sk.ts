@@ -2601,6 +2601,10 @@ Návratová hodnota: 0, keď sa spustia obe hry (upozornenia nevadia), 1, keď s
         <source>Devices of no connector</source>
         <translation>Zariadenia bez konektora</translation>
     </message>
+    <message>
+        <source>There is no text in the clipboard: copy the devices&apos; names, one a line.</source>
+        <translation>Schránka neobsahuje text: skopírujte názvy zariadení, jeden na riadok.</translation>
+    </message>
 </context>
 <context>
     <name>TZoznamZariadeni</name>

@@ -4,7 +4,9 @@
 
 #include "stranka_hry2.h"
 
+#include "dialog_vlozenia.h"
 #include "farby_nalezov.h"
+#include "hromadny_vstup.h"
 #include "model_editora.h"
 #include "obsah_hry.h"
 #include "panel_surovych.h"
@@ -15,6 +17,8 @@
 #include "vlozenie_obrazka.h"
 #include "zoznam_nalezov.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDrag>
 #include <QGridLayout>
@@ -130,11 +134,29 @@ void TZoznamSkupiny::Presun(int na)
         emit Odmietnute(TextChyby(*chyba));
 }
 
+void TZoznamSkupiny::VlozZoSchranky()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (text.trimmed().isEmpty()) {
+        emit Odmietnute(tr("There is no text in the clipboard: copy the devices' names, one a line."));
+        return;
+    }
+    const std::optional<QStringList> mena = TDialogVlozenia::SpytajMena(this, text);
+    if (!mena || mena->isEmpty())
+        return;
+    if (const auto chyba = model_.PridajDoSkupiny(konektor_, *mena))
+        emit Odmietnute(TextChyby(*chyba));
+}
+
 void TZoznamSkupiny::keyPressEvent(QKeyEvent* udalost)
 {
     const int k = udalost->key();
     const auto m = udalost->modifiers();
     if (state() != QAbstractItemView::EditingState) {
+        if (udalost->matches(QKeySequence::Paste) || (k == Qt::Key_V && m == (Qt::ControlModifier | Qt::ShiftModifier))) {
+            VlozZoSchranky();
+            return;
+        }
         if (k == Qt::Key_Delete && currentRow() >= 0) {
             model_.OdstranZoSkupiny(konektor_, currentRow());
             return;
@@ -205,11 +227,11 @@ bool TZoznamSkupiny::dropMimeData(int, const QMimeData* udaje, Qt::DropAction)
             emit Odmietnute(TextChyby(*chyba));
         return false;
     }
-    // Lines of text dropped from elsewhere: one device each.
+    // Lines of text dropped from elsewhere: one device each, cleaned as
+    // pasted lines are (a drop is its own preview: the teacher sees them land).
     QStringList mena;
-    for (const QString& riadok : mime->text().split(u'\n'))
-        if (!riadok.trimmed().isEmpty())
-            mena << riadok.trimmed();
+    for (const TVlozeneZariadenie& z : PrecitajVlozenyText(mime->text(), TStlpce::Nazov).Zariadenia)
+        mena << z.Nazov;
     if (mena.isEmpty())
         return false;
     if (const auto chyba = model_.PridajDoSkupiny(konektor_, mena))

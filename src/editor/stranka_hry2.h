@@ -33,6 +33,9 @@ public:
     void Obnov();
     // The selected device to connector `na`.
     void Presun(int na);
+    // Lines pasted from a spreadsheet or a document (Ctrl+V, Ctrl+Shift+V):
+    // the teacher sees them cleaned, one device a line, before they are added.
+    void VlozZoSchranky();
 
 signals:
     void Odmietnute(const QString& preco);
