@@ -140,8 +140,8 @@ std::optional<QByteArray> Bajty(const QString& cesta)
     return subor.readAll();
 }
 
-// QSaveFile writes `meno` into a temporary file beside it, `meno` and "."
-// and six letters, renamed into place once whole: a save killed in the
+// QSaveFile writes `meno` into a temporary file beside it, `meno`, "." and
+// six letters or digits, renamed into place once whole: a save killed in the
 // middle of a write leaves that file behind. The files of `dir` that look
 // like one of the writes of `mena`.
 QStringList DocasneSubory(const QDir& dir, const QStringList& mena)
