@@ -725,6 +725,110 @@ private slots:
         QVERIFY(!QDir(PriecinokEditora() + "/zalohy/" + KlucPriecinka(dir.path())).exists());
     }
 
+    // The editor killed in the middle of one of the save's writes leaves that
+    // write's temporary file beside its target (QSaveFile's name plus "." and
+    // six letters): the next open removes it with the rest of the save, and
+    // only it; the teacher's own files of that look that were there before
+    // the save stay.
+    void killedInAWriteLeavesNoTemporaryFile_data()
+    {
+        QTest::addColumn<int>("krok");
+        QTest::addColumn<QString>("meno");
+        QTest::addColumn<bool>("vZalohe");  // the write goes to the backup
+        QTemporaryDir dir;
+        int k = 0;
+        KrokyUlozenia(dir.path(), [&](EKrokUlozenia krok, const QString& meno) {
+            const int tento = k++;
+            const char* nazov = nullptr;
+            bool vZalohe = true;
+            switch (krok) {
+            case EKrokUlozenia::Zaloha:
+                nazov = "backup copy";
+                break;
+            case EKrokUlozenia::Dennik:
+            case EKrokUlozenia::Hotovo:
+                nazov = "journal";
+                break;
+            case EKrokUlozenia::NovyObrazok:
+            case EKrokUlozenia::Subor:
+                nazov = "folder";
+                vZalohe = false;
+                break;
+            case EKrokUlozenia::Odstranenie:
+            case EKrokUlozenia::KoniecZalohy:
+                return true;  // no file written
+            }
+            const QString cielove = krok == EKrokUlozenia::Dennik || krok == EKrokUlozenia::Hotovo
+                                        ? QStringLiteral("zaloha.txt")
+                                        : meno;
+            QTest::addRow("%s %s, write %d", nazov, qPrintable(cielove), tento) << tento << cielove << vZalohe;
+            return true;
+        });
+        QVERIFY(k >= 10);
+    }
+
+    void killedInAWriteLeavesNoTemporaryFile()
+    {
+        QFETCH(int, krok);
+        QFETCH(QString, meno);
+        QFETCH(bool, vZalohe);
+        // The teacher's files that look like a write's temporary file.
+        const TSubory ucitelove = {{QStringLiteral("hra.txt.kopia1"), "moja kópia\n"},
+                                   {QStringLiteral("logo.png.Starsi"), "staršie logo"},
+                                   {QStringLiteral("hra1.txt.zaloha2"), "sedem znakov"}};
+        const auto pridajUcitelove = [&](const QString& priecinok) {
+            for (const auto& [nazov, bajty] : ucitelove) {
+                QFile f(QDir(priecinok).filePath(nazov));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(bajty);
+            }
+        };
+        QTemporaryDir staryDir;
+        QTemporaryDir novyDir;
+        KrokyUlozenia(novyDir.path(), {}, pridajUcitelove);
+        const TSubory novy = SuboryPriecinka(novyDir.path());
+        KopirujPriklad(staryDir.path());
+        pridajUcitelove(staryDir.path());
+        const TSubory stary = SuboryPriecinka(staryDir.path());
+        for (const auto& [nazov, bajty] : ucitelove)
+            QCOMPARE(novy.at(nazov), bajty);
+
+        QTemporaryDir dir;
+        const QString zaloha = PriecinokEditora() + "/zalohy/" + KlucPriecinka(dir.path());
+        const QString docasny = QDir(vZalohe ? zaloha : dir.path()).filePath(meno + QStringLiteral(".phUJIg"));
+        struct TPad {};
+        int k = 0;
+        const auto sledovanie = [&](EKrokUlozenia, const QString&) {
+            if (k++ != krok)
+                return true;
+            // QSaveFile has begun the file and the editor dies before its rename.
+            QFile f(docasny);
+            if (!f.open(QIODevice::WriteOnly))
+                return true;
+            f.write("napoly zapísané");
+            f.close();
+            throw TPad();
+        };
+        bool padlo = false;
+        try {
+            KrokyUlozenia(dir.path(), sledovanie, pridajUcitelove);
+        } catch (const TPad&) {
+            padlo = true;
+        }
+        QVERIFY(padlo);
+        QVERIFY(QFileInfo::exists(docasny));
+
+        TModelEditora dalsi;
+        const TVysledokOtvorenia o = dalsi.Otvor(dir.path());
+        QVERIFY(o.Otvorene);
+        QVERIFY(!o.ChybaPrerusenia);
+        dalsi.Zatvor();
+        QVERIFY(!QFileInfo::exists(docasny));
+        const TSubory teraz = SuboryPriecinka(dir.path());
+        QVERIFY2(teraz == stary || teraz == novy, qPrintable(Mena(teraz)));
+        QVERIFY(!QDir(zaloha).exists());
+    }
+
     // A folder that cannot be written: a clear reason, "Uložiť ako…" offered,
     // the edits kept unsaved and their recovery kept, the folder as it was;
     // saved elsewhere, editing goes on there.
@@ -1015,12 +1119,16 @@ private slots:
     }
 
 private:
-    // Opens a copy of the example in `priecinok` and makes a save with every
-    // kind of step: a new picture, the title picture, both files of game 1
-    // and a picture no longer named. The number of steps it took.
-    static int KrokyUlozenia(const QString& priecinok, const TSledovanieUlozenia& sledovanie)
+    // Opens a copy of the example in `priecinok` (and what `priprav` adds to
+    // it) and makes a save with every kind of step: a new picture, the title
+    // picture, both files of game 1 and a picture no longer named. The number
+    // of steps it took.
+    static int KrokyUlozenia(const QString& priecinok, const TSledovanieUlozenia& sledovanie,
+                             const std::function<void(const QString&)>& priprav = {})
     {
         KopirujPriklad(priecinok);
+        if (priprav)
+            priprav(priecinok);
         int krokov = 0;
         TModelEditora model;
         model.blockSignals(true);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -29,6 +30,9 @@ struct TDennik {
     QStringList Zalohovane;
     QStringList Nove;
     QStringList Odstranit;
+    // Files of the folder that already looked like a write's temporary
+    // file when the save began: the teacher's, never removed as ours.
+    QStringList Cudzie;
 };
 
 QByteArray ZapisDennik(const TDennik& d)
@@ -42,6 +46,8 @@ QByteArray ZapisDennik(const TDennik& d)
         text += "novy " + meno.toUtf8() + '\n';
     for (const QString& meno : d.Odstranit)
         text += "odstranit " + meno.toUtf8() + '\n';
+    for (const QString& meno : d.Cudzie)
+        text += "cudzi " + meno.toUtf8() + '\n';
     return text;
 }
 
@@ -80,6 +86,8 @@ std::optional<TDennik> CitajDennik(const QString& cesta)
             d.Nove << hodnota;
         else if (kluc == "odstranit")
             d.Odstranit << hodnota;
+        else if (kluc == "cudzi")
+            d.Cudzie << hodnota;
     }
     return d;
 }
@@ -132,6 +140,35 @@ std::optional<QByteArray> Bajty(const QString& cesta)
     return subor.readAll();
 }
 
+// QSaveFile writes `meno` into a temporary file beside it, `meno`, "." and
+// six letters or digits, renamed into place once whole: a save killed in the
+// middle of a write leaves that file behind. The files of `dir` that look
+// like one of the writes of `mena`.
+QStringList DocasneSubory(const QDir& dir, const QStringList& mena)
+{
+    QStringList najdene;
+    const QStringList vsetky = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& meno : mena) {
+        const QRegularExpression vzor(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(meno) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        for (const QString& subor : vsetky)
+            if (vzor.match(subor).hasMatch() && !najdene.contains(subor))
+                najdene << subor;
+    }
+    return najdene;
+}
+
+// Removes what the journal's save left half written in the folder: only the
+// temporary files of its own writes that were not there before it began.
+bool OdstranDocasne(const QDir& dir, const TDennik& d)
+{
+    bool vsetko = true;
+    for (const QString& meno : DocasneSubory(dir, d.Zalohovane + d.Nove))
+        if (!d.Cudzie.contains(meno) && !QFile::remove(dir.filePath(meno)))
+            vsetko = false;
+    return vsetko;
+}
+
 // Puts the folder back as the journal's save found it: the copies of the
 // backup back in place (only where they differ), the files it added gone.
 bool Vrat(const QString& priecinok, const QString& zaloha, const TDennik& d)
@@ -152,7 +189,7 @@ bool Vrat(const QString& priecinok, const QString& zaloha, const TDennik& d)
     for (const QString& meno : d.Nove)
         if (QFileInfo::exists(dir.filePath(meno)) && !QFile::remove(dir.filePath(meno)))
             vsetko = false;
-    return vsetko;
+    return OdstranDocasne(dir, d) && vsetko;
 }
 
 void OdstranZalohu(const QString& zaloha)
@@ -222,6 +259,7 @@ TPrerusene DokonciPrerusene(const QString& priecinok)
         const QDir dir(priecinok);
         for (const QString& meno : dennik->Odstranit)
             QFile::remove(dir.filePath(meno));
+        OdstranDocasne(dir, *dennik);
         OdstranZalohu(zaloha);
         return vysledok;
     }
@@ -291,6 +329,7 @@ TVysledokUlozenia UlozPlan(const QString& priecinok, const TPlanUlozenia& plan, 
         }
         dennik.Zalohovane << meno;
     }
+    dennik.Cudzie = DocasneSubory(dir, dennik.Zalohovane + dennik.Nove);
     const bool dovolenyDennik = dovolene(EKrokUlozenia::Dennik, MenoDennika);
     if (const auto chyba = dovolenyDennik ? ZapisCely(dirZalohy.filePath(MenoDennika), ZapisDennik(dennik))
                                           : std::optional<QString>(QString())) {

@@ -34,7 +34,10 @@
 // Opening a folder (DokonciPrerusene) finds a journal left by a save that
 // stopped: before step 4 it copies the old files back and removes the files
 // the save added, so the folder is exactly the old content; after it, it
-// finishes steps 5 and 6, so the folder is exactly the new one. A save that
+// finishes steps 5 and 6, so the folder is exactly the new one. Either way
+// it removes the temporary file of a write the save was killed in (the
+// journal names the files written; a file of that look the folder held
+// before the save began is the teacher's and stays). A save that
 // fails (a folder that cannot be written, a full disk, a removed USB stick)
 // puts the folder back the same way at once; if even that fails, the
 // journal stays for the next open.
