@@ -40,37 +40,30 @@ TZoznamZariadeni::TZoznamZariadeni(QWidget* rodic) : QTableView(rodic)
     });
 }
 
-void TZoznamZariadeni::UpravMeno(int riadok)
+void TZoznamZariadeni::UpravStlpec(int riadok, int stlpec)
 {
-    const QModelIndex index = model()->index(riadok, TTabulkaZariadeni::StlpecNazov);
+    const QModelIndex index = model()->index(riadok, stlpec);
     if (!index.isValid())
         return;
     setFocus(Qt::OtherFocusReason);
     setCurrentIndex(index);
     scrollTo(index);
     QTableView::edit(index, EditKeyPressed, nullptr);
+}
+
+void TZoznamZariadeni::UpravMeno(int riadok)
+{
+    UpravStlpec(riadok, TTabulkaZariadeni::StlpecNazov);
 }
 
 void TZoznamZariadeni::UpravDruh(int riadok)
 {
-    const QModelIndex index = model()->index(riadok, TTabulkaZariadeni::StlpecDruh);
-    if (!index.isValid())
-        return;
-    setFocus(Qt::OtherFocusReason);
-    setCurrentIndex(index);
-    scrollTo(index);
-    QTableView::edit(index, EditKeyPressed, nullptr);
+    UpravStlpec(riadok, TTabulkaZariadeni::StlpecDruh);
 }
 
 void TZoznamZariadeni::UpravPopis(int riadok)
 {
-    const QModelIndex index = model()->index(riadok, TTabulkaZariadeni::StlpecPopis);
-    if (!index.isValid())
-        return;
-    setFocus(Qt::OtherFocusReason);
-    setCurrentIndex(index);
-    scrollTo(index);
-    QTableView::edit(index, EditKeyPressed, nullptr);
+    UpravStlpec(riadok, TTabulkaZariadeni::StlpecPopis);
 }
 
 bool TZoznamZariadeni::edit(const QModelIndex& index, EditTrigger sposob, QEvent* udalost)

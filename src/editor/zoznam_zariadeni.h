@@ -42,4 +42,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* udalost) override;
     void dragMoveEvent(QDragMoveEvent* udalost) override;
     void dropEvent(QDropEvent* udalost) override;
+
+private:
+    // Opens the cell of `stlpec` in row `riadok` for typing, the focus there.
+    void UpravStlpec(int riadok, int stlpec);
 };
