@@ -4,15 +4,12 @@
 
 #include "prikazovy_riadok.h"
 
+#include "chyba_prikazoveho_riadku.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstdlib>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -56,26 +53,6 @@ public:
 
     QCommandLineParser& Parser() { return parser_; }
 
-    [[noreturn]] static void Zle(const QString& text)
-    {
-#ifdef Q_OS_WIN
-        // Started from Explorer or a shortcut the program has no console, and
-        // the teacher would see nothing: then the message comes in a box, as
-        // Qt's own about the command line do.
-        STARTUPINFOW start{};
-        start.cb = sizeof start;
-        GetStartupInfoW(&start);
-        if (!GetConsoleWindow() && !(start.dwFlags & STARTF_USESTDHANDLES)) {
-            MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-                        reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
-                        MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
-            std::exit(EXIT_FAILURE);
-        }
-#endif
-        std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + text + u'\n'), stderr);
-        std::exit(EXIT_FAILURE);
-    }
-
     static QString DvaPriecinky() { return tr("only one folder can be played at a time"); }
 
 private:
@@ -103,6 +80,6 @@ QString PriecinokZPrikazovehoRiadku()
     parser.process(*QCoreApplication::instance());
     const QStringList priecinky = parser.positionalArguments();
     if (priecinky.size() > 1)
-        TPrikazovyRiadok::Zle(TPrikazovyRiadok::DvaPriecinky());
+        ChybaPrikazovehoRiadku(TPrikazovyRiadok::DvaPriecinky());
     return priecinky.isEmpty() ? QString() : priecinky.front();
 }

@@ -4,15 +4,12 @@
 
 #include "prikazovy_riadok_editora.h"
 
+#include "chyba_prikazoveho_riadku.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <cstdlib>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -35,24 +32,6 @@ public:
     }
 
     QCommandLineParser& Parser() { return parser_; }
-
-    [[noreturn]] static void Zle(const QString& text)
-    {
-#ifdef Q_OS_WIN
-        // Without a console the teacher would see nothing: a box then.
-        STARTUPINFOW start{};
-        start.cb = sizeof start;
-        GetStartupInfoW(&start);
-        if (!GetConsoleWindow() && !(start.dwFlags & STARTF_USESTDHANDLES)) {
-            MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-                        reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
-                        MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
-            std::exit(EXIT_FAILURE);
-        }
-#endif
-        std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + text + u'\n'), stderr);
-        std::exit(EXIT_FAILURE);
-    }
 
     static QString DvaPriecinky() { return tr("only one folder or file can be opened at a time"); }
 
@@ -80,6 +59,6 @@ QString PriecinokEditoraZPrikazovehoRiadku()
     parser.process(*QCoreApplication::instance());
     const QStringList priecinky = parser.positionalArguments();
     if (priecinky.size() > 1)
-        TPrikazovyRiadokEditora::Zle(TPrikazovyRiadokEditora::DvaPriecinky());
+        ChybaPrikazovehoRiadku(TPrikazovyRiadokEditora::DvaPriecinky());
     return priecinky.isEmpty() ? QString() : priecinky.front();
 }
