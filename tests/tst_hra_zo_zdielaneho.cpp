@@ -199,16 +199,16 @@ private slots:
         QVERIFY(program.waitForStarted());
 
         // Its folder appears once the file passed its checks, or stays empty.
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 120000);
         const QString priecinok = QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front();
         QVERIFY(priecinok.startsWith("edusoft-"));
         for (const QString& subor : rozbalene)
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(tmp.filePath(priecinok)).filePath(subor)), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(tmp.filePath(priecinok)).filePath(subor)), 120000);
         QTest::qWait(500);  // the window shown, the logo drawn
         QCOMPARE(program.state(), QProcess::Running);
 
         program.terminate();
-        QVERIFY(program.waitForFinished(20000));
+        QVERIFY(program.waitForFinished(120000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Vsetko(tmp.path()), QStringList());
         QCOMPARE(Vsetko(dir.path()), QStringList{"obsah.edusoft"});
@@ -232,7 +232,7 @@ private slots:
         program.start(QStringLiteral(EDUSOFT_PROGRAM), {cesta});
         QVERIFY(program.waitForStarted());
 
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 120000);
         program.terminate();
         QVERIFY(program.waitForFinished(120000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

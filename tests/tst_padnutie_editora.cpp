@@ -35,8 +35,11 @@ public:
     }
     ~TPomocnik() { Zabi(); }
 
-    // Waits for a line beginning with `zaciatok`; every line is kept.
-    bool Cakaj(const QByteArray& zaciatok, int ms = 20000)
+    // Waits for a line beginning with `zaciatok`; every line is kept. Each
+    // save syncs its files to the disk, and on a machine whose disk is still
+    // busy with a build a first sync has taken over 20 s: the wait is for a
+    // program that hangs, not a measure of speed.
+    bool Cakaj(const QByteArray& zaciatok, int ms = 300000)
     {
         QElapsedTimer cas;
         cas.start();
@@ -46,10 +49,13 @@ public:
                 if (riadky_.back().startsWith(zaciatok))
                     return true;
             }
-            if (proces_.state() == QProcess::NotRunning)
+            if (proces_.state() == QProcess::NotRunning) {
+                riadky_ << QByteArrayLiteral("(ended with ") + QByteArray::number(proces_.exitCode()) + ')';
                 return false;
+            }
             proces_.waitForReadyRead(50);
         }
+        riadky_ << QByteArrayLiteral("(still running after ") + QByteArray::number(ms) + " ms)";
         return false;
     }
 
