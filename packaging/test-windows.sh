@@ -20,7 +20,8 @@
 #    whose path holds Slovak letters;
 #  - edusoft-editor.exe on that folder: its window with the devices drawn as
 #    their cards, photographed, closed with Ctrl+Q;
-#  - a shared content file exported on Linux, played by edusoft.exe FILE;
+#  - a shared content file exported on Linux, played by edusoft.exe FILE and
+#    imported by edusoft-editor.exe FILE into a new folder it then opens;
 #  - the installer run silently, its shortcuts (the games' and the content
 #    editor's), files and registry entries (the .edusoft file type among
 #    them), the installed program started from
@@ -411,6 +412,7 @@ check "edusoft-check.exe reads the folder named with Slovak letters (status $che
 # with the devices of game 1 drawn as their cyan cards.
 editor_window() { xdotool search --onlyvisible --name '^Obsah' 2>/dev/null | head -n 1; }
 cyan_pixels() { convert "$out/$1.png" -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+cards_shown() { [ "$(cyan_pixels "$1")" -gt 20000 ]; }
 (cd "$drive_c" && exec wine "$app/edusoft-editor.exe" 'C:\users\Učiteľ\Dokumenty\Obsah' >>"$out/wine.log" 2>&1) &
 editor=$!
 programs+=("$editor")
@@ -418,7 +420,6 @@ t0=$(date +%s%N)
 if id=$(wait_window editor_window); then
   t1=$(date +%s%N)
   pass "the editor's window appears $(( (t1 - t0) / 1000000 )) ms after the start: $(xdotool getwindowname "$id")"
-  cards_shown() { [ "$(cyan_pixels "$1")" -gt 20000 ]; }
   check "the editor shows the devices as their cyan cards (build-win/test/editor.png)" wait_for editor cards_shown editor
   xdotool windowfocus --sync "$id" key ctrl+q 2>/dev/null || xdotool key ctrl+q
   status=0
@@ -476,6 +477,50 @@ fi
 stop
 wineserver -w
 check "the shared file is left as it was" test -f "$shared/Počítač 5.A.edusoft"
+
+# -- the same file imported in the editor, as a double-click opens it there --
+# The import dialog tells what the file holds; Enter takes the new folder it
+# offers in the documents, and the editor opens it.
+import_dialog() { xdotool search --onlyvisible --name '^Import' 2>/dev/null | head -n 1; }
+imported_window() { xdotool search --onlyvisible --name 'jeho' 2>/dev/null | head -n 1; }
+(cd "$drive_c" && exec wine "$app/edusoft-editor.exe" 'C:\users\Učiteľ\Downloads\Počítač 5.A.edusoft' \
+  >>"$out/wine.log" 2>&1) &
+editor=$!
+programs+=("$editor")
+if id=$(wait_window import_dialog); then
+  pass "edusoft-editor.exe FILE shows the import dialog: $(xdotool getwindowname "$id")"
+  shot editor-import
+  xdotool windowfocus --sync "$id" key Return 2>/dev/null || xdotool key Return
+  if id=$(wait_window imported_window); then
+    pass "Enter imports it and the editor opens the new folder: $(xdotool getwindowname "$id")"
+    check "the editor shows the imported devices as their cyan cards (build-win/test/editor-imported.png)" \
+      wait_for editor-imported cards_shown editor-imported
+    imported=$(find "$drive_c/users" -path '*/Edukačný softvér/Počítač a jeho časti' -type d 2>/dev/null | head -n 1)
+    check "the folder is made in the documents (${imported#"$drive_c"/})" test -n "$imported"
+    same=true
+    for f in hra.txt hra1.txt hra2.txt hra3.txt pc.png logo.png 1.png; do
+      cmp -s "$root/data/$f" "$imported/$f" || { same=false; echo "  differs: $f"; }
+    done
+    check "its files are the exported ones, byte for byte" $same
+    xdotool windowfocus --sync "$id" key ctrl+q 2>/dev/null || xdotool key ctrl+q
+  else
+    fail "the editor opens the imported folder"
+  fi
+  status=0
+  end=$((SECONDS + 20))
+  while kill -0 "$editor" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  if kill -0 "$editor" 2>/dev/null; then
+    fail "Ctrl+Q closes the editor after the import"
+    kill "$editor" 2>/dev/null || true
+  else
+    wait "$editor" || status=$?
+    check "Ctrl+Q closes it with status 0 (got $status)" test "$status" = 0
+  fi
+else
+  fail "edusoft-editor.exe FILE shows the import dialog"
+  kill "$editor" 2>/dev/null || true
+fi
+wineserver -w
 
 # ---- the installer and the uninstaller ---------------------------------------
 

@@ -74,7 +74,9 @@ inline bool Hraje(const QString& priecinok, QString* preco = nullptr)
 // A folder that cannot be written while the object lives, truly: root
 // writes into a read-only folder regardless of its permissions, so for root
 // the folder is made immutable (chattr +i), which holds for root too; for
-// anyone else its permissions do. Whether it worked: `Plati()`.
+// anyone else its permissions do. Windows keeps a folder's read-only mark
+// but lets every program write into it, so whether it worked is tried with
+// a file: `Plati()`.
 class TLenNaCitanie {
 public:
     explicit TLenNaCitanie(const QString& priecinok) : priecinok_(priecinok)
@@ -88,6 +90,12 @@ public:
 #endif
         povodne_ = QFile::permissions(priecinok);
         plati_ = QFile::setPermissions(priecinok, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile skuska(priecinok + QStringLiteral("/skuska-zapisu"));
+        if (plati_ && skuska.open(QIODevice::WriteOnly)) {
+            skuska.close();
+            skuska.remove();
+            Uvolni();
+        }
     }
     ~TLenNaCitanie() { Uvolni(); }
     TLenNaCitanie(const TLenNaCitanie&) = delete;
@@ -108,7 +116,17 @@ public:
 
 private:
     QString priecinok_;
-    QFileDevice::Permissions povodne_;
+    QFileDevice::Permissions povodne_ = {};
     bool imutabilny_ = false;
     bool plati_ = false;
 };
+
+// A test that needs a folder nothing writes into: where the system cannot
+// make one (Windows, see above) it is skipped; anywhere else it must hold.
+#ifdef Q_OS_WIN
+#define VYZADUJ_LEN_NA_CITANIE(zamok) \
+    if (!(zamok).Plati())             \
+    QSKIP("Windows lets a program write into a folder marked read-only")
+#else
+#define VYZADUJ_LEN_NA_CITANIE(zamok) QVERIFY((zamok).Plati())
+#endif

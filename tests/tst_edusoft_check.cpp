@@ -678,7 +678,10 @@ private slots:
     {
         QTest::addColumn<bool>("bezObrazovky");
         QTest::newRow("the tests' platform") << false;
+#ifndef Q_OS_WIN
+        // Windows always has its display: the checker takes its platform.
         QTest::newRow("no display, no platform named") << true;
+#endif
     }
 
     void checkersMeasureIsTheWindows()

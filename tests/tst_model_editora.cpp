@@ -843,7 +843,7 @@ private slots:
         const TSubory pred = SuboryPriecinka(priecinok);
         const TSubory upravy = Odtlacok(m.model.Obsah());
         TLenNaCitanie lenNaCitanie(priecinok);
-        QVERIFY(lenNaCitanie.Plati());
+        VYZADUJ_LEN_NA_CITANIE(lenNaCitanie);
 
         const TVysledokUlozenia u = m.model.Uloz();
         QVERIFY(!u.Ulozene);
@@ -1025,7 +1025,7 @@ private slots:
         QTemporaryDir dir;
         KopirujPriklad(dir.path() + "/obsah");
         TLenNaCitanie lenNaCitanie(dir.path() + "/obsah");
-        QVERIFY(lenNaCitanie.Plati());
+        VYZADUJ_LEN_NA_CITANIE(lenNaCitanie);
         TModelEditora prvy;
         QVERIFY(prvy.Otvor(dir.path() + "/obsah").Otvorene);
         TModelEditora druhy;

@@ -135,6 +135,10 @@ private slots:
     {
         // The documents, the settings and the temporary files of this run:
         // what "nothing written anywhere" looks at.
+#ifdef Q_OS_WIN
+        QSKIP("Windows' documents folder cannot be moved for a test, and these tests import into it; "
+              "packaging/test-windows.sh imports a shared file in the editor instead");
+#endif
         QVERIFY(domov_.isValid());
         qputenv("HOME", domov_.filePath(QStringLiteral("domov")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", domov_.filePath(QStringLiteral("domov/.config")).toLocal8Bit());
