@@ -94,6 +94,13 @@ echo "Making a fresh Wine prefix in $WINEPREFIX"
 wine wineboot --init >>"$out/wine.log" 2>&1
 wineserver -w
 drive_c=$WINEPREFIX/drive_c
+# Wine links the user's documents, downloads, desktop … to this machine's
+# home folder: what the programs save there would land outside the prefix.
+for link in "$drive_c"/users/*/*; do
+  [ -L "$link" ] || continue
+  rm "$link"
+  mkdir "$link"
+done
 
 # ---- the model tests as .exe files -----------------------------------------
 

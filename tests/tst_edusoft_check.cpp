@@ -52,7 +52,17 @@ TBeh Spusti(const QStringList& argumenty, const QString& priecinok = QDir::curre
     proces.setProgram(QStringLiteral(EDUSOFT_CHECK));
     proces.setArguments(argumenty);
     proces.setWorkingDirectory(priecinok);
+#ifdef Q_OS_WIN
+    // The tests' screen is described in a file named without its drive,
+    // which from a folder on another drive is not found; the checker measures
+    // texts, for which any screen does.
+    QProcessEnvironment bezObrazovky = prostredie;
+    if (bezObrazovky.value(QStringLiteral("QT_QPA_PLATFORM")).startsWith(QStringLiteral("offscreen:")))
+        bezObrazovky.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    proces.setProcessEnvironment(bezObrazovky);
+#else
     proces.setProcessEnvironment(prostredie);
+#endif
     proces.start();
     if (!proces.waitForFinished(240000)) {
         proces.kill();
