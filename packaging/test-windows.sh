@@ -88,8 +88,10 @@ done
 [ -n "$xvfb_pid" ] || { echo "no free X display from :200 to :299" >&2; exit 1; }
 
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
-# No downloads of Wine's Mono and Gecko: nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No downloads of Wine's Mono and Gecko: nothing here needs them. No menu
+# entries, icons and desktop files made from the installer's shortcuts in
+# this machine's home (winemenubuilder): the shortcuts are read as .lnk files.
+export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 echo "Making a fresh Wine prefix in $WINEPREFIX"
 wine wineboot --init >>"$out/wine.log" 2>&1
 wineserver -w
