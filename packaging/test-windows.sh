@@ -91,7 +91,7 @@ export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
 # No downloads of Wine's Mono and Gecko: nothing here needs them. No menu
 # entries, icons and desktop files made from the installer's shortcuts in
 # this machine's home (winemenubuilder): the shortcuts are read as .lnk files.
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 echo "Making a fresh Wine prefix in $WINEPREFIX"
 wine wineboot --init >>"$out/wine.log" 2>&1
 wineserver -w
