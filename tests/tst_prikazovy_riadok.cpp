@@ -38,10 +38,16 @@ TBeh Spusti(const QStringList& argumenty, const QString& jazyk, const QString& p
     proces.setProcessEnvironment(prostredie);
     proces.start(QStringLiteral(EDUSOFT_PROGRAM), argumenty);
     TBeh beh;
-    if (!proces.waitForFinished(60000)) {
+    // Under Wine the wait can come back at once with the program ended (or
+    // never started): only a program still running did not end.
+    if (!proces.waitForFinished(60000) && proces.state() != QProcess::NotRunning) {
         proces.kill();
         proces.waitForFinished();
         beh.chyby = "the program did not end";
+        return beh;
+    }
+    if (proces.error() == QProcess::FailedToStart) {
+        beh.chyby = "the program did not start: " + proces.errorString();
         return beh;
     }
     beh.kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
