@@ -104,6 +104,20 @@ for link in "$drive_c"/users/*/*; do
   mkdir "$link"
 done
 
+# ended WHAT PID: after a program was asked to close, waits for it to end (at
+# most 20 s) and checks that it ended with status 0; fails when it ran on.
+ended() {
+  local what=$1 pid=$2 status=0 end=$((SECONDS + 20))
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$what"
+    kill "$pid" 2>/dev/null || true
+    return 1
+  fi
+  wait "$pid" || status=$?
+  check "$what, with status 0 (got $status)" test "$status" = 0
+}
+
 # ---- the model tests as .exe files -----------------------------------------
 
 tests=$root/build-win-tests
@@ -431,16 +445,7 @@ if id=$(wait_window editor_window); then
   pass "the editor's window appears $(( (t1 - t0) / 1000000 )) ms after the start: $(xdotool getwindowname "$id")"
   check "the editor shows the devices as their cyan cards (build-win/test/editor.png)" wait_for editor cards_shown editor
   xdotool windowfocus --sync "$id" key ctrl+q 2>/dev/null || xdotool key ctrl+q
-  status=0
-  end=$((SECONDS + 20))
-  while kill -0 "$editor" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
-  if kill -0 "$editor" 2>/dev/null; then
-    fail "Ctrl+Q closes the editor"
-    kill "$editor" 2>/dev/null || true
-  else
-    wait "$editor" || status=$?
-    check "Ctrl+Q closes the editor with status 0 (got $status)" test "$status" = 0
-  fi
+  ended "Ctrl+Q closes the editor" "$editor" || true
 else
   fail "the editor's window did not appear"
   kill "$editor" 2>/dev/null || true
@@ -470,14 +475,7 @@ if id=$(wait_window main_window); then
   check "it plays from one folder in the temporary folder ($(basename "${folders:-none}"))" \
     test "$(wc -l <<<"$folders")" = 1 -a -f "$folders/hra.txt" -a -f "$folders/pc.png"
   xdotool windowfocus --sync "$id" key alt+F4 2>/dev/null || xdotool key alt+F4
-  status=0
-  end=$((SECONDS + 20))
-  while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
-  if kill -0 "$program" 2>/dev/null; then
-    fail "closing the window ends edusoft.exe FILE"
-  else
-    wait "$program" || status=$?
-    check "closing the window ends it with status 0 (got $status)" test "$status" = 0
+  if ended "closing the window ends edusoft.exe FILE" "$program"; then
     check "and its temporary folder is gone" test -z "$(unpacked)"
   fi
 else
@@ -515,16 +513,7 @@ if id=$(wait_window import_dialog); then
   else
     fail "the editor opens the imported folder"
   fi
-  status=0
-  end=$((SECONDS + 20))
-  while kill -0 "$editor" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.2; done
-  if kill -0 "$editor" 2>/dev/null; then
-    fail "Ctrl+Q closes the editor after the import"
-    kill "$editor" 2>/dev/null || true
-  else
-    wait "$editor" || status=$?
-    check "Ctrl+Q closes it with status 0 (got $status)" test "$status" = 0
-  fi
+  ended "Ctrl+Q closes the editor after the import" "$editor" || true
 else
   fail "edusoft-editor.exe FILE shows the import dialog"
   kill "$editor" 2>/dev/null || true
