@@ -68,6 +68,26 @@ QProcessEnvironment Prostredie(const QTemporaryDir& tmp, const QTemporaryDir& be
     return prostredie;
 }
 
+// The program started on the file `cesta` in `dir`, as a double-click
+// starts it, unpacking into `tmp`.
+void SpustiNaSubore(QProcess& program, const QString& cesta, const QTemporaryDir& dir, const QTemporaryDir& tmp,
+                    const QTemporaryDir& beh)
+{
+    program.setProcessEnvironment(Prostredie(tmp, beh));
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(EDUSOFT_PROGRAM), {cesta});
+}
+
+// The folders the program unpacked into.
+QStringList Rozbalene(const QTemporaryDir& tmp)
+{
+    return QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// How long a wait for the program, or for a disk slow to sync, may take: it
+// is there for a program that hangs, not a measure of speed.
+constexpr int CakanieMs = 120000;
+
 QStringList Vsetko(const QString& priecinok)
 {
     QStringList subory;
@@ -193,22 +213,20 @@ private slots:
         QTemporaryDir beh;
         const QString cesta = Zapis(dir, "obsah.edusoft", zip);
         QProcess program;
-        program.setProcessEnvironment(Prostredie(tmp, beh));
-        program.setWorkingDirectory(dir.path());
-        program.start(QStringLiteral(EDUSOFT_PROGRAM), {cesta});
+        SpustiNaSubore(program, cesta, dir, tmp, beh);
         QVERIFY(program.waitForStarted());
 
         // Its folder appears once the file passed its checks, or stays empty.
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 120000);
-        const QString priecinok = QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front();
+        QTRY_COMPARE_WITH_TIMEOUT(Rozbalene(tmp).size(), 1, CakanieMs);
+        const QString priecinok = Rozbalene(tmp).front();
         QVERIFY(priecinok.startsWith("edusoft-"));
         for (const QString& subor : rozbalene)
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(tmp.filePath(priecinok)).filePath(subor)), 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(tmp.filePath(priecinok)).filePath(subor)), CakanieMs);
         QTest::qWait(500);  // the window shown, the logo drawn
         QCOMPARE(program.state(), QProcess::Running);
 
         program.terminate();
-        QVERIFY(program.waitForFinished(120000));
+        QVERIFY(program.waitForFinished(CakanieMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Vsetko(tmp.path()), QStringList());
         QCOMPARE(Vsetko(dir.path()), QStringList{"obsah.edusoft"});
@@ -227,14 +245,12 @@ private slots:
         QTemporaryDir beh;
         const QString cesta = Zapis(dir, "velky.edusoft", VelkyZip());
         QProcess program;
-        program.setProcessEnvironment(Prostredie(tmp, beh));
-        program.setWorkingDirectory(dir.path());
-        program.start(QStringLiteral(EDUSOFT_PROGRAM), {cesta});
+        SpustiNaSubore(program, cesta, dir, tmp, beh);
         QVERIFY(program.waitForStarted());
 
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(Rozbalene(tmp).size(), 1, CakanieMs);
         program.terminate();
-        QVERIFY(program.waitForFinished(120000));
+        QVERIFY(program.waitForFinished(CakanieMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Vsetko(tmp.path()), QStringList());
         QCOMPARE(Vsetko(dir.path()), QStringList{"velky.edusoft"});
