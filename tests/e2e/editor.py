@@ -42,7 +42,11 @@ class Svet:
         self.vystup = vystup
         self.procesy = []
         self.beh = tempfile.mkdtemp(prefix="editor-e2e-")
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # -noreset: the bus launcher below is the server's first client; when it
+        # leaves, a resetting server would drop the bus's address from the root
+        # window and refuse a program that connects meanwhile.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.procesy.append(xvfb)
         cislo = xvfb.stdout.readline().decode().strip()

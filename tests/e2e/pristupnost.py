@@ -74,7 +74,11 @@ def spusti_na_vlastnej_zbernici():
 class Skuska:
     def __init__(self, program, obsah):
         self.procesy = []
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # -noreset: the bus launcher below is the server's first client; when it
+        # leaves, a resetting server would drop the bus's address from the root
+        # window and refuse a program that connects meanwhile.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                 "-noreset"],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.procesy.append(xvfb)
         cislo = xvfb.stdout.readline().decode().strip()

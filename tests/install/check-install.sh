@@ -178,8 +178,9 @@ fi
 # sizes a window manager draws it at, no more. A program that cannot load
 # its libraries dies before it has a window.
 start_x() {
-  # -displayfd picks a free display and writes its number once it takes clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  # -displayfd picks a free display and writes its number once it takes clients;
+  # -noreset, or the server resets when a client leaves and refuses the next meanwhile.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do
     [ -s "$tmp/display" ] && break

@@ -225,8 +225,9 @@ class Citacka:
             "GSETTINGS_BACKEND": "memory",
         }
 
-        # The X server, on the first free display.
-        xvfb = self._spusti(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # The X server, on the first free display; -noreset, or it would reset
+        # when its first client leaves and refuse the next one meanwhile.
+        xvfb = self._spusti(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                             stdout=subprocess.PIPE, stderr=open(self._cesta("xvfb.log"), "w"))
         cislo = xvfb.stdout.readline().decode().strip()
         if not cislo:
